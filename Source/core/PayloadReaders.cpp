@@ -1,0 +1,64 @@
+#include "core/PayloadReaders.h"
+
+#include "core/CommandFailure.h"
+
+namespace {
+
+[[noreturn]] void WrongType(const std::string& key, const char* type) {
+  throw PayloadError("\"" + key + "\" must be " + type);
+}
+
+}  // namespace
+
+json ParsePayload(const std::string& payload) {
+  json request = json::parse(payload, nullptr, false);
+  if (request.is_discarded()) throw PayloadError("not JSON");
+  return request;
+}
+
+std::optional<std::string> ReadStrictString(const json& request, const std::string& key) {
+  if (!HasKey(request, key)) return std::nullopt;
+  if (!request.at(key).is_string()) WrongType(key, "a string");
+  return request.at(key).get<std::string>();
+}
+
+std::optional<int32_t> ReadStrictInt(const json& request, const std::string& key) {
+  if (!HasKey(request, key)) return std::nullopt;
+  const json& value = request.at(key);
+  if (!value.is_number()) WrongType(key, "a number");
+  int32_t out = 0;
+  if (!JsonToInt32(value, &out)) throw PayloadError("\"" + key + "\" is out of range");
+  return out;
+}
+
+std::optional<double> ReadStrictDouble(const json& request, const std::string& key) {
+  if (!HasKey(request, key)) return std::nullopt;
+  if (!request.at(key).is_number()) WrongType(key, "a number");
+  return request.at(key).get<double>();
+}
+
+std::optional<bool> ReadStrictBool(const json& request, const std::string& key) {
+  if (!HasKey(request, key)) return std::nullopt;
+  if (!request.at(key).is_boolean()) WrongType(key, "a boolean");
+  return request.at(key).get<bool>();
+}
+
+std::optional<json> ReadStrictArray(const json& request, const std::string& key) {
+  if (!HasKey(request, key)) return std::nullopt;
+  if (!request.at(key).is_array()) WrongType(key, "an array");
+  return request.at(key);
+}
+
+std::optional<json> ReadStrictObject(const json& request, const std::string& key) {
+  if (!HasKey(request, key)) return std::nullopt;
+  if (!request.at(key).is_object()) WrongType(key, "an object");
+  return request.at(key);
+}
+
+std::string DumpReply(const json& reply) { return reply.dump(-1, ' ', false, json::error_handler_t::replace); }
+
+json NewReply(const std::string& command, const json& request) {
+  json reply = {{"eventType", command}};
+  if (auto uid = ReadStrictString(request, "uid")) reply["uid"] = *uid;
+  return reply;
+}

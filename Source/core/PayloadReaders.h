@@ -1,0 +1,25 @@
+#pragma once
+// Strict payload reads: an absent key answers nothing, a key of the wrong
+// JSON type throws PayloadError, which the entry points turn into
+// "Invalid payload: <what>". Integers are range-checked before conversion.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/JsonFields.h"
+
+// Parses a payload text; throws PayloadError("not JSON") when it is not.
+json ParsePayload(const std::string& payload);
+
+std::optional<std::string> ReadStrictString(const json& request, const std::string& key);
+std::optional<int32_t> ReadStrictInt(const json& request, const std::string& key);
+std::optional<double> ReadStrictDouble(const json& request, const std::string& key);
+std::optional<bool> ReadStrictBool(const json& request, const std::string& key);
+// Arrays and objects come back as they are.
+std::optional<json> ReadStrictArray(const json& request, const std::string& key);
+std::optional<json> ReadStrictObject(const json& request, const std::string& key);
+
+// A reply dumped compact; invalid UTF-8 inside it is replaced, never thrown.
+std::string DumpReply(const json& reply);
+// {"eventType": command} plus the request's "uid" (read strictly).
+json NewReply(const std::string& command, const json& request);

@@ -1,0 +1,90 @@
+// Commands whose handlers are not built yet. Each answers
+// {"eventType": <command>, "error": "Not built yet: <command>"}; a later
+// change replaces its line with the real handler.
+#include "core/PayloadReaders.h"
+#include "core/TeskUtilsPlugin.h"
+
+namespace {
+
+std::string NotBuiltYet(const std::string& command) {
+  return DumpReply(json{{"eventType", command}, {"error", "Not built yet: " + command}});
+}
+
+}  // namespace
+
+#define PENDING_COMMAND(Handler, command) \
+  std::string TeskUtilsPlugin::Handler(std::string) { return NotBuiltYet(command); }
+
+PENDING_COMMAND(AlignObjects, "alignObjects")
+PENDING_COMMAND(Arrange, "arrange")
+PENDING_COMMAND(Barcode, "barcode")
+PENDING_COMMAND(CheckTextOverset, "checkTextOverset")
+PENDING_COMMAND(CleanDocument, "cleanDocument")
+PENDING_COMMAND(Clipping, "clipping")
+PENDING_COMMAND(CloseDocument, "closeDocument")
+PENDING_COMMAND(CompoundPath, "compoundPath")
+PENDING_COMMAND(CopyFile, "copyFile")
+PENDING_COMMAND(CopyToDictionary, "copyToDictionary")
+PENDING_COMMAND(CreateGraphicStyle, "createGraphicStyle")
+PENDING_COMMAND(DistributeObjects, "distributeObjects")
+PENDING_COMMAND(EditArtboards, "editArtboards")
+PENDING_COMMAND(EditGraphicStyle, "editGraphicStyle")
+PENDING_COMMAND(EditLayer, "editLayer")
+PENDING_COMMAND(EditTextStyle, "editTextStyle")
+PENDING_COMMAND(Expand, "expand")
+PENDING_COMMAND(ExportFile, "exportFile")
+PENDING_COMMAND(FitArtboardToBounds, "fitArtboardToBounds")
+PENDING_COMMAND(GetAllTags, "getAllTags")
+PENDING_COMMAND(GetByTags, "getByTags")
+PENDING_COMMAND(GetDocumentUnits, "getDocumentUnits")
+PENDING_COMMAND(GetFontList, "getFontList")
+PENDING_COMMAND(GetGraphicStyle, "getGraphicStyle")
+PENDING_COMMAND(GetObjectAttributes, "getObjectAttributes")
+PENDING_COMMAND(GetTags, "getTags")
+PENDING_COMMAND(GetTextStyle, "getTextStyle")
+PENDING_COMMAND(GroupObjects, "groupObjects")
+PENDING_COMMAND(ListUndoPoints, "listUndoPoints")
+PENDING_COMMAND(MakeClipGroup, "makeClipGroup")
+PENDING_COMMAND(MakeCompoundPath, "makeCompoundPath")
+PENDING_COMMAND(MakeSwatch, "makeSwatch")
+PENDING_COMMAND(MergeSwatches, "mergeSwatches")
+PENDING_COMMAND(NameToTags, "nameToTags")
+PENDING_COMMAND(OpenCloudFile, "openCloudFile")
+PENDING_COMMAND(OpenFile, "openFile")
+PENDING_COMMAND(OutlineText, "outlineText")
+PENDING_COMMAND(Pathfinder, "pathfinder")
+PENDING_COMMAND(Place, "place")
+PENDING_COMMAND(Rasterize, "rasterize")
+PENDING_COMMAND(ReduceToBasicAppearance, "reduceToBasicAppearance")
+PENDING_COMMAND(ReleaseClipGroup, "releaseClipGroup")
+PENDING_COMMAND(ReleaseCompoundPath, "releaseCompoundPath")
+PENDING_COMMAND(Remove, "remove")
+PENDING_COMMAND(RemoveTags, "removeTags")
+PENDING_COMMAND(RemoveTagsSelected, "removeTagsSelected")
+PENDING_COMMAND(RestoreFromDictionary, "restoreFromDictionary")
+PENDING_COMMAND(Revert, "revert")
+PENDING_COMMAND(Rotate, "rotate")
+PENDING_COMMAND(SaveCloudFile, "saveCloudFile")
+PENDING_COMMAND(SaveFile, "saveFile")
+PENDING_COMMAND(SelectByTags, "selectByTags")
+PENDING_COMMAND(SetDocumentColorMode, "setDocumentColorMode")
+PENDING_COMMAND(SetObjectAttributes, "setObjectAttributes")
+PENDING_COMMAND(SetTags, "setTags")
+PENDING_COMMAND(StartContext, "startContext")
+PENDING_COMMAND(TagNotify, "tagNotify")
+PENDING_COMMAND(TagsToName, "tagsToName")
+PENDING_COMMAND(TestTokens, "testTokens")
+PENDING_COMMAND(Text, "text")
+PENDING_COMMAND(Transform, "transform")
+PENDING_COMMAND(Translate, "translate")
+PENDING_COMMAND(UndoChanges, "undoChanges")
+PENDING_COMMAND(UngroupObjects, "ungroupObjects")
+PENDING_COMMAND(ValidateTagSearches, "validateTagSearches")
+
+std::string TeskUtilsPlugin::Duplicate(std::string, bool move) { return NotBuiltYet(move ? "z-order" : "duplicate"); }
+
+ai::UnicodeString TeskUtilsPlugin::ApplyPaint(const ai::UnicodeString&) {
+  return ai::UnicodeString(NotBuiltYet("applyPaint"));
+}
+
+ai::UnicodeString TeskUtilsPlugin::GetArtStyleList() { return ai::UnicodeString(NotBuiltYet("getArtStyleList")); }

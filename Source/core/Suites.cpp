@@ -1,0 +1,38 @@
+#include "core/Suites.h"
+
+extern "C" {
+const AIUndoSuite* sAIUndo = nullptr;
+const AIPreferenceSuite* sAIPreference = nullptr;
+const AIUIThemeSuite* sAIUITheme = nullptr;
+const AIDocumentListSuite* sAIDocumentList = nullptr;
+const AISymbolSuite* sAISymbol = nullptr;
+const AICSXSExtensionSuite* sAICSXSExtension = nullptr;
+}
+
+namespace {
+
+template <typename Suite>
+const void** Slot(const Suite*& pointer) {
+  return reinterpret_cast<const void**>(&pointer);
+}
+
+}  // namespace
+
+ImportSuite gImportSuites[] = {
+    {kSPAccessSuite, kSPAccessSuiteVersion, Slot(sSPAccess)},
+    {kAINotifierSuite, kAINotifierSuiteVersion, Slot(sAINotifier)},
+    {kAIAppContextSuite, kAIAppContextSuiteVersion, Slot(sAIAppContext)},
+    {kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion, Slot(sAIUnicodeString)},
+    {kAIFilePathSuite, kAIFilePathSuiteVersion, Slot(sAIFilePath)},
+    {kAIUndoSuite, kAIUndoSuiteVersion, Slot(sAIUndo)},
+    {kAIPreferenceSuite, kAIPreferenceSuiteVersion, Slot(sAIPreference)},
+    {kAIUIThemeSuite, kAIUIThemeSuiteVersion, Slot(sAIUITheme)},
+    {kAIDocumentListSuite, kAIDocumentListSuiteVersion, Slot(sAIDocumentList)},
+    {kAISymbolSuite, kAISymbolSuiteVersion, Slot(sAISymbol)},
+};
+const size_t gImportSuitesCount = sizeof(gImportSuites) / sizeof(gImportSuites[0]);
+
+ImportSuite gPostStartupSuites[] = {
+    {kAICSXSExtensionSuite, kAICSXSExtensionSuiteVersion, Slot(sAICSXSExtension)},
+};
+const size_t gPostStartupSuitesCount = sizeof(gPostStartupSuites) / sizeof(gPostStartupSuites[0]);

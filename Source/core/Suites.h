@@ -1,0 +1,25 @@
+#pragma once
+// The host suites the plug-in uses, acquired at start-up and kept for the
+// life of the plug-in. The kit's own pointers (sSPBasic, sAINotifier,
+// sAIUnicodeString, …) come from sdk/SuiteList.h.
+#include "sdk/SuiteList.h"
+#include "suites/CSXSExtensionSuite.h"
+#include "suites/DocumentSuite.h"
+#include "suites/PreferenceSuite.h"
+#include "suites/SymbolSuite.h"
+#include "suites/UndoSuite.h"
+#include "suites/UserInterfaceThemeSuite.h"
+
+extern "C" {
+extern const AIUndoSuite* sAIUndo;
+extern const AIPreferenceSuite* sAIPreference;
+extern const AIUIThemeSuite* sAIUITheme;
+extern const AIDocumentListSuite* sAIDocumentList;
+extern const AISymbolSuite* sAISymbol;
+// Acquired after the application has started.
+extern const AICSXSExtensionSuite* sAICSXSExtension;
+}
+
+// The plug-in's own suite list, acquired by PostStartup.
+extern ImportSuite gPostStartupSuites[];
+extern const size_t gPostStartupSuitesCount;

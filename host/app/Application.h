@@ -1,0 +1,134 @@
+#pragma once
+// The stand-in application: the state behind every suite, the plug-in
+// loader and the notifications. One Application is current at a time; the
+// suites' C functions reach it through App().
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Faults.h"
+#include "HandleTable.h"
+#include "Preferences.h"
+#include "SuiteRegistry.h"
+#include "Theme.h"
+#include "model/DocumentList.h"
+#include "plugins/LoadedPlugin.h"
+#include "suites/AITypes.h"
+
+namespace hostapp {
+
+struct HostString {
+  std::u16string units;
+  std::string bytes;  // cached view for GetAsBytes
+};
+
+struct HostFilePath {
+  std::string native;  // POSIX path; empty for the empty path
+  std::string root;    // "/", a drive's folder, or empty for a relative path
+};
+
+struct Notifier {
+  SPPluginRef plugin = nullptr;
+  std::string name;
+  std::string type;
+  bool active = true;
+};
+
+struct ScriptResult {
+  AIErr error = kNoErr;
+  std::string reply;
+};
+
+class Application {
+ public:
+  Application();
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  static Application* Current();
+
+  // Suites and faults.
+  SuiteRegistry& Suites() { return suites_; }
+  Faults& FaultInjection() { return faults_; }
+  AIErr Fault(const char* suite, const char* function) { return faults_.Check(suite, function); }
+
+  // Plug-ins. Load reads the PiPL and the module; Start runs the start-up
+  // order of a real application start: "Startup", the panel library's setup
+  // notification, then the application-started notification.
+  SPPluginRef LoadPlugin(const std::string& modulePath, std::string& reason);
+  AIErr StartPlugin(SPPluginRef plugin);
+  AIErr SendStartup(SPPluginRef plugin);
+  // Application shutdown notification, "Shutdown", then the module unloads.
+  AIErr ShutdownPlugin(SPPluginRef plugin);
+  // "SP Access"/"Unload" then "Reload": the plug-in rebuilds its object in
+  // place (the module stays mapped).
+  AIErr ReloadPlugin(SPPluginRef plugin);
+  AIErr SendMessage(SPPluginRef plugin, const char* caller, const char* selector, SPMessageData* message);
+  ScriptResult SendScriptMessage(SPPluginRef plugin, const std::string& selector, const std::string& payload);
+  SPPlugin* Resolve(SPPluginRef plugin) const;
+
+  // Notifications: every active notifier of the type receives one message.
+  // Answers the first error a plug-in returned.
+  AIErr Notify(const std::string& type);
+  const std::vector<std::unique_ptr<Notifier>>& Notifiers() const { return notifiers_; }
+  AINotifierHandle AddNotifier(Notifier notifier);
+  Notifier* ResolveNotifier(AINotifierHandle handle);
+  void SetBrightness(double brightness);  // sends the brightness notification
+  // The model marks a selection change; the notification goes out once the
+  // plug-in's message or panel event has returned.
+  void MarkSelectionChanged() { selectionChanged_ = true; }
+  void FlushNotifications();
+
+  // Preferences, theme, documents.
+  Preferences& Prefs() { return preferences_; }
+  Theme& UITheme() { return theme_; }
+  DocumentList& Documents() { return documents_; }
+  HandleTable<AIDocumentHandle, Document>& DocumentHandles() { return documentHandles_; }
+  HandleTable<AIPatternHandle, Symbol>& SymbolHandles() { return symbolHandles_; }
+
+  // Host-owned strings and file paths handed to plug-ins.
+  OwningHandleTable<AIUnicodeStringRef, HostString>& Strings() { return strings_; }
+  OwningHandleTable<AIFilePathRef, HostFilePath>& FilePaths() { return filePaths_; }
+  AIUnicodeStringRef NewString(const std::string& utf8);
+  std::string StringBytes(AIUnicodeStringRef string) const;
+
+  // Application context and undo.
+  std::vector<SPPluginRef>& ContextStack() { return contextStack_; }
+  int UndoKind() const { return undoKind_; }
+  void SetUndoKind(int kind) { undoKind_ = kind; }
+
+  // A journal of the host calls whose order tests check ("PushAppContext",
+  // "SetUndoKind 0", "PopAppContext").
+  void Log(const std::string& entry) { journal_.push_back(entry); }
+  const std::vector<std::string>& Journal() const { return journal_; }
+  void ClearJournal() { journal_.clear(); }
+
+ private:
+  SuiteRegistry suites_;
+  Faults faults_;
+  Preferences preferences_;
+  Theme theme_;
+  DocumentList documents_;
+  HandleTable<AIDocumentHandle, Document> documentHandles_;
+  HandleTable<AIPatternHandle, Symbol> symbolHandles_;
+  OwningHandleTable<AIUnicodeStringRef, HostString> strings_;
+  OwningHandleTable<AIFilePathRef, HostFilePath> filePaths_;
+  std::vector<std::unique_ptr<SPPlugin>> plugins_;
+  std::vector<std::unique_ptr<Notifier>> notifiers_;  // in the order they were added
+  HandleTable<AINotifierHandle, Notifier> notifierHandles_;
+  std::vector<SPPluginRef> contextStack_;
+  int undoKind_ = 0;
+  bool selectionChanged_ = false;
+  std::vector<std::string> journal_;
+  Application* previous_ = nullptr;
+};
+
+// The current application; aborts when there is none.
+Application& App();
+
+// Publishes every suite of the stand-in into the registry.
+void PublishAllSuites(SuiteRegistry& registry);
+
+}  // namespace hostapp

@@ -1,0 +1,32 @@
+#pragma once
+// Fault injection: a test names a suite function and the error it should
+// answer; the function answers it without doing anything.
+#include <map>
+#include <string>
+#include <utility>
+
+#include "suites/AITypes.h"
+
+namespace hostapp {
+
+class Faults {
+ public:
+  // Makes `function` of `suite` answer `error`; `times` < 0 means always,
+  // else the next `times` calls. `afterCalls` successful calls go first.
+  void Fail(const std::string& suite, const std::string& function, AIErr error = kInjectedFaultErr,
+            int times = -1, int afterCalls = 0);
+  void Clear() { faults_.clear(); }
+
+  // Called at the top of each suite function.
+  AIErr Check(const std::string& suite, const std::string& function);
+
+ private:
+  struct Fault {
+    AIErr error = kInjectedFaultErr;
+    int times = -1;
+    int skip = 0;
+  };
+  std::map<std::pair<std::string, std::string>, Fault> faults_;
+};
+
+}  // namespace hostapp

@@ -1,0 +1,40 @@
+#include "model/DocumentList.h"
+
+#include <algorithm>
+
+namespace hostapp {
+
+Document& DocumentList::New(const std::string& name, double width, double height) {
+  auto document = std::make_unique<Document>();
+  document->name = name.empty() ? "Untitled-" + std::to_string(++untitledCount_) : name;
+  document->width = width;
+  document->height = height;
+  return Add(std::move(document));
+}
+
+Document& DocumentList::Add(std::unique_ptr<Document> document) {
+  documents_.push_back(std::move(document));
+  current_ = documents_.back().get();
+  return *current_;
+}
+
+bool DocumentList::Close(Document* document) {
+  auto it = std::find_if(documents_.begin(), documents_.end(), [&](const auto& d) { return d.get() == document; });
+  if (it == documents_.end()) return false;
+  const bool wasCurrent = current_ == document;
+  documents_.erase(it);
+  if (wasCurrent) current_ = documents_.empty() ? nullptr : documents_.back().get();
+  return true;
+}
+
+bool DocumentList::Activate(Document* document) {
+  if (!Contains(document)) return false;
+  current_ = document;
+  return true;
+}
+
+bool DocumentList::Contains(const Document* document) const {
+  return std::any_of(documents_.begin(), documents_.end(), [&](const auto& d) { return d.get() == document; });
+}
+
+}  // namespace hostapp

@@ -1,0 +1,28 @@
+// Every suite the stand-in publishes.
+#include "SuiteRegistry.h"
+
+namespace hostapp {
+
+void PublishNotifierSuite(SuiteRegistry&);
+void PublishUndoSuite(SuiteRegistry&);
+void PublishCSXSExtensionSuite(SuiteRegistry&);
+void PublishPreferenceSuite(SuiteRegistry&);
+void PublishUIThemeSuite(SuiteRegistry&);
+void PublishAppContextSuite(SuiteRegistry&);
+void PublishSPAccessSuite(SuiteRegistry&);
+void PublishUnicodeStringSuite(SuiteRegistry&);
+void PublishFilePathSuite(SuiteRegistry&);
+void PublishDocumentListSuite(SuiteRegistry&);
+void PublishSymbolSuite(SuiteRegistry&);
+
+void PublishAllSuites(SuiteRegistry& registry) {
+  using Publisher = void (*)(SuiteRegistry&);
+  static constexpr Publisher kPublishers[] = {
+      PublishNotifierSuite,   PublishUndoSuite,          PublishCSXSExtensionSuite, PublishPreferenceSuite,
+      PublishUIThemeSuite,    PublishAppContextSuite,    PublishSPAccessSuite,      PublishUnicodeStringSuite,
+      PublishFilePathSuite,   PublishDocumentListSuite,  PublishSymbolSuite,
+  };
+  for (Publisher publish : kPublishers) publish(registry);
+}
+
+}  // namespace hostapp

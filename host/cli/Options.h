@@ -1,0 +1,26 @@
+#pragma once
+// hostsim's command line.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hostsim {
+
+struct Options {
+  std::string pluginPath;               // default: com.zavik.aip next to hostsim
+  std::vector<std::string> openPaths;   // --open, in order; the last is current
+  std::optional<std::pair<double, double>> newSize;  // --new WxH
+  std::string savePath;                 // --save
+  std::string runFile;                  // --run FILE.jsonl
+  bool script = false;                  // --script: send as a script message
+  std::string command;
+  std::string payload = "{}";
+  bool help = false;
+};
+
+// Parses argv; false with a message for a bad command line.
+bool ParseOptions(int argc, char** argv, Options& options, std::string& error);
+
+extern const char* const kUsage;
+
+}  // namespace hostsim

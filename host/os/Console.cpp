@@ -1,0 +1,7 @@
+#include "os/Console.h"
+
+namespace hostos {
+
+bool SetConsoleOutputCodePage(unsigned) { return true; }
+
+}  // namespace hostos

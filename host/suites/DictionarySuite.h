@@ -1,0 +1,30 @@
+#pragma once
+// Per-art dictionaries: keyed entries of integers, strings and art copies.
+// Dictionaries are reference counted: every GetDictionary needs a Release.
+#include "suites/ArtTypes.h"
+
+constexpr const char* kAIDictionarySuite = "AI Dictionary Suite";
+constexpr ai_int32 kAIDictionarySuiteVersion = 10;
+
+struct AIDictionarySuite {
+  // The key for a text; the same text always gives the same key.
+  AIDictKey (*Key)(const char* text);
+  // Whether the dictionary holds the key.
+  AIBoolean (*IsKnown)(AIDictionaryRef dictionary, AIDictKey key);
+  // Errors: kNotFoundErr.
+  AIErr (*DeleteEntry)(AIDictionaryRef dictionary, AIDictKey key);
+  // Errors for reads: kNotFoundErr, kBadParameterErr for another type.
+  AIErr (*GetIntegerEntry)(AIDictionaryRef dictionary, AIDictKey key, ai_int32* value);
+  AIErr (*SetIntegerEntry)(AIDictionaryRef dictionary, AIDictKey key, ai_int32 value);
+  // UTF-8 text; the read view lives until the entry changes.
+  AIErr (*GetStringEntry)(AIDictionaryRef dictionary, AIDictKey key, const char** value);
+  AIErr (*SetStringEntry)(AIDictionaryRef dictionary, AIDictKey key, const char* value);
+  // Stores a detached deep copy of the art as it is now.
+  AIErr (*SetArtEntry)(AIDictionaryRef dictionary, AIDictKey key, AIArtHandle art);
+  // Puts a copy of the stored art into the document at `paintOrder`
+  // relative to `prep` and answers it.
+  AIErr (*PlaceArtEntry)(AIDictionaryRef dictionary, AIDictKey key, ai_int16 paintOrder, AIArtHandle prep,
+                         AIArtHandle* art);
+  AIErr (*AddRef)(AIDictionaryRef dictionary);
+  AIErr (*Release)(AIDictionaryRef dictionary);
+};

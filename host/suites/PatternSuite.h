@@ -1,0 +1,12 @@
+#pragma once
+// Patterns; only pattern editing is modelled so far.
+#include "suites/AITypes.h"
+
+constexpr const char* kAIPatternSuite = "AI Pattern Suite";
+constexpr ai_int32 kAIPatternSuiteVersion = 10;
+
+struct AIPatternSuite {
+  // Non-zero while a pattern is being edited. Both outputs may be null;
+  // when given, they receive the pattern's art group and null.
+  AIBoolean (*GetPatternEditMode)(AIArtHandle* patternArt, void** reserved);
+};
