@@ -165,6 +165,17 @@ void Application::SetBrightness(double brightness) {
   Notify(kAIUIBrightnessChangedNotifier);
 }
 
+AIArtHandle** Application::NewArtHandleBlock(std::vector<AIArtHandle> art) {
+  auto block = std::make_unique<ArtHandleBlock>();
+  block->art = std::move(art);
+  block->data = block->art.data();
+  AIArtHandle** handed = &block->data;
+  memoryBlocks_.emplace(handed, std::move(block));
+  return handed;
+}
+
+bool Application::DisposeMemoryBlock(void* block) { return memoryBlocks_.erase(block) > 0; }
+
 AIUnicodeStringRef Application::NewString(const std::string& utf8) {
   auto string = std::make_unique<HostString>();
   string->units = Utf8ToUtf16(utf8);
@@ -174,6 +185,14 @@ AIUnicodeStringRef Application::NewString(const std::string& utf8) {
 std::string Application::StringBytes(AIUnicodeStringRef string) const {
   const HostString* s = strings_.Resolve(string);
   return s ? Utf16ToUtf8(s->units) : std::string();
+}
+
+bool Application::AssignString(AIUnicodeStringRef string, const std::string& utf8) {
+  HostString* s = strings_.Resolve(string);
+  if (s == nullptr) return false;
+  s->units = Utf8ToUtf16(utf8);
+  s->bytes.clear();
+  return true;
 }
 
 }  // namespace hostapp

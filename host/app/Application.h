@@ -3,6 +3,7 @@
 // loader and the notifications. One Application is current at a time; the
 // suites' C functions reach it through App().
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,7 @@ class Application {
   // The model marks a selection change; the notification goes out once the
   // plug-in's message or panel event has returned.
   void MarkSelectionChanged() { selectionChanged_ = true; }
+  bool SelectionChangePending() const { return selectionChanged_; }
   void FlushNotifications();
 
   // Preferences, theme, documents.
@@ -88,11 +90,20 @@ class Application {
   HandleTable<AIDocumentHandle, Document>& DocumentHandles() { return documentHandles_; }
   HandleTable<AIPatternHandle, Symbol>& SymbolHandles() { return symbolHandles_; }
 
+  // Memory blocks handed to plug-ins (match lists): an array of art
+  // handles behind the returned AIArtHandle**. Dispose answers false for a
+  // block that was not handed out or is already freed.
+  AIArtHandle** NewArtHandleBlock(std::vector<AIArtHandle> art);
+  bool DisposeMemoryBlock(void* block);
+  size_t LiveMemoryBlocks() const { return memoryBlocks_.size(); }
+
   // Host-owned strings and file paths handed to plug-ins.
   OwningHandleTable<AIUnicodeStringRef, HostString>& Strings() { return strings_; }
   OwningHandleTable<AIFilePathRef, HostFilePath>& FilePaths() { return filePaths_; }
   AIUnicodeStringRef NewString(const std::string& utf8);
   std::string StringBytes(AIUnicodeStringRef string) const;
+  // Replaces the text of an existing string; false for an unknown one.
+  bool AssignString(AIUnicodeStringRef string, const std::string& utf8);
 
   // Application context and undo.
   std::vector<SPPluginRef>& ContextStack() { return contextStack_; }
@@ -122,6 +133,11 @@ class Application {
   int undoKind_ = 0;
   bool selectionChanged_ = false;
   std::vector<std::string> journal_;
+  struct ArtHandleBlock {
+    std::vector<AIArtHandle> art;
+    AIArtHandle* data = nullptr;
+  };
+  std::map<const void*, std::unique_ptr<ArtHandleBlock>> memoryBlocks_;  // by the address handed out
   Application* previous_ = nullptr;
 };
 

@@ -58,6 +58,10 @@ struct _AIDictKey;
 using AIDictKey = _AIDictKey*;
 struct _AIMdMemory;
 using AIMdMemoryHandle = _AIMdMemory*;
+struct _AIArtboardList;
+using AIArtboardListRef = _AIArtboardList*;
+struct _AIArtboardProperties;
+using AIArtboardPropertiesRef = _AIArtboardProperties*;
 
 struct AIRealPoint {
   AIReal h = 0;

@@ -11,8 +11,9 @@ struct AIArtSetSuite {
   AIErr (*CountArtSet)(AIArtSetHandle set, size_t* count);
   // The n-th art in ascending handle value. Errors: kNotFoundErr.
   AIErr (*IndexArtSet)(AIArtSetHandle set, size_t index, AIArtHandle* art);
-  // Fills the set from an array (duplicates kept once).
+  // Adds the art of an array (duplicates kept once). Errors: kStaleHandleErr
+  // when any of them is stale; the set is then unchanged.
   AIErr (*ArrayArtSet)(AIArtSetHandle set, const AIArtHandle* art, size_t count);
-  AIErr (*AddArtToArtSet)(AIArtSetHandle set, AIArtHandle art);
-  AIErr (*RemoveArtFromArtSet)(AIArtSetHandle set, AIArtHandle art);
+  AIErr (*AddArtToArtSet)(AIArtSetHandle set, AIArtHandle art);  // kStaleHandleErr for stale art
+  AIErr (*RemoveArtFromArtSet)(AIArtSetHandle set, AIArtHandle art);  // kNotFoundErr for a non-member
 };

@@ -19,12 +19,14 @@ struct AIDictionarySuite {
   // UTF-8 text; the read view lives until the entry changes.
   AIErr (*GetStringEntry)(AIDictionaryRef dictionary, AIDictKey key, const char** value);
   AIErr (*SetStringEntry)(AIDictionaryRef dictionary, AIDictKey key, const char* value);
-  // Stores a detached deep copy of the art as it is now.
+  // Stores a detached deep copy of the art as it is now. Errors:
+  // kBadParameterErr for a layer group.
   AIErr (*SetArtEntry)(AIDictionaryRef dictionary, AIDictKey key, AIArtHandle art);
   // Puts a copy of the stored art into the document at `paintOrder`
   // relative to `prep` and answers it.
   AIErr (*PlaceArtEntry)(AIDictionaryRef dictionary, AIDictKey key, ai_int16 paintOrder, AIArtHandle prep,
                          AIArtHandle* art);
   AIErr (*AddRef)(AIDictionaryRef dictionary);
+  // Errors: kBadParameterErr when released more often than got.
   AIErr (*Release)(AIDictionaryRef dictionary);
 };

@@ -20,8 +20,9 @@ struct AIMatchingArtSuite {
   // Art of the current document matching any of the specifications, layer
   // groups included; for the selected specification {kAnyArt, 1, 1} the layer
   // groups that hold selected art match too. Writes a memory handle holding
-  // an AIArtHandle array (free it with the MdMemory suite) and its count; on
-  // failure the count stays as it was.
+  // an AIArtHandle array (free it with the MdMemory suite) and its count;
+  // no matches give count 0 and a null handle. On failure the count stays
+  // as it was.
   AIErr (*GetMatchingArt)(const AIMatchingArtSpec* specs, ai_int16 numSpecs, AIArtHandle*** matches,
                           ai_int32* numMatches);
   // The same within one art: the art itself first, then its subtree.

@@ -9,7 +9,8 @@ constexpr const char* kAITagTypeString = "string";
 
 struct AITagSuite {
   // Sets a tag: an existing name keeps its place and takes the new type and
-  // value, a new name is appended. `value` is UTF-8 text.
+  // value, a new name is appended. `value` is UTF-8 text. Errors:
+  // kBadParameterErr for a null argument or an empty name.
   AIErr (*SetTag)(AIArtHandle art, const char* name, const char* type, const char* value);
   // The value of the tag `name` when its type is `type`, as UTF-8 into
   // `value` (an existing string). Errors: kNotFoundErr when the art has no

@@ -1,7 +1,6 @@
 #pragma once
-// The stand-in's native document format: one JSON object per document.
-//   {"format": "hostsim-document", "version": 1, "name": "...",
-//    "width": 612, "height": 792, "symbols": ["A", "B"]}
+// Native documents on disk: the JSON of files/NativeFormat.h, written with
+// two-space indentation. host/README.md describes the format.
 #include <memory>
 #include <string>
 

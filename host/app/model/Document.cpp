@@ -1,10 +1,222 @@
 #include "model/Document.h"
 
+#include <algorithm>
+
+#include "model/ArtTree.h"
+#include "model/ModelHandles.h"
+
 namespace hostapp {
+namespace {
+
+// Layer colours in the order new layers take them (8-bit values x 257).
+constexpr LayerColor kLayerColors[] = {
+    {79 * 257, 128 * 257, 255 * 257},  // light blue
+    {255 * 257, 79 * 257, 79 * 257},   // red
+    {79 * 257, 255 * 257, 79 * 257},   // green
+    {79 * 257, 79 * 257, 255 * 257},   // blue
+    {255 * 257, 255 * 257, 79 * 257},  // yellow
+    {255 * 257, 79 * 257, 255 * 257},  // magenta
+    {79 * 257, 255 * 257, 255 * 257},  // cyan
+    {128 * 257, 128 * 257, 128 * 257}, // gray
+    {0, 0, 0},                         // black
+};
+
+void Renumber(Art& container, size_t from) {
+  for (size_t i = from; i < container.children.size(); ++i) container.children[i]->indexInParent = i;
+}
+
+}  // namespace
+
+Document::Document() : root(std::make_unique<Art>()) { root->document = this; }
+
+Document::~Document() = default;
 
 Symbol& Document::AddSymbol(const std::string& symbolName) {
   symbols.push_back(std::make_unique<Symbol>(Symbol{symbolName}));
   return *symbols.back();
+}
+
+std::vector<Layer*> Document::TopLevelLayers() const {
+  std::vector<Layer*> result;
+  for (const auto& group : root->children) result.push_back(group->layer);
+  return result;
+}
+
+std::vector<Layer*> Document::LayersInOrder() const {
+  std::vector<Layer*> result;
+  for (Art* art : DocumentOrder(*this)) {
+    if (art->IsLayerGroup()) result.push_back(art->layer);
+  }
+  return result;
+}
+
+Art* Document::CurrentLayerGroup() const {
+  if (currentLayer != nullptr && currentLayer->alive) return currentLayer->group;
+  return root->children.empty() ? nullptr : root->children.front().get();
+}
+
+Layer& Document::MakeLayer(Art& group, const std::string& title) {
+  auto layer = std::make_unique<Layer>();
+  ++layerNumber_;
+  layer->title = title.empty() ? "Layer " + std::to_string(layerNumber_) : title;
+  layer->color = kLayerColors[(layerNumber_ - 1) % std::size(kLayerColors)];
+  layer->group = &group;
+  group.layer = layer.get();
+  layers.push_back(std::move(layer));
+  return *layers.back();
+}
+
+Layer& Document::NewLayer(const Place& place, const std::string& title, UuidChoice uuid) {
+  Art& group = NewArt(kGroupArt, place, uuid);
+  Layer& layer = MakeLayer(group, title);
+  if (handles_ != nullptr) handles_->layers.HandleOf(&layer);
+  currentLayer = &layer;
+  return layer;
+}
+
+std::unique_ptr<Art> Document::Make(AIArtType type, UuidChoice uuid) {
+  auto art = std::make_unique<Art>();
+  art->type = type;
+  art->document = this;
+  art->serial = ++lastSerial_;
+  art->data = DefaultArtData(type);
+  if (uuid == UuidChoice::Fresh) art->uuid = NewUuid();
+  Register(*art);
+  return art;
+}
+
+void Document::Register(Art& art) {
+  if (handles_ != nullptr) handles_->art.HandleOf(&art);
+}
+
+Art& Document::Insert(std::unique_ptr<Art> art, const Place& place) {
+  Art& container = *place.container;
+  const size_t index = place.before != nullptr ? place.before->indexInParent : container.children.size();
+  art->parent = &container;
+  Art& inserted = *art;
+  container.children.insert(container.children.begin() + static_cast<std::ptrdiff_t>(index), std::move(art));
+  Renumber(container, index);
+  return inserted;
+}
+
+std::unique_ptr<Art> Document::Detach(Art& art) {
+  Art& container = *art.parent;
+  const size_t index = art.indexInParent;
+  std::unique_ptr<Art> owned = std::move(container.children[index]);
+  container.children.erase(container.children.begin() + static_cast<std::ptrdiff_t>(index));
+  Renumber(container, index);
+  owned->parent = nullptr;
+  owned->indexInParent = 0;
+  return owned;
+}
+
+Art& Document::NewArt(AIArtType type, const Place& place, UuidChoice uuid) {
+  return Insert(Make(type, uuid), place);
+}
+
+std::unique_ptr<Art> Document::BuildCopy(const Art& source) {
+  auto copy = Make(source.type, UuidChoice::Fresh);
+  copy->attributes = source.attributes & ~kArtSelected;
+  copy->name = source.name;
+  copy->note = source.note;
+  copy->textWrap = source.textWrap;
+  copy->tags = source.tags;
+  if (source.dictionary) copy->dictionary = std::make_unique<Dictionary>(Dictionary{source.dictionary->entries, 0});
+  copy->data = source.data;
+  for (const auto& child : source.children) {
+    auto childCopy = BuildCopy(*child);
+    childCopy->parent = copy.get();
+    childCopy->indexInParent = copy->children.size();
+    copy->children.push_back(std::move(childCopy));
+  }
+  return copy;
+}
+
+Art& Document::InsertCopy(const Art& source, const Place& place, const std::string& layerTitleSuffix) {
+  // The whole copy is built before it goes in, so copying art into itself
+  // sees the source as it was.
+  std::unique_ptr<Art> copy = BuildCopy(source);
+  std::vector<const Art*> sources;
+  WalkSubtree(source, [&](const Art& a) { sources.push_back(&a); });
+  std::vector<Art*> copies = SubtreeOrder(*copy);
+  Art& inserted = Insert(std::move(copy), place);
+  for (size_t i = 0; i < sources.size(); ++i) {
+    if (!sources[i]->IsLayerGroup()) continue;
+    const Layer& from = *sources[i]->layer;
+    Layer& layer = MakeLayer(*copies[i], i == 0 ? from.title + layerTitleSuffix : from.title);
+    const std::string title = layer.title;
+    layer = from;
+    layer.title = title;
+    layer.group = copies[i];
+    layer.alive = true;
+    if (handles_ != nullptr) handles_->layers.HandleOf(&layer);
+  }
+  return inserted;
+}
+
+void Document::Move(Art& art, const Place& place) {
+  // Resolve the index against the tree as it is once the art is out.
+  Place target = place;
+  if (target.before == &art) target.before = NextSibling(art);
+  Insert(Detach(art), target);
+}
+
+bool Document::Dispose(Art& art) {
+  if (&art == root.get() || art.parent == nullptr) return false;
+  bool selectionChanged = false;
+  WalkSubtree(art, [&](Art& a) {
+    a.alive = false;
+    selectionChanged = selectionChanged || a.Has(kArtSelected);
+    if (a.IsLayerGroup()) a.layer->alive = false;
+    if (&a == isolatedArt) isolatedArt = nullptr;
+    if (&a == patternArt) patternArt = nullptr;
+    if (&a == insertionPoint) insertionPoint = nullptr;
+  });
+  disposed_.push_back(Detach(art));
+  if (currentLayer != nullptr && !currentLayer->alive) {
+    currentLayer = root->children.empty() ? nullptr : root->children.front()->layer;
+  }
+  return selectionChanged;
+}
+
+bool Document::SetAttributes(Art& art, int32_t mask, int32_t value) {
+  mask &= kStoredArtAttributes;
+  const int32_t before = art.attributes;
+  art.attributes = (before & ~mask) | (value & mask);
+  return ((before ^ art.attributes) & kArtSelected) != 0;
+}
+
+bool Document::DeselectAll() {
+  bool changed = false;
+  for (Art* art : DocumentOrder(*this)) changed = SetAttributes(*art, kArtSelected, 0) || changed;
+  return changed;
+}
+
+Uuid Document::NewUuid() { return CounterUuid(++lastUuid_); }
+
+void Document::NoteUuid(const Uuid& uuid) {
+  if (auto counter = UuidCounter(uuid); counter && *counter > lastUuid_) lastUuid_ = *counter;
+}
+
+void Document::Attach(ModelHandles& handles) {
+  handles_ = &handles;
+  std::vector<Art*> all = SubtreeOrder(*root);
+  all.erase(all.begin());  // the root has no handle
+  for (const auto& gone : disposed_) {
+    for (Art* art : SubtreeOrder(*gone)) all.push_back(art);
+  }
+  std::sort(all.begin(), all.end(), [](const Art* a, const Art* b) { return a->serial < b->serial; });
+  for (Art* art : all) handles.art.HandleOf(art);
+  for (const auto& layer : layers) handles.layers.HandleOf(layer.get());
+}
+
+void AddStarterContent(Document& document) {
+  document.NewLayer(AtBack(*document.root));
+  Artboard artboard;
+  artboard.name = "Artboard 1";
+  artboard.bounds = AIRealRect{0, document.height, document.width, 0};
+  document.artboards.push_back(artboard);
+  document.activeArtboard = 0;
 }
 
 }  // namespace hostapp

@@ -1,23 +1,114 @@
 #pragma once
-// The document model: what one open document holds.
+// The document model: what one open document holds, and the edits that
+// keep its tree, its layers and the identity of its art consistent.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "model/Art.h"
+#include "model/Layer.h"
+#include "model/Placement.h"
+
 namespace hostapp {
+
+class ModelHandles;
 
 struct Symbol {
   std::string name;
 };
 
+struct Artboard {
+  std::string name;
+  AIRealRect bounds;  // document coordinates, y up
+  double pixelAspectRatio = 1;
+  int32_t displayMarks = 0;
+  AIRealPoint rulerOrigin;
+};
+
+enum class UuidChoice { Fresh, None };
+
 struct Document {
+  Document();
+  ~Document();
+  Document(const Document&) = delete;
+  Document& operator=(const Document&) = delete;
+
   std::string name = "Untitled-1";
   std::string filePath;  // empty until saved or opened from a file
   double width = 612;    // points
   double height = 792;
+  std::vector<Artboard> artboards;
+  size_t activeArtboard = 0;
   std::vector<std::unique_ptr<Symbol>> symbols;  // in the symbol panel's order
 
+  // Hidden root: its children are the top-level layer groups, top first.
+  std::unique_ptr<Art> root;
+  // Every layer made, in creation order; deleted layers stay, not alive.
+  std::vector<std::unique_ptr<Layer>> layers;
+  Layer* currentLayer = nullptr;
+  // Where new art without a reference goes (see InsertionPlace); null: on
+  // top of the current layer.
+  Art* insertionPoint = nullptr;
+  // Editing modes; nothing in the host enters them yet, tests set them.
+  Art* isolatedArt = nullptr;  // the group being edited in isolation
+  Art* patternArt = nullptr;   // the group of the pattern being edited
+
   Symbol& AddSymbol(const std::string& symbolName);
+
+  // Layers. Top-level ones from the top down; all of them (sublayers
+  // where they sit) in document order.
+  std::vector<Layer*> TopLevelLayers() const;
+  std::vector<Layer*> LayersInOrder() const;
+  Art* CurrentLayerGroup() const;
+  // A new layer whose group goes to `place` (the root's children or a layer
+  // group); an empty title gives "Layer N". It becomes the current layer.
+  Layer& NewLayer(const Place& place, const std::string& title = {}, UuidChoice uuid = UuidChoice::Fresh);
+
+  // Art. Callers resolve places first (ResolvePlace); these do not refuse.
+  Art& NewArt(AIArtType type, const Place& place, UuidChoice uuid = UuidChoice::Fresh);
+  // A copy of `source` (of this or another document, or a detached copy)
+  // with new UUIDs; tags, names and dictionaries are copied, the selection
+  // is not. A layer group's copy is a new layer.
+  Art& InsertCopy(const Art& source, const Place& place, const std::string& layerTitleSuffix = " copy");
+  void Move(Art& art, const Place& place);
+  // Removes the art with its subtree; every art in it stops being alive,
+  // layers in it are deleted. True when selected art went.
+  bool Dispose(Art& art);
+
+  // attributes = (attributes & ~mask) | (value & mask) over the stored
+  // bits; true when the selected bit changed.
+  bool SetAttributes(Art& art, int32_t mask, int32_t value);
+  // True when any selected bit changed.
+  bool DeselectAll();
+
+  // Identity: UUIDs from the document's counter; a UUID read from a file
+  // moves the counter past it.
+  Uuid NewUuid();
+  void NoteUuid(const Uuid& uuid);
+  uint64_t LastUuidCounter() const { return lastUuid_; }
+  // Registers every art (in creation order) for handles; later art is
+  // registered when made.
+  void Attach(ModelHandles& handles);
+  ModelHandles* Handles() const { return handles_; }
+
+ private:
+  std::unique_ptr<Art> Make(AIArtType type, UuidChoice uuid);
+  std::unique_ptr<Art> BuildCopy(const Art& source);
+  Art& Insert(std::unique_ptr<Art> art, const Place& place);
+  std::unique_ptr<Art> Detach(Art& art);
+  void Register(Art& art);
+  Layer& MakeLayer(Art& group, const std::string& title);
+
+  uint64_t lastSerial_ = 0;
+  uint64_t lastUuid_ = 0;
+  int layerNumber_ = 0;  // for "Layer N"
+  std::vector<std::unique_ptr<Art>> disposed_;  // kept so stale handles never dangle
+  ModelHandles* handles_ = nullptr;
 };
+
+// Default content of a new document: one layer "Layer 1" and one artboard
+// "Artboard 1" covering width x height.
+void AddStarterContent(Document& document);
 
 }  // namespace hostapp

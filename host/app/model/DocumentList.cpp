@@ -9,10 +9,12 @@ Document& DocumentList::New(const std::string& name, double width, double height
   document->name = name.empty() ? "Untitled-" + std::to_string(++untitledCount_) : name;
   document->width = width;
   document->height = height;
+  AddStarterContent(*document);
   return Add(std::move(document));
 }
 
 Document& DocumentList::Add(std::unique_ptr<Document> document) {
+  document->Attach(handles_);
   documents_.push_back(std::move(document));
   current_ = documents_.back().get();
   return *current_;
@@ -22,6 +24,7 @@ bool DocumentList::Close(Document* document) {
   auto it = std::find_if(documents_.begin(), documents_.end(), [&](const auto& d) { return d.get() == document; });
   if (it == documents_.end()) return false;
   const bool wasCurrent = current_ == document;
+  closed_.push_back(std::move(*it));
   documents_.erase(it);
   if (wasCurrent) current_ = documents_.empty() ? nullptr : documents_.back().get();
   return true;
@@ -35,6 +38,17 @@ bool DocumentList::Activate(Document* document) {
 
 bool DocumentList::Contains(const Document* document) const {
   return std::any_of(documents_.begin(), documents_.end(), [&](const auto& d) { return d.get() == document; });
+}
+
+Art* DocumentList::LiveArt(AIArtHandle handle) const {
+  Art* art = handles_.art.Resolve(handle);
+  return art != nullptr && art->alive && Contains(art->document) ? art : nullptr;
+}
+
+Layer* DocumentList::LiveLayer(AILayerHandle handle) const {
+  Layer* layer = handles_.layers.Resolve(handle);
+  return layer != nullptr && layer->alive && layer->group != nullptr && Contains(layer->group->document) ? layer
+                                                                                                          : nullptr;
 }
 
 }  // namespace hostapp

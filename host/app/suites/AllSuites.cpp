@@ -14,6 +14,18 @@ void PublishUnicodeStringSuite(SuiteRegistry&);
 void PublishFilePathSuite(SuiteRegistry&);
 void PublishDocumentListSuite(SuiteRegistry&);
 void PublishSymbolSuite(SuiteRegistry&);
+void PublishArtSuite(SuiteRegistry&);
+void PublishArtSetSuite(SuiteRegistry&);
+void PublishLayerSuite(SuiteRegistry&);
+void PublishMatchingArtSuite(SuiteRegistry&);
+void PublishMdMemorySuite(SuiteRegistry&);
+void PublishTagSuite(SuiteRegistry&);
+void PublishUUIDSuite(SuiteRegistry&);
+void PublishDictionarySuite(SuiteRegistry&);
+void PublishIsolationModeSuite(SuiteRegistry&);
+void PublishPatternSuite(SuiteRegistry&);
+void PublishEnvelopeSuite(SuiteRegistry&);
+void PublishRealMathSuite(SuiteRegistry&);
 
 void PublishAllSuites(SuiteRegistry& registry) {
   using Publisher = void (*)(SuiteRegistry&);
@@ -21,6 +33,10 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishNotifierSuite,   PublishUndoSuite,          PublishCSXSExtensionSuite, PublishPreferenceSuite,
       PublishUIThemeSuite,    PublishAppContextSuite,    PublishSPAccessSuite,      PublishUnicodeStringSuite,
       PublishFilePathSuite,   PublishDocumentListSuite,  PublishSymbolSuite,
+      PublishArtSuite,        PublishArtSetSuite,        PublishLayerSuite,         PublishMatchingArtSuite,
+      PublishMdMemorySuite,   PublishTagSuite,           PublishUUIDSuite,          PublishDictionarySuite,
+      PublishIsolationModeSuite, PublishPatternSuite,    PublishEnvelopeSuite,
+      PublishRealMathSuite,
   };
   for (Publisher publish : kPublishers) publish(registry);
 }

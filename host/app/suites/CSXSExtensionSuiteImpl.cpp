@@ -1,8 +1,6 @@
 #include "suites/CSXSExtensionSuite.h"
 
 #include "EventBus.h"
-#include <type_traits>
-
 #include "suites/SuiteSupport.h"
 
 namespace hostapp {

@@ -5,8 +5,6 @@
 #include <system_error>
 
 #include "os/WindowsPaths.h"
-#include <type_traits>
-
 #include "suites/SuiteSupport.h"
 #include "text/Utf.h"
 

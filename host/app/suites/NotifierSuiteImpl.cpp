@@ -1,7 +1,5 @@
 #include "suites/NotifierSuite.h"
 
-#include <type_traits>
-
 #include "suites/SuiteSupport.h"
 
 namespace hostapp {

@@ -2,8 +2,6 @@
 
 #include <variant>
 
-#include <type_traits>
-
 #include "suites/SuiteSupport.h"
 
 namespace hostapp {

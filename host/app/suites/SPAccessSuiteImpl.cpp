@@ -1,7 +1,5 @@
 #include "suites/SPAccessSuite.h"
 
-#include <type_traits>
-
 #include "suites/SuiteSupport.h"
 
 namespace hostapp {

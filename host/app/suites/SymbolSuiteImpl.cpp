@@ -1,7 +1,5 @@
 #include "suites/SymbolSuite.h"
 
-#include <type_traits>
-
 #include "suites/SuiteSupport.h"
 #include "text/Utf.h"
 

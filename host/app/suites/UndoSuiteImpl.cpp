@@ -1,7 +1,5 @@
 #include "suites/UndoSuite.h"
 
-#include <type_traits>
-
 #include "suites/SuiteSupport.h"
 
 namespace hostapp {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include <type_traits>
-
 #include "suites/SuiteSupport.h"
 #include "text/Utf.h"
 

@@ -1,0 +1,441 @@
+// The native format to a document. The reader is strict: a key it does not
+// know, or a value of the wrong JSON type, fails the whole document with the
+// place of the fault, so that a mistyped fixture never loads half-read.
+#include <cmath>
+#include <limits>
+#include <set>
+#include <stdexcept>
+
+#include "files/NativeFormat.h"
+#include "files/NativeNames.h"
+#include "model/ArtTree.h"
+#include "model/PathShapes.h"
+#include "suites/TagSuite.h"
+
+namespace hostapp {
+namespace {
+
+using json = nlohmann::json;
+
+struct ReadError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+  throw ReadError(where.empty() ? what : where + ": " + what);
+}
+
+std::string At(const std::string& where, const std::string& key) { return where.empty() ? key : where + "/" + key; }
+std::string At(const std::string& where, size_t index) { return At(where, std::to_string(index)); }
+
+// Keys each kind of item may carry, beyond the common ones.
+const std::set<std::string> kCommonKeys = {"type", "uuid", "name", "attributes", "note", "textWrap", "tags",
+                                           "dictionary"};
+const std::set<std::string> kLayerKeys = {"title",   "color",           "visible",       "editable", "template",
+                                          "printed", "dimPlacedImages", "dimmedPercent", "preview",  "art"};
+
+std::set<std::string> KeysOf(AIArtType type) {
+  switch (type) {
+    case kGroupArt:
+      return {"clipped", "children"};
+    case kPathArt:
+      return {"closed", "guide", "segments", "rect"};
+    case kCompoundPathArt:
+      return {"children"};
+    case kPlacedArt:
+      return {"file", "box", "matrix"};
+    case kRasterArt:
+      return {"pixels", "box", "matrix"};
+    case kTextFrameArt:
+      return {"kind", "text", "matrix"};
+    case kSymbolArt:
+      return {"symbol", "matrix"};
+    case kPluginArt:
+      return {"envelope", "children"};
+    default:
+      return {};
+  }
+}
+
+void CheckKeys(const json& object, const std::set<std::string>& allowed, const std::set<std::string>& more,
+               const std::string& where) {
+  for (const auto& item : object.items()) {
+    if (allowed.count(item.key()) == 0 && more.count(item.key()) == 0) Fail(At(where, item.key()), "unknown key");
+  }
+}
+
+const json* Field(const json& object, const char* key) {
+  auto it = object.find(key);
+  return it == object.end() ? nullptr : &*it;
+}
+
+const json& Object(const json& value, const std::string& where) {
+  if (!value.is_object()) Fail(where, "must be an object");
+  return value;
+}
+
+const json& Array(const json& value, const std::string& where) {
+  if (!value.is_array()) Fail(where, "must be an array");
+  return value;
+}
+
+double Real(const json& value, const std::string& where) {
+  if (!value.is_number()) Fail(where, "must be a number");
+  const double number = value.get<double>();
+  if (!std::isfinite(number)) Fail(where, "must be a finite number");
+  return number;
+}
+
+int64_t Integer(const json& value, const std::string& where, int64_t low, int64_t high) {
+  if (!value.is_number_integer()) Fail(where, "must be an integer");
+  const bool tooLarge = value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(high);
+  const int64_t number = tooLarge ? high : value.get<int64_t>();
+  if (tooLarge || number < low || number > high) {
+    Fail(where, "must lie between " + std::to_string(low) + " and " + std::to_string(high));
+  }
+  return number;
+}
+
+std::string Text(const json& value, const std::string& where) {
+  if (!value.is_string()) Fail(where, "must be a string");
+  return value.get<std::string>();
+}
+
+bool Flag(const json& value, const std::string& where) {
+  if (!value.is_boolean()) Fail(where, "must be true or false");
+  return value.get<bool>();
+}
+
+std::vector<double> Numbers(const json& value, size_t count, const std::string& where) {
+  if (!value.is_array() || value.size() != count) Fail(where, "must be an array of " + std::to_string(count) + " numbers");
+  std::vector<double> numbers;
+  for (size_t i = 0; i < count; ++i) numbers.push_back(Real(value[i], At(where, i)));
+  return numbers;
+}
+
+AIRealPoint PointOf(const json& value, const std::string& where) {
+  const auto n = Numbers(value, 2, where);
+  return AIRealPoint{n[0], n[1]};
+}
+
+AIRealRect RectOf(const json& value, const std::string& where) {
+  const auto n = Numbers(value, 4, where);
+  return AIRealRect{n[0], n[1], n[2], n[3]};
+}
+
+AIRealMatrix MatrixOf(const json& value, const std::string& where) {
+  const auto n = Numbers(value, 6, where);
+  return AIRealMatrix{n[0], n[1], n[2], n[3], n[4], n[5]};
+}
+
+// Optional keys: the reader is called only when the key is there.
+template <typename Read>
+void IfPresent(const json& object, const char* key, const std::string& where, Read read) {
+  if (const json* value = Field(object, key)) read(*value, At(where, key));
+}
+
+PathSegment SegmentOf(const json& value, const std::string& where) {
+  if (value.is_array()) {
+    const AIRealPoint p = PointOf(value, where);
+    return PathSegment{p, p, p, true};
+  }
+  const json& object = Object(value, where);
+  CheckKeys(object, {"anchor", "in", "out", "corner"}, {}, where);
+  const json* anchor = Field(object, "anchor");
+  if (anchor == nullptr) Fail(At(where, "anchor"), "is missing");
+  PathSegment segment;
+  segment.anchor = PointOf(*anchor, At(where, "anchor"));
+  segment.in = segment.out = segment.anchor;
+  IfPresent(object, "in", where, [&](const json& v, const std::string& w) { segment.in = PointOf(v, w); });
+  IfPresent(object, "out", where, [&](const json& v, const std::string& w) { segment.out = PointOf(v, w); });
+  IfPresent(object, "corner", where, [&](const json& v, const std::string& w) { segment.corner = Flag(v, w); });
+  return segment;
+}
+
+template <typename Table>
+auto FromWord(const Table& table, const std::string& word, const std::string& where, const char* what) {
+  for (const auto& entry : table) {
+    if (word == entry.word) return entry;
+  }
+  Fail(where, std::string("unknown ") + what + " \"" + word + "\"");
+}
+
+class Reader {
+ public:
+  explicit Reader(Document& document) : document_(document) {}
+
+  void ReadDocument(const json& file);
+
+ private:
+  // Items go into the document, or into a detached copy (document null).
+  Art& MakeNode(AIArtType type, bool layer, Art& container, bool detached, const std::string& where);
+  void ReadItem(const json& value, Art& container, bool detached, const std::string& where);
+  void ReadCommon(const json& item, Art& art, bool detached, const std::string& where);
+  void ReadLayer(const json& item, Art& group, const std::string& where);
+  void ReadData(const json& item, Art& art, const std::string& where);
+  std::unique_ptr<Dictionary> ReadDictionary(const json& value, const std::string& where);
+
+  Document& document_;
+  std::vector<Art*> withoutUuid_;  // in document order
+};
+
+Art& Reader::MakeNode(AIArtType type, bool layer, Art& container, bool detached, const std::string& where) {
+  const bool atTop = &container == document_.root.get();
+  if (layer && detached) Fail(where, "a dictionary can't hold a layer");
+  if (layer && !atTop && !container.IsLayerGroup()) Fail(where, "a layer can only stand in a layer");
+  if (!layer && atTop) Fail(where, "only layers stand at the top level");
+  if (container.type == kCompoundPathArt && type != kPathArt) Fail(where, "a compound path holds paths only");
+  if (detached) {
+    auto node = std::make_unique<Art>();
+    node->type = type;
+    node->data = DefaultArtData(type);
+    node->parent = &container;
+    node->indexInParent = container.children.size();
+    container.children.push_back(std::move(node));
+    return *container.children.back();
+  }
+  if (layer) return *document_.NewLayer(AtBack(container), {}, UuidChoice::None).group;
+  return document_.NewArt(type, AtBack(container), UuidChoice::None);
+}
+
+void Reader::ReadItem(const json& value, Art& container, bool detached, const std::string& where) {
+  const json& item = Object(value, where);
+  const bool atTop = &container == document_.root.get();
+  const json* typeValue = Field(item, "type");
+  if (typeValue == nullptr && !atTop) Fail(At(where, "type"), "is missing");
+  const std::string word = typeValue != nullptr ? Text(*typeValue, At(where, "type")) : native::kLayerWord;
+  const bool layer = word == native::kLayerWord;
+  const AIArtType type = layer ? kGroupArt : FromWord(native::kTypeWords, word, At(where, "type"), "art type").type;
+  CheckKeys(item, kCommonKeys, layer ? kLayerKeys : KeysOf(type), where);
+
+  Art& art = MakeNode(type, layer, container, detached, where);
+  ReadCommon(item, art, detached, where);
+  if (layer) ReadLayer(item, art, where);
+  ReadData(item, art, where);
+  const char* childrenKey = layer ? "art" : "children";
+  IfPresent(item, childrenKey, where, [&](const json& v, const std::string& w) {
+    const json& children = Array(v, w);
+    for (size_t i = 0; i < children.size(); ++i) ReadItem(children[i], art, detached, At(w, i));
+  });
+}
+
+void Reader::ReadCommon(const json& item, Art& art, bool detached, const std::string& where) {
+  if (const json* uuid = Field(item, "uuid")) {
+    if (!uuid->is_null()) {
+      const auto parsed = ParseUuid(Text(*uuid, At(where, "uuid")));
+      if (!parsed) Fail(At(where, "uuid"), "must be a UUID in 8-4-4-4-12 form, or null");
+      art.uuid = *parsed;
+      if (!detached) document_.NoteUuid(*parsed);
+    }
+  } else if (!detached) {
+    withoutUuid_.push_back(&art);
+  }
+  IfPresent(item, "name", where, [&](const json& v, const std::string& w) { art.name = Text(v, w); });
+  IfPresent(item, "note", where, [&](const json& v, const std::string& w) { art.note = Text(v, w); });
+  IfPresent(item, "attributes", where, [&](const json& v, const std::string& w) {
+    const json& words = Array(v, w);
+    for (size_t i = 0; i < words.size(); ++i) {
+      art.attributes |= FromWord(native::kAttributeWords, Text(words[i], At(w, i)), At(w, i), "attribute").bit;
+    }
+  });
+  IfPresent(item, "textWrap", where, [&](const json& v, const std::string& w) {
+    CheckKeys(Object(v, w), {"offset", "inside"}, {}, w);
+    IfPresent(v, "offset", w, [&](const json& x, const std::string& xw) { art.textWrap.offset = Real(x, xw); });
+    IfPresent(v, "inside", w, [&](const json& x, const std::string& xw) { art.textWrap.inside = Flag(x, xw); });
+  });
+  IfPresent(item, "tags", where, [&](const json& v, const std::string& w) {
+    const json& tags = Array(v, w);
+    for (size_t i = 0; i < tags.size(); ++i) {
+      const std::string at = At(w, i);
+      const json& tag = Object(tags[i], at);
+      CheckKeys(tag, {"name", "type", "value"}, {}, at);
+      ArtTag read{"", kAITagTypeString, ""};
+      IfPresent(tag, "name", at, [&](const json& x, const std::string& xw) { read.name = Text(x, xw); });
+      IfPresent(tag, "type", at, [&](const json& x, const std::string& xw) { read.type = Text(x, xw); });
+      IfPresent(tag, "value", at, [&](const json& x, const std::string& xw) { read.value = Text(x, xw); });
+      if (read.name.empty()) Fail(At(at, "name"), "must be a non-empty string");
+      for (const ArtTag& existing : art.tags) {
+        if (existing.name == read.name) Fail(At(at, "name"), "\"" + read.name + "\" is already a tag of this art");
+      }
+      art.tags.push_back(std::move(read));
+    }
+  });
+  IfPresent(item, "dictionary", where,
+            [&](const json& v, const std::string& w) { art.dictionary = ReadDictionary(v, w); });
+}
+
+std::unique_ptr<Dictionary> Reader::ReadDictionary(const json& value, const std::string& where) {
+  auto dictionary = std::make_unique<Dictionary>();
+  for (const auto& entry : Object(value, where).items()) {
+    const std::string at = At(where, entry.key());
+    const json& object = Object(entry.value(), at);
+    if (object.size() != 1) Fail(at, "must hold exactly one of \"integer\", \"string\" or \"art\"");
+    if (const json* integer = Field(object, "integer")) {
+      dictionary->entries[entry.key()] = static_cast<int32_t>(
+          Integer(*integer, At(at, "integer"), std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    } else if (const json* text = Field(object, "string")) {
+      dictionary->entries[entry.key()] = Text(*text, At(at, "string"));
+    } else if (const json* art = Field(object, "art")) {
+      Art holder;
+      ReadItem(*art, holder, true, At(at, "art"));
+      std::unique_ptr<Art> copy = std::move(holder.children.front());
+      copy->parent = nullptr;
+      dictionary->entries[entry.key()] = std::shared_ptr<const Art>(std::move(copy));
+    } else {
+      Fail(at, "must hold exactly one of \"integer\", \"string\" or \"art\"");
+    }
+  }
+  return dictionary;
+}
+
+void Reader::ReadLayer(const json& item, Art& group, const std::string& where) {
+  Layer& layer = *group.layer;
+  IfPresent(item, "title", where, [&](const json& v, const std::string& w) { layer.title = Text(v, w); });
+  IfPresent(item, "color", where, [&](const json& v, const std::string& w) {
+    if (!v.is_array() || v.size() != 3) Fail(w, "must be an array of 3 integers from 0 to 65535");
+    layer.color = LayerColor{static_cast<uint16_t>(Integer(v[0], At(w, 0), 0, 65535)),
+                             static_cast<uint16_t>(Integer(v[1], At(w, 1), 0, 65535)),
+                             static_cast<uint16_t>(Integer(v[2], At(w, 2), 0, 65535))};
+  });
+  IfPresent(item, "visible", where, [&](const json& v, const std::string& w) {
+    if (!Flag(v, w)) group.attributes |= kArtHidden;
+  });
+  IfPresent(item, "editable", where, [&](const json& v, const std::string& w) {
+    if (!Flag(v, w)) group.attributes |= kArtLocked;
+  });
+  IfPresent(item, "template", where, [&](const json& v, const std::string& w) { layer.isTemplate = Flag(v, w); });
+  IfPresent(item, "printed", where, [&](const json& v, const std::string& w) { layer.printed = Flag(v, w); });
+  IfPresent(item, "preview", where, [&](const json& v, const std::string& w) { layer.preview = Flag(v, w); });
+  IfPresent(item, "dimPlacedImages", where,
+            [&](const json& v, const std::string& w) { layer.dimPlacedImages = Flag(v, w); });
+  IfPresent(item, "dimmedPercent", where,
+            [&](const json& v, const std::string& w) { layer.dimmedPercent = Real(v, w); });
+}
+
+void Reader::ReadData(const json& item, Art& art, const std::string& where) {
+  auto matrix = [&](AIRealMatrix& m) {
+    IfPresent(item, "matrix", where, [&](const json& v, const std::string& w) { m = MatrixOf(v, w); });
+  };
+  auto box = [&](AIRealRect& r) {
+    IfPresent(item, "box", where, [&](const json& v, const std::string& w) { r = RectOf(v, w); });
+  };
+  if (auto* group = art.As<GroupData>()) {
+    IfPresent(item, "clipped", where, [&](const json& v, const std::string& w) { group->clipped = Flag(v, w); });
+  } else if (auto* path = art.As<PathData>()) {
+    if (Field(item, "rect") != nullptr && Field(item, "segments") != nullptr) {
+      Fail(where, "a path has \"segments\" or \"rect\", not both");
+    }
+    IfPresent(item, "rect", where,
+              [&](const json& v, const std::string& w) { *path = RectanglePath(RectOf(v, w)); });
+    IfPresent(item, "segments", where, [&](const json& v, const std::string& w) {
+      const json& segments = Array(v, w);
+      for (size_t i = 0; i < segments.size(); ++i) path->segments.push_back(SegmentOf(segments[i], At(w, i)));
+    });
+    IfPresent(item, "closed", where, [&](const json& v, const std::string& w) { path->closed = Flag(v, w); });
+    IfPresent(item, "guide", where, [&](const json& v, const std::string& w) { path->guide = Flag(v, w); });
+  } else if (auto* placed = art.As<PlacedData>()) {
+    IfPresent(item, "file", where, [&](const json& v, const std::string& w) { placed->file = Text(v, w); });
+    box(placed->box);
+    matrix(placed->matrix);
+  } else if (auto* raster = art.As<RasterData>()) {
+    IfPresent(item, "pixels", where, [&](const json& v, const std::string& w) {
+      if (!v.is_array() || v.size() != 2) Fail(w, "must be an array of 2 integers");
+      constexpr int64_t kMaxPixels = std::numeric_limits<int>::max();
+      raster->pixelWidth = static_cast<int>(Integer(v[0], At(w, 0), 0, kMaxPixels));
+      raster->pixelHeight = static_cast<int>(Integer(v[1], At(w, 1), 0, kMaxPixels));
+    });
+    box(raster->box);
+    matrix(raster->matrix);
+  } else if (auto* text = art.As<TextFrameData>()) {
+    IfPresent(item, "kind", where, [&](const json& v, const std::string& w) {
+      text->kind = FromWord(native::kTextKindWords, Text(v, w), w, "text kind").kind;
+    });
+    IfPresent(item, "text", where, [&](const json& v, const std::string& w) { text->text = Text(v, w); });
+    matrix(text->matrix);
+  } else if (auto* symbol = art.As<SymbolData>()) {
+    IfPresent(item, "symbol", where, [&](const json& v, const std::string& w) { symbol->symbol = Text(v, w); });
+    matrix(symbol->matrix);
+  } else if (auto* plugin = art.As<PluginData>()) {
+    IfPresent(item, "envelope", where, [&](const json& v, const std::string& w) { plugin->envelope = Flag(v, w); });
+  }
+}
+
+const std::set<std::string> kDocumentKeys = {"format",  "version", "name",    "width",        "height",
+                                             "artboards", "activeArtboard", "symbols", "layers", "currentLayer"};
+
+Artboard ArtboardOf(const json& value, const std::string& where) {
+  const json& object = Object(value, where);
+  CheckKeys(object, {"name", "bounds", "pixelAspectRatio", "displayMarks", "rulerOrigin"}, {}, where);
+  Artboard artboard;
+  IfPresent(object, "name", where, [&](const json& v, const std::string& w) { artboard.name = Text(v, w); });
+  IfPresent(object, "bounds", where, [&](const json& v, const std::string& w) { artboard.bounds = RectOf(v, w); });
+  IfPresent(object, "pixelAspectRatio", where,
+            [&](const json& v, const std::string& w) { artboard.pixelAspectRatio = Real(v, w); });
+  IfPresent(object, "displayMarks", where, [&](const json& v, const std::string& w) {
+    artboard.displayMarks = static_cast<int32_t>(Integer(v, w, 0, 7));
+  });
+  IfPresent(object, "rulerOrigin", where,
+            [&](const json& v, const std::string& w) { artboard.rulerOrigin = PointOf(v, w); });
+  return artboard;
+}
+
+void Reader::ReadDocument(const json& file) {
+  Object(file, "");
+  CheckKeys(file, kDocumentKeys, {}, "");
+  const json* format = Field(file, "format");
+  if (format == nullptr || !format->is_string() || format->get<std::string>() != kNativeFormatName) {
+    Fail("format", std::string("must be \"") + kNativeFormatName + "\"");
+  }
+  IfPresent(file, "version", "", [&](const json& v, const std::string& w) {
+    Integer(v, w, 1, kNativeFormatVersion);
+  });
+  IfPresent(file, "name", "", [&](const json& v, const std::string& w) { document_.name = Text(v, w); });
+  IfPresent(file, "width", "", [&](const json& v, const std::string& w) { document_.width = Real(v, w); });
+  IfPresent(file, "height", "", [&](const json& v, const std::string& w) { document_.height = Real(v, w); });
+  IfPresent(file, "symbols", "", [&](const json& v, const std::string& w) {
+    const json& symbols = Array(v, w);
+    for (size_t i = 0; i < symbols.size(); ++i) document_.AddSymbol(Text(symbols[i], At(w, i)));
+  });
+  IfPresent(file, "artboards", "", [&](const json& v, const std::string& w) {
+    const json& artboards = Array(v, w);
+    for (size_t i = 0; i < artboards.size(); ++i) document_.artboards.push_back(ArtboardOf(artboards[i], At(w, i)));
+  });
+  IfPresent(file, "layers", "", [&](const json& v, const std::string& w) {
+    const json& layers = Array(v, w);
+    for (size_t i = 0; i < layers.size(); ++i) ReadItem(layers[i], *document_.root, false, At(w, i));
+  });
+
+  // A document always has a layer and an artboard.
+  if (document_.root->children.empty()) document_.NewLayer(AtBack(*document_.root));
+  if (document_.artboards.empty()) {
+    document_.artboards.push_back(
+        Artboard{"Artboard 1", AIRealRect{0, document_.height, document_.width, 0}, 1, 0, AIRealPoint{}});
+  }
+  IfPresent(file, "activeArtboard", "", [&](const json& v, const std::string& w) {
+    document_.activeArtboard = static_cast<size_t>(Integer(v, w, 0, static_cast<int64_t>(document_.artboards.size()) - 1));
+  });
+  const std::vector<Layer*> layers = document_.LayersInOrder();
+  document_.currentLayer = layers.front();
+  IfPresent(file, "currentLayer", "", [&](const json& v, const std::string& w) {
+    document_.currentLayer = layers[static_cast<size_t>(Integer(v, w, 0, static_cast<int64_t>(layers.size()) - 1))];
+  });
+  for (Art* art : withoutUuid_) art->uuid = document_.NewUuid();
+}
+
+}  // namespace
+
+std::unique_ptr<Document> DocumentFromNativeJson(const nlohmann::json& file, std::string& reason) {
+  auto document = std::make_unique<Document>();
+  try {
+    Reader(*document).ReadDocument(file);
+  } catch (const ReadError& error) {
+    reason = error.what();
+    return nullptr;
+  } catch (const json::exception& error) {
+    reason = error.what();
+    return nullptr;
+  }
+  return document;
+}
+
+}  // namespace hostapp

@@ -1,0 +1,167 @@
+// Document state to the native format. Values at their defaults are left
+// out, so that small documents stay small; UUIDs and layer colours are
+// always written.
+#include <cmath>
+
+#include "files/NativeFormat.h"
+#include "files/NativeNames.h"
+#include "model/ArtTree.h"
+
+namespace hostapp {
+namespace {
+
+using json = nlohmann::json;
+
+json Point(AIRealPoint p) { return json::array({p.h, p.v}); }
+json Rect(const AIRealRect& r) { return json::array({r.left, r.top, r.right, r.bottom}); }
+json Matrix(const AIRealMatrix& m) { return json::array({m.a, m.b, m.c, m.d, m.tx, m.ty}); }
+
+bool IsIdentity(const AIRealMatrix& m) {
+  return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == 0 && m.ty == 0;
+}
+bool Same(AIRealPoint a, AIRealPoint b) { return a.h == b.h && a.v == b.v; }
+
+void PutMatrix(json& out, const AIRealMatrix& m) {
+  if (!IsIdentity(m)) out["matrix"] = Matrix(m);
+}
+
+// A straight corner is just its anchor.
+json Segment(const PathSegment& s) {
+  if (s.corner && Same(s.anchor, s.in) && Same(s.anchor, s.out)) return Point(s.anchor);
+  json out = {{"anchor", Point(s.anchor)}, {"in", Point(s.in)}, {"out", Point(s.out)}};
+  if (!s.corner) out["corner"] = false;
+  return out;
+}
+
+const char* TypeWord(const Art& art) {
+  if (art.IsLayerGroup()) return native::kLayerWord;
+  for (const auto& entry : native::kTypeWords) {
+    if (entry.type == art.type) return entry.word;
+  }
+  return "foreign";
+}
+
+json ArtJson(const Art& art);
+
+json DictionaryJson(const Dictionary& dictionary) {
+  json out = json::object();
+  for (const auto& [key, value] : dictionary.entries) {
+    if (const auto* integer = std::get_if<int32_t>(&value)) {
+      out[key] = {{"integer", *integer}};
+    } else if (const auto* text = std::get_if<std::string>(&value)) {
+      out[key] = {{"string", *text}};
+    } else if (const auto* copy = std::get_if<std::shared_ptr<const Art>>(&value)) {
+      out[key] = {{"art", ArtJson(**copy)}};
+    }
+  }
+  return out;
+}
+
+void PutLayer(json& out, const Layer& layer) {
+  out["title"] = layer.title;
+  out["color"] = json::array({layer.color.red, layer.color.green, layer.color.blue});
+  if (!LayerVisible(layer)) out["visible"] = false;
+  if (!LayerEditable(layer)) out["editable"] = false;
+  if (layer.isTemplate) out["template"] = true;
+  if (!layer.printed) out["printed"] = false;
+  if (!layer.preview) out["preview"] = false;
+  if (layer.dimPlacedImages) out["dimPlacedImages"] = true;
+  if (layer.dimmedPercent != 50) out["dimmedPercent"] = layer.dimmedPercent;
+}
+
+void PutData(json& out, const Art& art) {
+  if (const auto* group = art.As<GroupData>(); group && group->clipped) out["clipped"] = true;
+  if (const auto* path = art.As<PathData>()) {
+    if (path->closed) out["closed"] = true;
+    if (path->guide) out["guide"] = true;
+    json segments = json::array();
+    for (const PathSegment& s : path->segments) segments.push_back(Segment(s));
+    out["segments"] = std::move(segments);
+  }
+  if (const auto* placed = art.As<PlacedData>()) {
+    out["file"] = placed->file;
+    out["box"] = Rect(placed->box);
+    PutMatrix(out, placed->matrix);
+  }
+  if (const auto* raster = art.As<RasterData>()) {
+    out["pixels"] = json::array({raster->pixelWidth, raster->pixelHeight});
+    out["box"] = Rect(raster->box);
+    PutMatrix(out, raster->matrix);
+  }
+  if (const auto* text = art.As<TextFrameData>()) {
+    for (const auto& entry : native::kTextKindWords) {
+      if (entry.kind == text->kind) out["kind"] = entry.word;
+    }
+    out["text"] = text->text;
+    PutMatrix(out, text->matrix);
+  }
+  if (const auto* symbol = art.As<SymbolData>()) {
+    out["symbol"] = symbol->symbol;
+    PutMatrix(out, symbol->matrix);
+  }
+  if (const auto* plugin = art.As<PluginData>(); plugin && plugin->envelope) out["envelope"] = true;
+}
+
+json ArtJson(const Art& art) {
+  json out = {{"type", TypeWord(art)}};
+  out["uuid"] = art.uuid ? json(UuidText(*art.uuid)) : json(nullptr);
+  if (art.IsLayerGroup()) PutLayer(out, *art.layer);
+  if (!art.name.empty()) out["name"] = art.name;
+  // A layer's lock and visibility are written as its own flags.
+  const int32_t shown = art.IsLayerGroup() ? art.attributes & ~(kArtLocked | kArtHidden) : art.attributes;
+  json words = json::array();
+  for (const auto& entry : native::kAttributeWords) {
+    if (shown & entry.bit) words.push_back(entry.word);
+  }
+  if (!words.empty()) out["attributes"] = std::move(words);
+  if (!art.note.empty()) out["note"] = art.note;
+  if (art.textWrap.offset != 0 || art.textWrap.inside) {
+    out["textWrap"] = {{"offset", art.textWrap.offset}, {"inside", art.textWrap.inside}};
+  }
+  if (!art.tags.empty()) {
+    json tags = json::array();
+    for (const ArtTag& tag : art.tags) tags.push_back({{"name", tag.name}, {"type", tag.type}, {"value", tag.value}});
+    out["tags"] = std::move(tags);
+  }
+  if (art.dictionary) out["dictionary"] = DictionaryJson(*art.dictionary);
+  PutData(out, art);
+  const bool container = art.type == kGroupArt || art.type == kCompoundPathArt || art.type == kPluginArt;
+  if (container) {
+    json children = json::array();
+    for (const auto& child : art.children) children.push_back(ArtJson(*child));
+    out[art.IsLayerGroup() ? "art" : "children"] = std::move(children);
+  }
+  return out;
+}
+
+json ArtboardJson(const Artboard& artboard) {
+  json out = {{"name", artboard.name}, {"bounds", Rect(artboard.bounds)}};
+  if (artboard.pixelAspectRatio != 1) out["pixelAspectRatio"] = artboard.pixelAspectRatio;
+  if (artboard.displayMarks != 0) out["displayMarks"] = artboard.displayMarks;
+  if (!Same(artboard.rulerOrigin, AIRealPoint{})) out["rulerOrigin"] = Point(artboard.rulerOrigin);
+  return out;
+}
+
+}  // namespace
+
+nlohmann::json NativeDocumentJson(const Document& document) {
+  json file = {{"format", kNativeFormatName}, {"version", kNativeFormatVersion}, {"name", document.name},
+               {"width", document.width},     {"height", document.height}};
+  json artboards = json::array();
+  for (const Artboard& artboard : document.artboards) artboards.push_back(ArtboardJson(artboard));
+  file["artboards"] = std::move(artboards);
+  if (document.activeArtboard != 0) file["activeArtboard"] = document.activeArtboard;
+  json symbols = json::array();
+  for (const auto& symbol : document.symbols) symbols.push_back(symbol->name);
+  file["symbols"] = std::move(symbols);
+  json layers = json::array();
+  for (const auto& group : document.root->children) layers.push_back(ArtJson(*group));
+  file["layers"] = std::move(layers);
+  const std::vector<Layer*> inOrder = document.LayersInOrder();
+  for (size_t i = 0; i < inOrder.size(); ++i) {
+    if (inOrder[i]->group == document.CurrentLayerGroup() && i != 0) file["currentLayer"] = i;
+  }
+  return file;
+}
+
+}  // namespace hostapp

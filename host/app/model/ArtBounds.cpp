@@ -1,0 +1,62 @@
+#include "model/ArtBounds.h"
+
+#include <vector>
+
+#include "geometry/PathBounds.h"
+#include "geometry/Transform.h"
+
+namespace hostapp {
+namespace {
+
+using geometry::Rect;
+
+std::optional<Rect> Join(std::optional<Rect> a, std::optional<Rect> b) {
+  if (!a) return b;
+  if (!b) return a;
+  return geometry::Union(*a, *b);
+}
+
+std::optional<Rect> PathBounds(const PathData& path, const geometry::Matrix& m) {
+  if (path.guide) return std::nullopt;
+  std::vector<geometry::Segment> segments;
+  segments.reserve(path.segments.size());
+  for (const PathSegment& s : path.segments) segments.push_back(geometry::Transformed(ToGeometry(s), m));
+  return geometry::GeometricBounds(segments, path.closed);
+}
+
+std::optional<Rect> BoxBounds(const AIRealRect& box, const AIRealMatrix& placement, const geometry::Matrix& m) {
+  return geometry::TransformedBounds(ToGeometry(box), geometry::Concat(ToGeometry(placement), m));
+}
+
+std::optional<Rect> BoundsOf(const Art& art, const geometry::Matrix& m) {
+  if (const auto* path = art.As<PathData>()) return PathBounds(*path, m);
+  if (const auto* placed = art.As<PlacedData>()) return BoxBounds(placed->box, placed->matrix, m);
+  if (const auto* raster = art.As<RasterData>()) return BoxBounds(raster->box, raster->matrix, m);
+  std::optional<Rect> bounds;
+  if (art.type == kGroupArt || art.type == kCompoundPathArt || art.type == kPluginArt) {
+    for (const auto& child : art.children) bounds = Join(bounds, BoundsOf(*child, m));
+  }
+  return bounds;
+}
+
+}  // namespace
+
+geometry::Segment ToGeometry(const PathSegment& s) {
+  return {{s.anchor.h, s.anchor.v}, {s.in.h, s.in.v}, {s.out.h, s.out.v}, s.corner};
+}
+
+PathSegment FromGeometry(const geometry::Segment& s) {
+  return {{s.anchor.x, s.anchor.y}, {s.in.x, s.in.y}, {s.out.x, s.out.y}, s.corner};
+}
+
+geometry::Matrix ToGeometry(const AIRealMatrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
+
+geometry::Rect ToGeometry(const AIRealRect& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+std::optional<AIRealRect> ArtBounds(const Art& art, const AIRealMatrix* matrix) {
+  const std::optional<Rect> bounds = BoundsOf(art, matrix != nullptr ? ToGeometry(*matrix) : geometry::Matrix{});
+  if (!bounds) return std::nullopt;
+  return AIRealRect{bounds->left, bounds->top, bounds->right, bounds->bottom};
+}
+
+}  // namespace hostapp

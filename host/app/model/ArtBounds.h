@@ -1,0 +1,23 @@
+#pragma once
+// Bounds of art: the tight box of its geometry, optionally after a matrix.
+// Strokes are not modelled yet, so bounds with and without stroke agree.
+#include <optional>
+
+#include "geometry/Bezier.h"
+#include "geometry/Matrix.h"
+#include "geometry/Rect.h"
+#include "model/Art.h"
+
+namespace hostapp {
+
+// Nothing for art without geometry: an empty path or group, text frames
+// (no layout yet), symbols, meshes and foreign art.
+std::optional<AIRealRect> ArtBounds(const Art& art, const AIRealMatrix* matrix);
+
+// Model records to and from the geometry kernel's.
+geometry::Segment ToGeometry(const PathSegment& segment);
+PathSegment FromGeometry(const geometry::Segment& segment);
+geometry::Matrix ToGeometry(const AIRealMatrix& m);
+geometry::Rect ToGeometry(const AIRealRect& r);
+
+}  // namespace hostapp

@@ -1,0 +1,25 @@
+#include "model/ArtCopy.h"
+
+namespace hostapp {
+
+std::unique_ptr<Art> DetachedCopy(const Art& source) {
+  auto copy = std::make_unique<Art>();
+  copy->type = source.type;
+  copy->attributes = source.attributes;
+  copy->name = source.name;
+  copy->note = source.note;
+  copy->textWrap = source.textWrap;
+  copy->uuid = source.uuid;
+  copy->tags = source.tags;
+  if (source.dictionary) copy->dictionary = std::make_unique<Dictionary>(Dictionary{source.dictionary->entries, 0});
+  copy->data = source.data;
+  for (const auto& child : source.children) {
+    auto childCopy = DetachedCopy(*child);
+    childCopy->parent = copy.get();
+    childCopy->indexInParent = copy->children.size();
+    copy->children.push_back(std::move(childCopy));
+  }
+  return copy;
+}
+
+}  // namespace hostapp

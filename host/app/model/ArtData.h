@@ -1,0 +1,68 @@
+#pragma once
+// What each kind of art carries beyond the tree: path geometry, group
+// flags, the placement of placed, raster and symbol art, text frames.
+// Values only; the tree lives in Art.
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "suites/AITypes.h"
+
+namespace hostapp {
+
+// One anchor of a path with its two Bézier handles; a handle equal to the
+// anchor is a straight side.
+struct PathSegment {
+  AIRealPoint anchor;
+  AIRealPoint in;   // handle towards the previous anchor
+  AIRealPoint out;  // handle towards the next anchor
+  bool corner = true;
+};
+
+struct PathData {
+  std::vector<PathSegment> segments;
+  bool closed = false;
+  bool guide = false;
+};
+
+struct GroupData {
+  bool clipped = false;  // the child with the clip-mask attribute clips the rest
+};
+
+// Placed art: a linked file shown through a matrix on its own box.
+struct PlacedData {
+  std::string file;
+  AIRealRect box;  // intrinsic bounds of the file's content
+  AIRealMatrix matrix;
+};
+
+struct RasterData {
+  int pixelWidth = 0;
+  int pixelHeight = 0;
+  AIRealRect box;
+  AIRealMatrix matrix;
+};
+
+enum class TextKind { Point, Area, OnPath };
+
+struct TextFrameData {
+  TextKind kind = TextKind::Point;
+  std::string text;  // the frame's story, UTF-8
+  AIRealMatrix matrix;
+};
+
+struct SymbolData {
+  std::string symbol;  // name of the symbol definition
+  AIRealMatrix matrix;
+};
+
+// Plug-in group art; an envelope distorts its first child.
+struct PluginData {
+  bool envelope = false;
+};
+
+// Compound paths, meshes and foreign art carry nothing of their own yet.
+using ArtData =
+    std::variant<std::monostate, GroupData, PathData, PlacedData, RasterData, TextFrameData, SymbolData, PluginData>;
+
+}  // namespace hostapp

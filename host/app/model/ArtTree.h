@@ -1,0 +1,36 @@
+#pragma once
+// Walking the art tree. Document order is a pre-order walk over the layers
+// from the top layer down: in every container the container first, then its
+// children front to back, sublayer groups where they sit.
+#include <functional>
+#include <vector>
+
+#include "model/Art.h"
+
+namespace hostapp {
+
+Art* NextSibling(const Art& art);   // towards the back; null for the last
+Art* PriorSibling(const Art& art);  // towards the front; null for the first
+Art* FirstChild(const Art& art);
+Art* LastChild(const Art& art);
+
+// True for the top-level layer groups (their parent is the document's root).
+bool IsTopLevelLayerGroup(const Art& art);
+// The innermost layer holding the art; a layer group's own layer.
+Layer* LayerOfArt(const Art& art);
+// The top-level layer group above (or being) the art; null for the root.
+Art* TopLevelGroupOf(Art& art);
+// True when `art` is `ancestor` or lies inside it.
+bool IsWithin(const Art& art, const Art& ancestor);
+
+// The art itself, then everything inside it, in document order.
+void WalkSubtree(Art& top, const std::function<void(Art&)>& visit);
+void WalkSubtree(const Art& top, const std::function<void(const Art&)>& visit);
+std::vector<Art*> SubtreeOrder(Art& top);
+// Every art of the document (layer groups included) in document order.
+std::vector<Art*> DocumentOrder(const Document& document);
+
+// Whether some art inside `art` (not the art itself) is selected.
+bool HoldsSelectedArt(const Art& art);
+
+}  // namespace hostapp

@@ -1,0 +1,45 @@
+#pragma once
+// Handles of model objects, shared by every document of one application.
+// Art handles are given when art is made, so their values follow creation
+// order; nothing of the model is freed while the application runs, so a
+// handle never resolves to something else.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "HandleTable.h"
+#include "model/Art.h"
+#include "model/Dictionary.h"
+#include "model/Layer.h"
+
+namespace hostapp {
+
+// Art sets iterate in ascending handle value, i.e. creation order.
+struct ArtSet {
+  std::set<AIArtHandle> members;
+};
+
+// Dictionary keys: one key per text, never freed.
+class DictionaryKeys {
+ public:
+  AIDictKey Key(const std::string& text);
+  // Null for a key this table did not hand out.
+  const std::string* Text(AIDictKey key) const;
+
+ private:
+  std::map<std::string, AIDictKey> keys_;
+  std::vector<std::string> texts_;
+};
+
+class ModelHandles {
+ public:
+  HandleTable<AIArtHandle, Art> art;
+  HandleTable<AILayerHandle, Layer> layers;
+  HandleTable<AIDictionaryRef, Dictionary> dictionaries;
+  OwningHandleTable<AIArtSetHandle, ArtSet> artSets;
+  DictionaryKeys keys;
+};
+
+}  // namespace hostapp

@@ -1,0 +1,18 @@
+#include "model/PathShapes.h"
+
+#include "geometry/Shapes.h"
+#include "model/ArtBounds.h"
+
+namespace hostapp {
+
+PathData RectanglePath(const AIRealRect& rect, bool reversed) {
+  PathData path;
+  path.closed = true;
+  for (const geometry::Segment& s :
+       geometry::RectangleSegments(ToGeometry(rect), reversed)) {
+    path.segments.push_back(FromGeometry(s));
+  }
+  return path;
+}
+
+}  // namespace hostapp

@@ -1,0 +1,148 @@
+#include "suites/DictionarySuite.h"
+
+#include "model/ArtCopy.h"
+#include "suites/SuiteSupport.h"
+
+namespace hostapp {
+namespace {
+
+ModelHandles& Handles() { return App().Documents().Handles(); }
+Dictionary* Get(AIDictionaryRef dictionary) { return Handles().dictionaries.Resolve(dictionary); }
+const std::string* KeyText(AIDictKey key) { return Handles().keys.Text(key); }
+
+// Resolves both arguments; the entry pointer is null when the key is absent.
+AIErr Lookup(AIDictionaryRef dictionary, AIDictKey key, Dictionary*& d, const std::string*& text) {
+  d = Get(dictionary);
+  if (d == nullptr) return kStaleHandleErr;
+  text = KeyText(key);
+  return text != nullptr ? kNoErr : kBadParameterErr;
+}
+
+template <typename Value>
+AIErr Read(AIDictionaryRef dictionary, AIDictKey key, const Value*& value) {
+  Dictionary* d = nullptr;
+  const std::string* text = nullptr;
+  if (AIErr error = Lookup(dictionary, key, d, text)) return error;
+  auto it = d->entries.find(*text);
+  if (it == d->entries.end()) return kNotFoundErr;
+  value = std::get_if<Value>(&it->second);
+  return value != nullptr ? kNoErr : kBadParameterErr;
+}
+
+AIErr Write(AIDictionaryRef dictionary, AIDictKey key, DictionaryValue value) {
+  Dictionary* d = nullptr;
+  const std::string* text = nullptr;
+  if (AIErr error = Lookup(dictionary, key, d, text)) return error;
+  d->entries[*text] = std::move(value);
+  return kNoErr;
+}
+
+AIDictKey Key(const char* text) {
+  if (App().Fault(kAIDictionarySuite, "Key") != kNoErr || text == nullptr) return nullptr;
+  return Handles().keys.Key(text);
+}
+
+AIBoolean IsKnown(AIDictionaryRef dictionary, AIDictKey key) {
+  if (App().Fault(kAIDictionarySuite, "IsKnown") != kNoErr) return false;
+  Dictionary* d = nullptr;
+  const std::string* text = nullptr;
+  return Lookup(dictionary, key, d, text) == kNoErr && d->entries.count(*text) > 0;
+}
+
+AIErr DeleteEntry(AIDictionaryRef dictionary, AIDictKey key) {
+  HOST_FAULT(kAIDictionarySuite, "DeleteEntry");
+  Dictionary* d = nullptr;
+  const std::string* text = nullptr;
+  if (AIErr error = Lookup(dictionary, key, d, text)) return error;
+  return d->entries.erase(*text) > 0 ? kNoErr : kNotFoundErr;
+}
+
+AIErr GetIntegerEntry(AIDictionaryRef dictionary, AIDictKey key, ai_int32* value) {
+  HOST_FAULT(kAIDictionarySuite, "GetIntegerEntry");
+  if (value == nullptr) return kBadParameterErr;
+  const int32_t* stored = nullptr;
+  if (AIErr error = Read(dictionary, key, stored)) return error;
+  *value = *stored;
+  return kNoErr;
+}
+
+AIErr SetIntegerEntry(AIDictionaryRef dictionary, AIDictKey key, ai_int32 value) {
+  HOST_FAULT(kAIDictionarySuite, "SetIntegerEntry");
+  return Write(dictionary, key, value);
+}
+
+AIErr GetStringEntry(AIDictionaryRef dictionary, AIDictKey key, const char** value) {
+  HOST_FAULT(kAIDictionarySuite, "GetStringEntry");
+  if (value == nullptr) return kBadParameterErr;
+  const std::string* stored = nullptr;
+  if (AIErr error = Read(dictionary, key, stored)) return error;
+  *value = stored->c_str();
+  return kNoErr;
+}
+
+AIErr SetStringEntry(AIDictionaryRef dictionary, AIDictKey key, const char* value) {
+  HOST_FAULT(kAIDictionarySuite, "SetStringEntry");
+  if (value == nullptr) return kBadParameterErr;
+  return Write(dictionary, key, std::string(value));
+}
+
+AIErr SetArtEntry(AIDictionaryRef dictionary, AIDictKey key, AIArtHandle art) {
+  HOST_FAULT(kAIDictionarySuite, "SetArtEntry");
+  Art* a = App().Documents().LiveArt(art);
+  if (a == nullptr) return kStaleHandleErr;
+  // A layer can't live outside the layer list.
+  if (a->IsLayerGroup()) return kBadParameterErr;
+  return Write(dictionary, key, std::shared_ptr<const Art>(DetachedCopy(*a)));
+}
+
+AIErr PlaceArtEntry(AIDictionaryRef dictionary, AIDictKey key, ai_int16 paintOrder, AIArtHandle prep,
+                    AIArtHandle* art) {
+  HOST_FAULT(kAIDictionarySuite, "PlaceArtEntry");
+  if (art == nullptr) return kBadParameterErr;
+  const std::shared_ptr<const Art>* stored = nullptr;
+  if (AIErr error = Read(dictionary, key, stored)) return error;
+  Art* reference = nullptr;
+  Document* document = App().Documents().Current();
+  if (prep != nullptr) {
+    reference = App().Documents().LiveArt(prep);
+    if (reference == nullptr) return kStaleHandleErr;
+    document = reference->document;
+  }
+  if (document == nullptr) return kNoDocumentErr;
+  const Art& copy = **stored;
+  Place place;
+  if (AIErr error = PlaceErrorCode(ResolvePlace(*document, paintOrder, reference, Placing{copy.type}, place))) {
+    return error;
+  }
+  *art = App().Documents().HandleOf(&document->InsertCopy(copy, place));
+  return kNoErr;
+}
+
+AIErr AddRef(AIDictionaryRef dictionary) {
+  HOST_FAULT(kAIDictionarySuite, "AddRef");
+  Dictionary* d = Get(dictionary);
+  if (d == nullptr) return kStaleHandleErr;
+  ++d->references;
+  return kNoErr;
+}
+
+AIErr Release(AIDictionaryRef dictionary) {
+  HOST_FAULT(kAIDictionarySuite, "Release");
+  Dictionary* d = Get(dictionary);
+  if (d == nullptr) return kStaleHandleErr;
+  if (d->references <= 0) return kBadParameterErr;
+  --d->references;
+  return kNoErr;
+}
+
+const AIDictionarySuite kSuite = {Key,             IsKnown,        DeleteEntry,    GetIntegerEntry,
+                                  SetIntegerEntry, GetStringEntry, SetStringEntry, SetArtEntry,
+                                  PlaceArtEntry,   AddRef,         Release};
+
+}  // namespace
+
+void PublishDictionarySuite(SuiteRegistry& registry) {
+  registry.Publish(kAIDictionarySuite, kAIDictionarySuiteVersion, &kSuite);
+}
+
+}  // namespace hostapp

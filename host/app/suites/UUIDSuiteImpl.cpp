@@ -1,0 +1,34 @@
+#include "suites/UUIDSuite.h"
+
+#include <algorithm>
+
+#include "suites/SuiteSupport.h"
+
+namespace hostapp {
+namespace {
+
+AIErr GetArtUUID(AIArtHandle art, AIUUID* uuid) {
+  HOST_FAULT(kAIUUIDSuite, "GetArtUUID");
+  Art* a = App().Documents().LiveArt(art);
+  if (a == nullptr) return kStaleHandleErr;
+  if (uuid == nullptr) return kBadParameterErr;
+  if (!a->uuid) return kNotFoundErr;
+  std::copy(a->uuid->begin(), a->uuid->end(), uuid->bytes);
+  return kNoErr;
+}
+
+AIErr UUIDToString(const AIUUID* uuid, AIUnicodeStringRef text) {
+  HOST_FAULT(kAIUUIDSuite, "UUIDToString");
+  if (uuid == nullptr) return kBadParameterErr;
+  Uuid bytes;
+  std::copy(uuid->bytes, uuid->bytes + bytes.size(), bytes.begin());
+  return App().AssignString(text, UuidText(bytes)) ? kNoErr : kBadParameterErr;
+}
+
+const AIUUIDSuite kSuite = {GetArtUUID, UUIDToString};
+
+}  // namespace
+
+void PublishUUIDSuite(SuiteRegistry& registry) { registry.Publish(kAIUUIDSuite, kAIUUIDSuiteVersion, &kSuite); }
+
+}  // namespace hostapp

@@ -1,0 +1,44 @@
+#pragma once
+// The current document's own settings.
+#include "suites/AITypes.h"
+
+constexpr const char* kAIDocumentSuite = "AI Document Suite";
+constexpr ai_int32 kAIDocumentSuiteVersion = 21;
+
+// Ruler units.
+enum AIDocumentRulerUnit : ai_int16 {
+  kUnknownUnits = 0,
+  kInchesUnits = 1,
+  kCentimetersUnits = 2,
+  kPointsUnits = 3,
+  kPicasUnits = 4,
+  kMillimetersUnits = 5,
+  kPixelsUnits = 6,
+  kQUnits = 7,
+  kFeetInchesUnits = 8,
+  kMetersUnits = 9,
+  kYardsUnits = 10,
+  kFeetUnits = 11,
+};
+
+// Colour models.
+enum AIDocumentColorModel : ai_int16 {
+  kDocGrayColor = 0,
+  kDocRGBColor = 1,
+  kDocCMYKColor = 2,
+};
+
+struct AIDocumentSuite {
+  // Errors of every function: kNoDocumentErr without a current document.
+  AIErr (*GetDocument)(AIDocumentHandle* document);
+  // The scale factor of a large-canvas document (1 for an ordinary one).
+  AIErr (*GetDocumentScale)(AIReal* scale);
+  AIErr (*GetDocumentRulerUnits)(ai_int16* units);
+  AIErr (*SetDocumentRulerUnits)(ai_int16 units);
+  AIErr (*GetDocumentColorModel)(ai_int16* model);
+  // Ends a command: the host redraws the document.
+  AIErr (*RedrawDocument)();
+  // The document's file path in normalised form into `path` (an existing
+  // string); empty for a document never saved.
+  AIErr (*GetDocumentPath)(AIDocumentHandle document, AIUnicodeStringRef path);
+};

@@ -1,0 +1,249 @@
+// The native document format: what is written reads back as the same
+// document, fixtures load, and a malformed file says where it is wrong.
+#include "HostTest.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include <filesystem>
+
+#include "files/NativeDocument.h"
+#include "files/NativeFormat.h"
+
+namespace host_tests {
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+class NativeFormatTest : public HostTest {
+ protected:
+  fs::path TempFile(const std::string& name) {
+    const fs::path folder = fs::temp_directory_path() / ("host_tests-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    folders_.push_back(folder);
+    return folder / name;
+  }
+  void TearDown() override {
+    for (const fs::path& folder : folders_) fs::remove_all(folder);
+  }
+
+  // Writes the document, reads it into a fresh application, dumps that.
+  json RoundTrip(const hostapp::Document& document) {
+    const fs::path file = TempFile("round-trip.ai");
+    std::string reason;
+    EXPECT_TRUE(hostapp::WriteNativeDocument(document, file.string(), reason)) << reason;
+    hostapp::Application fresh;
+    auto read = hostapp::ReadNativeDocument(file.string(), reason);
+    EXPECT_TRUE(read) << reason;
+    if (!read) return nullptr;
+    return hostapp::NativeDocumentJson(fresh.Documents().Add(std::move(read)));
+  }
+
+  // Opens a fixture as hostsim --open does and wraps it in a builder.
+  DocumentBuilder Open(const std::string& fixture) {
+    std::string reason;
+    auto document = hostapp::ReadNativeDocument(std::string(HOST_FIXTURES_DIR) + "/" + fixture, reason);
+    EXPECT_TRUE(document) << reason;
+    if (document) app.Documents().Add(std::move(document));
+    return DocumentBuilder::OfCurrent(app);
+  }
+
+  std::vector<fs::path> folders_;
+};
+
+TEST_F(NativeFormatTest, EveryPieceOfStateReadsBackAsWritten) {
+  DocumentBuilder doc(app, 800, 600);
+  doc.Doc().AddSymbol("Arrow");
+  doc.Doc().artboards.push_back(hostapp::Artboard{"Second", {900, 600, 1500, 0}, 1.5, 3, {10, 20}});
+  doc.Doc().activeArtboard = 1;
+  const AILayerHandle top = doc.FirstLayer();
+  AIArtHandle clip = doc.AddClipGroup(top, "clip");
+  doc.ClipMask(doc.AddRect(clip, {0, 100, 100, 0}, "mask"));
+  AIArtHandle curve = doc.AddPath(clip, {{0, 0}, {50, 80}}, false);
+  doc.Model(curve).As<hostapp::PathData>()->segments[1] = {{50, 80}, {40, 90}, {60, 70}, false};
+  doc.Model(curve).As<hostapp::PathData>()->guide = true;
+  AIArtHandle compound = doc.AddCompoundPath(top, "holes");
+  doc.AddRect(compound, {0, 10, 10, 0});
+  doc.AddTextFrame(top, "Hello\nthere", {5, 6}, "caption");
+  doc.Model(doc.AddTextFrame(top, "area")).As<hostapp::TextFrameData>()->kind = hostapp::TextKind::Area;
+  AIArtHandle placed = doc.AddPlaced(top, "/data/logo.pdf", {0, 50, 80, 0});
+  doc.Model(placed).As<hostapp::PlacedData>()->matrix = {0.5, 0, 0, 0.5, 100, 200};
+  doc.AddRaster(top, {0, 30, 40, 0}, 400, 300, "photo");
+  doc.Model(doc.AddArt(top, kSymbolArt)).As<hostapp::SymbolData>()->symbol = "Arrow";
+  doc.AddRect(doc.AddEnvelope(top, "warp"), {0, 1, 1, 0});
+  doc.AddArt(top, kMeshArt);
+  doc.AddArt(top, kForeignArt, "foreign");
+
+  const AILayerHandle sub = doc.AddSublayer(top, "Sub");
+  AIArtHandle tagged = doc.AddRect(sub, {1, 2, 3, 0}, "tagged");
+  doc.Tag(tagged, "red").SetTag(tagged, "other", "integer", "5").Select(tagged).Hide(tagged).Lock(tagged);
+  doc.ClearUuid(doc.AddRect(sub, {0, 1, 1, 0}, "anonymous"));
+  hostapp::Art& model = doc.Model(tagged);
+  model.note = "a note";
+  model.textWrap = {4.5, true};
+  model.dictionary = std::make_unique<hostapp::Dictionary>();
+  model.dictionary->entries["count"] = int32_t{-3};
+  model.dictionary->entries["url"] = std::string("https://example.invalid");
+  AIDictionaryRef dictionary = nullptr;
+  ASSERT_EQ(art->GetDictionary(tagged, &dictionary), kNoErr);
+  ASSERT_EQ(dictionaries->SetArtEntry(dictionary, dictionaries->Key("copy"), clip), kNoErr);
+  dictionaries->Release(dictionary);
+
+  const AILayerHandle bottom = doc.AddLayer("Bottom");
+  doc.LockLayer(bottom).HideLayer(bottom).MakeCurrent(sub);
+  hostapp::Layer& layer = *doc.Model(doc.LayerGroup(bottom)).layer;
+  layer.isTemplate = true;
+  layer.printed = false;
+  layer.preview = false;
+  layer.dimPlacedImages = true;
+  layer.dimmedPercent = 30;
+  layer.color = {1, 2, 3};
+
+  const json written = doc.Dump();
+  EXPECT_EQ(RoundTrip(doc.Doc()), written);
+  EXPECT_EQ(written["currentLayer"], 1);
+  EXPECT_EQ(written["layers"][0]["art"][10]["art"][1]["uuid"], nullptr);
+}
+
+TEST_F(NativeFormatTest, EveryFixtureLoadsAndRoundTrips) {
+  int fixtures = 0;
+  for (const auto& entry : fs::directory_iterator(HOST_FIXTURES_DIR)) {
+    if (entry.path().extension() != ".json") continue;
+    ++fixtures;
+    std::string reason;
+    auto document = hostapp::ReadNativeDocument(entry.path().string(), reason);
+    ASSERT_TRUE(document) << reason;
+    hostapp::Document& opened = app.Documents().Add(std::move(document));
+    EXPECT_EQ(RoundTrip(opened), hostapp::NativeDocumentJson(opened)) << entry.path();
+  }
+  EXPECT_GT(fixtures, 0);
+}
+
+TEST_F(NativeFormatTest, AFixtureOpensWithItsTreeTagsAndSelection) {
+  DocumentBuilder doc = Open("tagged-shapes.json");
+  EXPECT_EQ(doc.DocumentOrderNames(), (std::vector<std::string>{"Shapes", "row", "red", "green", "blue", "Caption",
+                                                                 "Background", "paper"}));
+  EXPECT_EQ(doc.NamesOf(Matching(kSelectedSpec)), (std::vector<std::string>{"Shapes", "red"}));
+  AIUnicodeStringRef value = String();
+  EXPECT_EQ(tags->GetTag(doc.Find("blue"), DocumentBuilder::TagName("red").c_str(), "string", value), kNoErr);
+  EXPECT_EQ(Text(value), "red");
+  ai_int32 count = 0;
+  EXPECT_EQ(tags->CountTags(doc.Find("blue"), &count), kNoErr);
+  EXPECT_EQ(count, 2);
+  AIBoolean editable = true;
+  AILayerHandle background = nullptr;
+  EXPECT_EQ(layers->GetNthLayer(1, &background), kNoErr);
+  EXPECT_EQ(layers->GetLayerEditable(background, &editable), kNoErr);
+  EXPECT_FALSE(editable);
+  // Art without a UUID in the file is numbered in document order.
+  AIUUID uuid;
+  AIUnicodeStringRef text = String();
+  ASSERT_EQ(uuids->GetArtUUID(doc.Find("green"), &uuid), kNoErr);
+  ASSERT_EQ(uuids->UUIDToString(&uuid, text), kNoErr);
+  EXPECT_EQ(Text(text), "00000000-0000-4000-8000-000000000004");
+  EXPECT_EQ(doc.Doc().width, 400);
+  EXPECT_EQ(doc.Doc().artboards.size(), 1u) << "a document always has an artboard";
+  EXPECT_EQ(doc.Doc().name, "tagged-shapes");
+}
+
+TEST_F(NativeFormatTest, SublayersHiddenLayersAndTheCurrentLayerOpenAsSaved) {
+  DocumentBuilder doc = Open("layers.json");
+  AILayerHandle inner = nullptr;
+  AILayerHandle deepest = nullptr;
+  ASSERT_EQ(layers->GetLayerByTitle(&inner, String("Inner")), kNoErr);
+  ASSERT_EQ(layers->GetLayerByTitle(&deepest, String("Deepest")), kNoErr);
+  AILayerHandle parent = nullptr;
+  EXPECT_EQ(layers->GetLayerParent(deepest, &parent), kNoErr);
+  EXPECT_EQ(parent, inner);
+  AIBoolean visible = true;
+  EXPECT_EQ(layers->GetLayerVisible(inner, &visible), kNoErr);
+  EXPECT_FALSE(visible);
+  AILayerHandle current = nullptr;
+  AILayerHandle bottom = nullptr;
+  EXPECT_EQ(layers->GetCurrentLayer(&current), kNoErr);
+  EXPECT_EQ(layers->GetNthLayer(1, &bottom), kNoErr);
+  EXPECT_EQ(current, bottom);
+  ai_int16 type = 0;
+  AIArtHandle member = nullptr;
+  EXPECT_EQ(art->GetArtFirstChild(doc.Find("holes"), &member), kNoErr);
+  EXPECT_EQ(art->GetArtType(member, &type), kNoErr);
+  EXPECT_EQ(type, kPathArt);
+}
+
+TEST_F(NativeFormatTest, UuidsFromTheFileStayAndNewOnesComeAfterThem) {
+  const json file = json::parse(R"({"format": "hostsim-document", "layers": [{"uuid": null, "art": [
+      {"type": "path", "name": "given", "uuid": "00000000-0000-4000-8000-000000000007"},
+      {"type": "path", "name": "fresh"},
+      {"type": "path", "name": "none", "uuid": null}]}]})");
+  std::string reason;
+  auto document = hostapp::DocumentFromNativeJson(file, reason);
+  ASSERT_TRUE(document) << reason;
+  DocumentBuilder doc = [&] {
+    app.Documents().Add(std::move(document));
+    return DocumentBuilder::OfCurrent(app);
+  }();
+  EXPECT_EQ(hostapp::UuidText(*doc.Model(doc.Find("given")).uuid), "00000000-0000-4000-8000-000000000007");
+  EXPECT_EQ(hostapp::UuidText(*doc.Model(doc.Find("fresh")).uuid), "00000000-0000-4000-8000-000000000008");
+  EXPECT_FALSE(doc.Model(doc.Find("none")).uuid);
+  EXPECT_FALSE(doc.Model(doc.LayerGroup(doc.FirstLayer())).uuid);
+}
+
+TEST_F(NativeFormatTest, AMalformedDocumentSaysWhereItIsWrong) {
+  struct Row {
+    const char* text;
+    const char* reason;
+  };
+  const Row rows[] = {
+      {R"([])", "must be an object"},
+      {R"({"format": "other"})", "format: must be \"hostsim-document\""},
+      {R"({"format": "hostsim-document", "version": 2})", "version: must lie between 1 and 1"},
+      {R"({"format": "hostsim-document", "colour": 1})", "colour: unknown key"},
+      {R"({"format": "hostsim-document", "width": "wide"})", "width: must be a number"},
+      {R"({"format": "hostsim-document", "layers": [{"art": [{"name": "x"}]}]})", "layers/0/art/0/type: is missing"},
+      {R"({"format": "hostsim-document", "layers": [{"art": [{"type": "blob"}]}]})",
+       "layers/0/art/0/type: unknown art type \"blob\""},
+      {R"({"format": "hostsim-document", "layers": [{"type": "path"}]})", "layers/0: only layers stand at the top level"},
+      {R"({"format": "hostsim-document", "layers": [{"art": [{"type": "group", "children": [{"type": "layer"}]}]}]})",
+       "layers/0/art/0/children/0: a layer can only stand in a layer"},
+      {R"({"format": "hostsim-document", "layers": [{"art": [{"type": "compoundPath", "children": [{"type": "group"}]}]}]})",
+       "a compound path holds paths only"},
+      {R"({"format": "hostsim-document", "layers": [{"art": [{"type": "path", "rect": [1, 2, 3]}]}]})",
+       "layers/0/art/0/rect: must be an array of 4 numbers"},
+      {R"({"format": "hostsim-document", "layers": [{"art": [{"type": "path", "children": []}]}]})",
+       "layers/0/art/0/children: unknown key"},
+      {R"({"format": "hostsim-document", "layers": [{"art": [{"type": "path", "attributes": ["shiny"]}]}]})",
+       "unknown attribute \"shiny\""},
+      {R"({"format": "hostsim-document", "layers": [{"art": [{"type": "path", "uuid": "xyz"}]}]})",
+       "layers/0/art/0/uuid: must be a UUID"},
+      {R"({"format": "hostsim-document", "layers": [{"art": [{"type": "path", "tags": [{"name": "a"}, {"name": "a"}]}]}]})",
+       "layers/0/art/0/tags/1/name: \"a\" is already a tag of this art"},
+      {R"({"format": "hostsim-document", "layers": [{"dictionary": {"k": {"integer": 3000000000}}}]})",
+       "layers/0/dictionary/k/integer: must lie between"},
+      {R"({"format": "hostsim-document", "layers": [{"dictionary": {"k": {"art": {"type": "layer"}}}}]})",
+       "a dictionary can't hold a layer"},
+      {R"({"format": "hostsim-document", "layers": [{"color": [1, 2, 70000]}]})", "layers/0/color/2: must lie between"},
+      {R"({"format": "hostsim-document", "currentLayer": 1})", "currentLayer: must lie between 0 and 0"},
+  };
+  for (const Row& row : rows) {
+    std::string reason;
+    EXPECT_EQ(hostapp::DocumentFromNativeJson(json::parse(row.text), reason), nullptr) << row.text;
+    EXPECT_NE(reason.find(row.reason), std::string::npos) << row.text << "\n  gave: " << reason;
+  }
+}
+
+TEST_F(NativeFormatTest, AFileThatIsNoDocumentIsRefusedWithItsName) {
+  const fs::path file = TempFile("not.ai");
+  {
+    std::ofstream(file) << "not json";
+  }
+  std::string reason;
+  EXPECT_EQ(hostapp::ReadNativeDocument(file.string(), reason), nullptr);
+  EXPECT_NE(reason.find(file.string()), std::string::npos) << reason;
+  EXPECT_EQ(hostapp::ReadNativeDocument((file.parent_path() / "missing.ai").string(), reason), nullptr);
+  EXPECT_NE(reason.find("cannot open"), std::string::npos) << reason;
+}
+
+}  // namespace
+}  // namespace host_tests

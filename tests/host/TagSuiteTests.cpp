@@ -1,0 +1,88 @@
+// Art tags: an ordered list of (name, type, value) per art.
+#include "HostTest.h"
+
+namespace host_tests {
+namespace {
+
+class TagSuiteTest : public HostTest {
+ protected:
+  DocumentBuilder doc{app};
+  AIArtHandle path = doc.AddRect(doc.FirstLayer(), {0, 10, 10, 0}, "P");
+
+  std::vector<std::string> Names() {
+    ai_int32 count = 0;
+    EXPECT_EQ(tags->CountTags(path, &count), kNoErr);
+    std::vector<std::string> names;
+    for (ai_int32 i = 0; i < count; ++i) {
+      const char* name = nullptr;
+      EXPECT_EQ(tags->GetNthTag(path, i, &name), kNoErr);
+      names.push_back(name);
+    }
+    return names;
+  }
+  std::string Value(const char* name, const char* type = kAITagTypeString) {
+    AIUnicodeStringRef value = String("untouched");
+    tags->GetTag(path, name, type, value);
+    return Text(value);
+  }
+};
+
+TEST_F(TagSuiteTest, TagsKeepTheOrderTheyWereFirstSetIn) {
+  EXPECT_EQ(tags->SetTag(path, "b", "string", "1"), kNoErr);
+  EXPECT_EQ(tags->SetTag(path, "a", "string", "2"), kNoErr);
+  EXPECT_EQ(tags->SetTag(path, "c", "string", "3"), kNoErr);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"b", "a", "c"}));
+}
+
+TEST_F(TagSuiteTest, SettingAnExistingNameKeepsItsPlaceAndTakesTheNewTypeAndValue) {
+  tags->SetTag(path, "b", "string", "1");
+  tags->SetTag(path, "a", "string", "2");
+  EXPECT_EQ(tags->SetTag(path, "b", "integer", "9"), kNoErr);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"b", "a"}));
+  EXPECT_EQ(Value("b", "integer"), "9");
+  AIUnicodeStringRef value = String("untouched");
+  EXPECT_EQ(tags->GetTag(path, "b", "string", value), kBadParameterErr) << "another type";
+  EXPECT_EQ(Text(value), "untouched");
+}
+
+TEST_F(TagSuiteTest, RemovingATagShiftsTheLaterOnesDown) {
+  for (const char* name : {"t0", "t1", "t2", "t3"}) tags->SetTag(path, name, "string", name);
+  EXPECT_EQ(tags->RemoveTag(path, "t1"), kNoErr);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"t0", "t2", "t3"}));
+  const char* name = "untouched";
+  EXPECT_EQ(tags->GetNthTag(path, 3, &name), kNotFoundErr);
+  EXPECT_EQ(tags->GetNthTag(path, -1, &name), kNotFoundErr);
+  EXPECT_STREQ(name, "untouched");
+  EXPECT_EQ(tags->RemoveTag(path, "t1"), kNotFoundErr);
+}
+
+TEST_F(TagSuiteTest, ValuesAreUtf8TextAndAnEmptyValueIsAValue) {
+  tags->SetTag(path, "greek", "string", "\xce\xb1\xce\xb2");
+  tags->SetTag(path, "empty", "string", "");
+  EXPECT_EQ(Value("greek"), "\xce\xb1\xce\xb2");
+  EXPECT_EQ(Value("empty"), "");
+  AIUnicodeStringRef value = String();
+  EXPECT_EQ(tags->GetTag(path, "missing", "string", value), kNotFoundErr);
+}
+
+TEST_F(TagSuiteTest, BadArgumentsAreRefused) {
+  EXPECT_EQ(tags->SetTag(path, nullptr, "string", "v"), kBadParameterErr);
+  EXPECT_EQ(tags->SetTag(path, "", "string", "v"), kBadParameterErr);
+  EXPECT_EQ(tags->SetTag(path, "n", nullptr, "v"), kBadParameterErr);
+  EXPECT_EQ(tags->SetTag(path, "n", "string", nullptr), kBadParameterErr);
+  EXPECT_EQ(tags->CountTags(path, nullptr), kBadParameterErr);
+  tags->SetTag(path, "n", "string", "v");
+  EXPECT_EQ(tags->GetTag(path, "n", "string", nullptr), kBadParameterErr);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"n"}));
+}
+
+TEST_F(TagSuiteTest, TheFixtureStoresTagsInThePluginsForm) {
+  EXPECT_EQ(DocumentBuilder::TagName("abc"), "_v_tag_ca659850");
+  EXPECT_EQ(DocumentBuilder::TagName(""), "_v_tag_80000000");
+  doc.Tag(path, "abc");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"_v_tag_ca659850"}));
+  EXPECT_EQ(Value("_v_tag_ca659850"), "abc");
+}
+
+}  // namespace
+}  // namespace host_tests

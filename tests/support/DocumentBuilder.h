@@ -1,0 +1,106 @@
+#pragma once
+// Builds a document of the stand-in host in a few lines and reads every bit
+// of its state back. Art goes in at the back of its container, so the order
+// of the lines is the stacking order from front to back:
+//
+//   DocumentBuilder doc(app);
+//   AIArtHandle frame = doc.AddGroup(doc.FirstLayer(), "frame");
+//   AIArtHandle box = doc.AddRect(frame, {0, 100, 50, 0}, "box");
+//   doc.Tag(box, "red").Select(box);
+//   nlohmann::json state = doc.Dump();
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Application.h"
+#include "model/Document.h"
+
+namespace testing_support {
+
+// A container to add art into: a layer or a container art.
+struct Into {
+  Into(AIArtHandle art) : art(art) {}
+  Into(AILayerHandle layer) : layer(layer) {}
+  AIArtHandle art = nullptr;
+  AILayerHandle layer = nullptr;
+};
+
+class DocumentBuilder {
+ public:
+  // A new current document with one layer "Layer 1" and one artboard.
+  explicit DocumentBuilder(hostapp::Application& app, double width = 612, double height = 792);
+  // The current document of `app`, as it is (one opened from a file).
+  static DocumentBuilder OfCurrent(hostapp::Application& app);
+
+  hostapp::Document& Doc() const { return *document_; }
+
+  // Layers: top-level ones go below the existing ones, sublayers at the
+  // back of their parent.
+  AILayerHandle FirstLayer() const;
+  AILayerHandle AddLayer(const std::string& title);
+  AILayerHandle AddSublayer(AILayerHandle parent, const std::string& title);
+  AIArtHandle LayerGroup(AILayerHandle layer) const;
+  DocumentBuilder& LockLayer(AILayerHandle layer, bool locked = true);
+  DocumentBuilder& HideLayer(AILayerHandle layer, bool hidden = true);
+  DocumentBuilder& MakeCurrent(AILayerHandle layer);
+
+  // Art; an empty name leaves the host's default name.
+  AIArtHandle AddGroup(Into into, const std::string& name = {});
+  AIArtHandle AddClipGroup(Into into, const std::string& name = {});
+  AIArtHandle AddCompoundPath(Into into, const std::string& name = {});
+  // Rectangle {left, top, right, bottom}, y up.
+  AIArtHandle AddRect(Into into, const AIRealRect& rect, const std::string& name = {});
+  AIArtHandle AddPath(Into into, const std::vector<AIRealPoint>& corners, bool closed, const std::string& name = {});
+  AIArtHandle AddTextFrame(Into into, const std::string& text, AIRealPoint at = {}, const std::string& name = {});
+  AIArtHandle AddPlaced(Into into, const std::string& file, const AIRealRect& box, const std::string& name = {});
+  AIArtHandle AddRaster(Into into, const AIRealRect& box, int pixelWidth, int pixelHeight,
+                        const std::string& name = {});
+  // Any other kind (symbol, mesh, plug-in or foreign art), with no data.
+  AIArtHandle AddArt(Into into, AIArtType type, const std::string& name = {});
+  AIArtHandle AddEnvelope(Into into, const std::string& name = {});
+
+  // Attributes, names and tags, straight into the model: no notification.
+  DocumentBuilder& Name(AIArtHandle art, const std::string& name);
+  DocumentBuilder& Select(AIArtHandle art, bool selected = true);
+  DocumentBuilder& Lock(AIArtHandle art, bool locked = true);
+  DocumentBuilder& Hide(AIArtHandle art, bool hidden = true);
+  DocumentBuilder& ClipMask(AIArtHandle art);
+  // The plug-in's stored form of a tag text: name "_v_tag_" with the text's
+  // CRC-32 in 8 lower-case hex digits, type "string", value the text as given.
+  DocumentBuilder& Tag(AIArtHandle art, const std::string& text);
+  DocumentBuilder& SetTag(AIArtHandle art, const std::string& name, const std::string& type, const std::string& value);
+
+  // Identity hooks: a given UUID (two art may share one) or none.
+  DocumentBuilder& SetUuid(AIArtHandle art, const std::string& text);
+  DocumentBuilder& ClearUuid(AIArtHandle art);
+  // Editing modes.
+  DocumentBuilder& Isolate(AIArtHandle group);
+  DocumentBuilder& EditPattern(AIArtHandle group);
+
+  // Reading back.
+  hostapp::Art& Model(AIArtHandle art) const;
+  // The first art (layer groups included) of that display name in
+  // document order; null when there is none.
+  AIArtHandle Find(const std::string& name) const;
+  std::string NameOf(AIArtHandle art) const;
+  std::vector<std::string> NamesOf(const std::vector<AIArtHandle>& art) const;
+  // Display names of every art in document order, layer groups included.
+  std::vector<std::string> DocumentOrderNames() const;
+  // The whole document as the native format holds it.
+  nlohmann::json Dump() const;
+
+  // The plug-in's tag name of a text ("_v_tag_ca659850" for "abc").
+  static std::string TagName(const std::string& text);
+
+ private:
+  DocumentBuilder(hostapp::Application& app, hostapp::Document& document);
+  hostapp::Art& Container(Into into) const;
+  AIArtHandle Add(Into into, AIArtType type, const std::string& name);
+  AIArtHandle HandleOf(hostapp::Art& art) const;
+
+  hostapp::Application* app_;
+  hostapp::Document* document_;
+};
+
+}  // namespace testing_support
