@@ -6,6 +6,14 @@ const AIPreferenceSuite* sAIPreference = nullptr;
 const AIUIThemeSuite* sAIUITheme = nullptr;
 const AIDocumentListSuite* sAIDocumentList = nullptr;
 const AISymbolSuite* sAISymbol = nullptr;
+const AIArtSuite* sAIArt = nullptr;
+const AITagSuite* sAITag = nullptr;
+const AIUUIDSuite* sAIUUID = nullptr;
+const AIMatchingArtSuite* sAIMatchingArt = nullptr;
+const AIMdMemorySuite* sAIMdMemory = nullptr;
+const AIIsolationModeSuite* sAIIsolationMode = nullptr;
+const AIPatternSuite* sAIPattern = nullptr;
+const AIEnvelopeSuite* sAIEnvelope = nullptr;
 const AICSXSExtensionSuite* sAICSXSExtension = nullptr;
 }
 
@@ -29,6 +37,14 @@ ImportSuite gImportSuites[] = {
     {kAIUIThemeSuite, kAIUIThemeSuiteVersion, Slot(sAIUITheme)},
     {kAIDocumentListSuite, kAIDocumentListSuiteVersion, Slot(sAIDocumentList)},
     {kAISymbolSuite, kAISymbolSuiteVersion, Slot(sAISymbol)},
+    {kAIArtSuite, kAIArtSuiteVersion, Slot(sAIArt)},
+    {kAITagSuite, kAITagSuiteVersion, Slot(sAITag)},
+    {kAIUUIDSuite, kAIUUIDSuiteVersion, Slot(sAIUUID)},
+    {kAIMatchingArtSuite, kAIMatchingArtSuiteVersion, Slot(sAIMatchingArt)},
+    {kAIMdMemorySuite, kAIMdMemorySuiteVersion, Slot(sAIMdMemory)},
+    {kAIIsolationModeSuite, kAIIsolationModeSuiteVersion, Slot(sAIIsolationMode)},
+    {kAIPatternSuite, kAIPatternSuiteVersion, Slot(sAIPattern)},
+    {kAIEnvelopeSuite, kAIEnvelopeSuiteVersion, Slot(sAIEnvelope)},
 };
 const size_t gImportSuitesCount = sizeof(gImportSuites) / sizeof(gImportSuites[0]);
 

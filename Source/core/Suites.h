@@ -3,10 +3,18 @@
 // life of the plug-in. The kit's own pointers (sSPBasic, sAINotifier,
 // sAIUnicodeString, …) come from sdk/SuiteList.h.
 #include "sdk/SuiteList.h"
+#include "suites/ArtSuite.h"
 #include "suites/CSXSExtensionSuite.h"
 #include "suites/DocumentSuite.h"
+#include "suites/EnvelopeSuite.h"
+#include "suites/IsolationModeSuite.h"
+#include "suites/MatchingArtSuite.h"
+#include "suites/MdMemorySuite.h"
+#include "suites/PatternSuite.h"
 #include "suites/PreferenceSuite.h"
 #include "suites/SymbolSuite.h"
+#include "suites/TagSuite.h"
+#include "suites/UUIDSuite.h"
 #include "suites/UndoSuite.h"
 #include "suites/UserInterfaceThemeSuite.h"
 
@@ -16,6 +24,15 @@ extern const AIPreferenceSuite* sAIPreference;
 extern const AIUIThemeSuite* sAIUITheme;
 extern const AIDocumentListSuite* sAIDocumentList;
 extern const AISymbolSuite* sAISymbol;
+// Art, tags and art collection.
+extern const AIArtSuite* sAIArt;
+extern const AITagSuite* sAITag;
+extern const AIUUIDSuite* sAIUUID;
+extern const AIMatchingArtSuite* sAIMatchingArt;
+extern const AIMdMemorySuite* sAIMdMemory;
+extern const AIIsolationModeSuite* sAIIsolationMode;
+extern const AIPatternSuite* sAIPattern;
+extern const AIEnvelopeSuite* sAIEnvelope;
 // Acquired after the application has started.
 extern const AICSXSExtensionSuite* sAICSXSExtension;
 }

@@ -1,0 +1,337 @@
+// Every operator and pseudo-selector on small documents, searched in-process
+// through the stand-in host's suites.
+#include <algorithm>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "KitSuites.h"
+#include "TagDocument.h"
+#include "tags/TagSearch.h"
+#include "tags/TagSearchEvaluation.h"
+#include "tags/TagSearchValidation.h"
+#include "tags/ArtId.h"
+#include "tags/TagStorage.h"
+#include "tags/TagText.h"
+
+namespace {
+
+using tagtest::Labels;
+
+struct SearchCase {
+  const char* search;
+  Labels found;
+};
+
+class TagSearchTest : public testing::Test {
+ protected:
+  void ExpectFinds(std::initializer_list<SearchCase> cases) {
+    for (const SearchCase& c : cases) EXPECT_EQ(Find(c.search), c.found) << c.search;
+  }
+
+  Labels Find(const std::string& search) {
+    Labels labels = doc.LabelsOf(FindArtByTagSearch(search));
+    std::sort(labels.begin(), labels.end());
+    return labels;
+  }
+
+  testing_support::KitSuites kit;
+  tagtest::TagDocument doc{kit.App()};
+};
+
+// Layer 1: G[g a] { A[a prefix], H[h a] { C[c b], D[d] }, E[e pre] }, F[f a], K[k]
+// L2:      Q[q b], R[r] { S[s a], T[t] }
+class OperatorTest : public TagSearchTest {
+ protected:
+  void SetUp() override {
+    hostapp::Art& l1 = doc.Layer(0);
+    hostapp::Art& g = doc.Group(l1, "G", {"g", "a"});
+    doc.Path(g, "A", {"a", "prefix"});
+    hostapp::Art& h = doc.Group(g, "H", {"h", "a"});
+    doc.Path(h, "C", {"c", "b"});
+    doc.Path(h, "D", {"d"});
+    doc.Path(g, "E", {"e", "pre"});
+    doc.Path(l1, "F", {"f", "a"});
+    doc.Path(l1, "K", {"k"});
+    hostapp::Art& l2 = doc.AddLayer("L2");
+    doc.Path(l2, "Q", {"q", "b"});
+    hostapp::Art& r = doc.Group(l2, "R", {"r"});
+    doc.Path(r, "S", {"s", "a"});
+    doc.Path(r, "T", {"t"});
+  }
+};
+
+TEST_F(OperatorTest, WordsMatchStoredTextsExactly) {
+  ExpectFinds({
+                {"a", {"A", "F", "G", "H", "S"}},
+                {"A", {"A", "F", "G", "H", "S"}},
+                {"nothing", {}},
+                {"pre", {"E"}},
+                {"pr", {}},
+                {"a+b", {}},
+  });
+}
+
+TEST_F(OperatorTest, SetOperatorsAndNegation) {
+  ExpectFinds({
+                {"c | d", {"C", "D"}},
+                {"a & g", {"G"}},
+                {"a & b", {}},
+                {"!a", {"K", "Q", "R", "T"}},
+                {"!none", {"A", "C", "D", "E", "F", "G", "H", "K", "Q", "R", "S", "T"}},
+                {"!(a | b)", {"K", "R", "T"}},
+                {"!h & g", {"G"}},
+  });
+}
+
+TEST_F(OperatorTest, PrefixAndSuffixMatchTagTexts) {
+  ExpectFinds({
+                {"^pre", {"A", "E"}},
+                {"^prefixes", {}},
+                {"$fix", {"A"}},
+                {"$e", {"E"}},
+                {"^PRE & !$fix", {"E"}},
+  });
+}
+
+TEST_F(OperatorTest, TreeRelations) {
+  ExpectFinds({
+                {"g > b", {"C"}},
+                {"a > b", {"C"}},
+                {"h > d", {"D"}},
+                {"a < b", {"H"}},
+                {"g < d", {"G"}},
+                {"r < a", {"R"}},
+                {"a ~ a", {"A", "F", "G", "H", "S"}},
+                {"e ~ h", {"E"}},
+                {"k ~ f", {"K"}},
+                {"q ~ s", {}},
+  });
+}
+
+TEST_F(OperatorTest, RelativePseudoSelectors) {
+  ExpectFinds({
+                {":parent(c)", {"H"}},
+                {":parent(f)", {}},
+                {"!:parent(f)", {"Q", "R", "S", "T"}},
+                {":siblingBefore(e)", {"H"}},
+                {":siblingAfter(prefix)", {"H"}},
+                {":siblingBefore(prefix)", {}},
+                {":children(g)", {"A", "E", "H"}},
+                {":children(a)", {"A", "C", "D", "E", "H"}},
+                {":firstChild(g)", {"A"}},
+                {":lastChild(g)", {"E"}},
+                {":lastChild(f)", {}},
+                {":ancestors(c)", {"G", "H"}},
+                {":ancestors(s | f)", {"R"}},
+                {":descendants(g)", {"A", "C", "D", "E", "H"}},
+                {":descendants(a)", {"A", "C", "D", "E", "H"}},
+                {":leaves(g)", {"A", "C", "D", "E"}},
+                {":leaves(c)", {"C"}},
+                {":leaves(r | h)", {"C", "D", "S", "T"}},
+  });
+}
+
+TEST_F(OperatorTest, TypeAndGlobalPositions) {
+  ExpectFinds({
+                {":firstOfType(a)", {"A", "G", "S"}},
+                {":lastOfType(a)", {"F", "H", "S"}},
+                {":globalFirstOfType(a)", {"G"}},
+                {":globalLastOfType(a)", {"S"}},
+                {":globalFirstOfType(nothing)", {}},
+                {":nthOfType(a, 2)", {"F", "H"}},
+                {":globalNthOfType(a, 2n)", {"A", "F"}},
+                {":globalNthOfType(a, -n+3)", {"H"}},
+                {":globalNthOfType(a, 0)", {}},
+  });
+}
+
+TEST_F(OperatorTest, PrecedenceAndGrouping) {
+  ExpectFinds({
+                {"a | b & c", {"A", "C", "F", "G", "H", "S"}},
+                {"(a | b) & c", {"C"}},
+                {"!a & b", {"Q"}},
+                {"!(a & b)", {"A", "C", "D", "E", "F", "G", "H", "K", "Q", "R", "S", "T"}},
+                {":children(g) & a", {"A", "H"}},
+                {"a & :children(g) | k", {"A", "H", "K"}},
+                {"(((c)))", {"C"}},
+  });
+}
+
+TEST_F(OperatorTest, LeftOverOperandsAndUnknownNames) {
+  ExpectFinds({
+                {"a b", {}},
+                {"(a b)", {}},
+                {"a & b c", {}},
+                // A binary operator short of an operand is lost.
+                {":nthChild(g)", {"G"}},
+                {":foo(c)", {"C"}},
+                {":foo(c) | d", {"C", "D"}},
+                {":NTHCHILD(g, 2n + 1)", {}},
+                // One operand in the parentheses: the selector takes "b" as
+                // its left operand and the first "|" is lost.
+                {"a | b | :globalNthOfType(c | d)", {"A", "F", "G", "H", "S"}},
+  });
+  ArtList found{doc.Handle("K")};
+  EXPECT_TRUE(TryFindArtByTagSearch("a b", found));
+  EXPECT_TRUE(found.empty());
+}
+
+TEST_F(OperatorTest, MalformedSearchesFindNothingAndTryFindLeavesTheListAlone) {
+  for (const char* search : {"", " , ", ":", "a|", "(a", "a:b", "!!a", "(a|b) > c", "a)"}) {
+    EXPECT_TRUE(FindArtByTagSearch(search).empty()) << search;
+    ArtList kept{doc.Handle("K")};
+    EXPECT_FALSE(TryFindArtByTagSearch(search, kept)) << search;
+    EXPECT_EQ(doc.LabelsOf(kept), Labels{"K"}) << search;
+  }
+}
+
+TEST_F(OperatorTest, ResultComesInAscendingSignedIdOrder) {
+  const ArtList found = FindArtByTagSearch("!none");
+  ASSERT_EQ(found.size(), 12u);
+  std::vector<int32_t> ids;
+  for (AIArtHandle art : found) ids.push_back(GetArtId(art));
+  EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+  EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+}
+
+// A group "row" with five children, three siblings tagged "item" among
+// untagged ones.
+class NthTest : public TagSearchTest {
+ protected:
+  void SetUp() override {
+    hostapp::Art& row = doc.Group(doc.Layer(0), "row", {"row"});
+    for (int i = 1; i <= 5; ++i) doc.Path(row, "R" + std::to_string(i));
+    hostapp::Art& list = doc.Group(doc.Layer(0), "list");
+    doc.Path(list, "x1");
+    doc.Path(list, "I1", {"item"});
+    doc.Path(list, "x2");
+    doc.Path(list, "I2", {"item"});
+    doc.Path(list, "I3", {"item"});
+  }
+};
+
+TEST_F(NthTest, NthChildEnumeratesPositions) {
+  ExpectFinds({
+                {":nthChild(row, 2n+1)", {"R1", "R3", "R5"}},
+                {":nthChild(row, n)", {"R1", "R2", "R3", "R4", "R5"}},
+                {":nthChild(row, 2n)", {"R2", "R4"}},
+                {":nthChild(row, 3)", {"R3"}},
+                {":nthChild(row, 0)", {}},
+                {":nthChild(row, 2n-1)", {}},
+                {":nthChild(row, odd)", {}},
+                {":nthChild(row, -n+3)", {"R3"}},
+                {":nthChild(row, -1n+3)", {"R1", "R2", "R3"}},
+                {":nthChild(row, -1n+9)", {}},
+                {":nthChild(row, 2147483647n+1)", {"R1"}},
+                {":nthChild(row, -2147483648n+5)", {"R5"}},
+                {":nthChild(row, 99999999999)", {}},
+                // The right operand is an operator's result, not an An+B text.
+                {":nthChild(row, 2n | x)", {}},
+  });
+}
+
+TEST_F(NthTest, NthOfTypeCountsSiblingsOfTheSameOperand) {
+  ExpectFinds({
+                {":nthOfType(item, -1n+9)", {"I1", "I2", "I3"}},
+                {":nthOfType(item, 2)", {"I2"}},
+                {":nthOfType(item, 2n+1)", {"I1", "I3"}},
+                {":firstOfType(item)", {"I1"}},
+                {":lastOfType(item)", {"I3"}},
+  });
+}
+
+TEST_F(TagSearchTest, ChainsOfTreeOperatorsGroupToTheRight) {
+  // Y[y] { X[x] { Z[z] } }: x > (y > z) holds Z, (x > y) > z would not.
+  hostapp::Art& y = doc.Group(doc.Layer(0), "Y", {"y"});
+  hostapp::Art& x = doc.Group(y, "X", {"x"});
+  doc.Path(x, "Z", {"z"});
+  EXPECT_EQ(Find("x > y > z"), Labels{"Z"});
+  EXPECT_EQ(Find("(x > y) > z"), Labels{});
+}
+
+TEST_F(TagSearchTest, SublayersCountAsContainersButNeverAsArt) {
+  hostapp::Art& sub = doc.AddSublayer(doc.Layer(0), "Sub");
+  doc.Tag(sub, "layer");
+  doc.Path(sub, "P", {"p"});
+  EXPECT_EQ(Find("layer"), Labels{});
+  EXPECT_EQ(Find("!layer"), Labels{"P"});
+  EXPECT_EQ(Find(":parent(p)"), Labels{});
+  EXPECT_EQ(Find(":ancestors(p)"), Labels{});
+  EXPECT_EQ(Find("!:parent(p)"), Labels{});
+}
+
+TEST_F(TagSearchTest, OnlyProgramTagsOfTypeStringAreIndexed) {
+  hostapp::Art& a = doc.Path(doc.Layer(0), "A");
+  doc.RawTag(a, "other_plugin", "string", "x");
+  doc.RawTag(a, "_v_tag_CA659850", "string", "upper");
+  doc.RawTag(a, "_v_tag_1234567g", "string", "y");
+  doc.RawTag(a, MakeTagName("z"), "number", "z");
+  EXPECT_EQ(Find("x"), Labels{});
+  EXPECT_EQ(Find("upper"), Labels{"A"});
+  EXPECT_EQ(Find("y"), Labels{});
+  EXPECT_EQ(Find("z"), Labels{});
+}
+
+TEST_F(TagSearchTest, ArtSharingAnIdIsFoundOnce) {
+  hostapp::Art& first = doc.Doc().NewArt(kPathArt, hostapp::AtBack(doc.Layer(0)), hostapp::UuidChoice::None);
+  hostapp::Art& second = doc.Doc().NewArt(kPathArt, hostapp::AtBack(doc.Layer(0)), hostapp::UuidChoice::None);
+  doc.Tag(first, "n");
+  doc.Tag(second, "n");
+  EXPECT_EQ(FindArtByTagSearch("n").size(), 1u);
+  EXPECT_EQ(FindArtByTagSearch("!none").size(), 1u);
+}
+
+TEST_F(TagSearchTest, NoDocumentFindsNothing) {
+  kit.App().Documents().Close(&doc.Doc());
+  ASSERT_EQ(kit.App().Documents().Current(), nullptr);
+  EXPECT_TRUE(FindArtByTagSearch("!a").empty());
+  ArtList found;
+  EXPECT_TRUE(TryFindArtByTagSearch("!a", found));
+}
+
+// Random searches built from the grammar: applying chains of "|" and "&"
+// as they come gives the same sets as the right grouping.
+class GroupingTest : public OperatorTest {
+ protected:
+  std::string RandomSearch(std::mt19937& random, int depth) {
+    static const char* words[] = {"a", "b", "c", "g", "h", "pre", "none"};
+    static const char* binaries[] = {" | ", " & ", " > ", " < ", " ~ "};
+    static const char* unaries[] = {":children", ":parent", ":leaves", ":ancestors", ":firstOfType",
+                                    ":descendants", ":siblingAfter", ":globalLastOfType"};
+    auto word = [&] { return std::string(words[random() % std::size(words)]); };
+    if (depth == 0) return word();
+    switch (random() % 6) {
+      case 0:
+        return "!(" + RandomSearch(random, depth - 1) + ")";
+      case 1:
+        return std::string(unaries[random() % std::size(unaries)]) + "(" + RandomSearch(random, depth - 1) + ")";
+      case 2:
+        return word() + binaries[2 + random() % 3] + word();
+      default: {
+        std::string chain = "(" + RandomSearch(random, depth - 1);
+        const char* op = binaries[random() % 2];
+        for (unsigned n = 1 + random() % 3; n > 0; --n) chain += op + RandomSearch(random, depth - 1);
+        return chain + ")";
+      }
+    }
+  }
+};
+
+TEST_F(GroupingTest, EagerChainsMatchStrictGrouping) {
+  std::mt19937 random(12345);
+  SearchIndex index;
+  index.Build();
+  for (int i = 0; i < 300; ++i) {
+    const std::string search = RandomSearch(random, 3);
+    const TokenList tokens = CanonicalizeTokens(TokenizeTagSearch(Utf8ToUtf32(search)));
+    ASSERT_TRUE(ValidateTokens(tokens)) << search;
+    const Evaluation eager = EvaluateTokens(tokens, index, kSearchLimits, false);
+    const Evaluation strict = EvaluateTokens(tokens, index, kSearchLimits, true);
+    EXPECT_EQ(eager.result.resolved, strict.result.resolved) << search;
+    EXPECT_EQ(eager.result.ids.get(), strict.result.ids.get()) << search;
+  }
+}
+
+}  // namespace
