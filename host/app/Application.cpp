@@ -178,21 +178,34 @@ bool Application::DisposeMemoryBlock(void* block) { return memoryBlocks_.erase(b
 
 AIUnicodeStringRef Application::NewString(const std::string& utf8) {
   auto string = std::make_unique<HostString>();
-  string->units = Utf8ToUtf16(utf8);
+  SetHostString(*string, utf8);
   return strings_.Add(std::move(string));
 }
 
 std::string Application::StringBytes(AIUnicodeStringRef string) const {
-  const HostString* s = strings_.Resolve(string);
-  return s ? Utf16ToUtf8(s->units) : std::string();
+  HostString* s = strings_.Resolve(string);
+  return s ? HostStringBytes(*s) : std::string();
 }
 
 bool Application::AssignString(AIUnicodeStringRef string, const std::string& utf8) {
   HostString* s = strings_.Resolve(string);
   if (s == nullptr) return false;
-  s->units = Utf8ToUtf16(utf8);
-  s->bytes.clear();
+  SetHostString(*s, utf8);
   return true;
+}
+
+void SetHostString(HostString& string, std::string_view utf8) {
+  string.units = Utf8ToUtf16(utf8);
+  string.bytesValid = IsValidUtf8(utf8);
+  if (string.bytesValid) string.bytes.assign(utf8);
+}
+
+const std::string& HostStringBytes(HostString& string) {
+  if (!string.bytesValid) {
+    string.bytes = Utf16ToUtf8(string.units);
+    string.bytesValid = true;
+  }
+  return string.bytes;
 }
 
 }  // namespace hostapp

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Faults.h"
@@ -21,8 +22,16 @@ namespace hostapp {
 
 struct HostString {
   std::u16string units;
-  std::string bytes;  // cached view for GetAsBytes
+  std::string bytes;  // the UTF-8 form of units while bytesValid
+  bool bytesValid = false;
 };
+
+// Sets a string from UTF-8 text; valid text is kept as the cached byte form.
+void SetHostString(HostString& string, std::string_view utf8);
+// After a change of units.
+inline void UnitsChanged(HostString& string) { string.bytesValid = false; }
+// The UTF-8 form, converted once per change.
+const std::string& HostStringBytes(HostString& string);
 
 struct HostFilePath {
   std::string native;  // POSIX path; empty for the empty path

@@ -6,9 +6,8 @@ void Faults::Fail(const std::string& suite, const std::string& function, AIErr e
   faults_[{suite, function}] = Fault{error, times, afterCalls};
 }
 
-AIErr Faults::Check(const std::string& suite, const std::string& function) {
-  if (faults_.empty()) return kNoErr;
-  auto it = faults_.find({suite, function});
+AIErr Faults::CheckSet(std::string_view suite, std::string_view function) {
+  auto it = faults_.find({std::string(suite), std::string(function)});
   if (it == faults_.end()) return kNoErr;
   Fault& fault = it->second;
   if (fault.skip > 0) {

@@ -3,6 +3,7 @@
 // answer; the function answers it without doing anything.
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "suites/AITypes.h"
@@ -17,10 +18,15 @@ class Faults {
             int times = -1, int afterCalls = 0);
   void Clear() { faults_.clear(); }
 
-  // Called at the top of each suite function.
-  AIErr Check(const std::string& suite, const std::string& function);
+  // Called at the top of each suite function; costs nothing while no fault
+  // is set.
+  AIErr Check(std::string_view suite, std::string_view function) {
+    return faults_.empty() ? kNoErr : CheckSet(suite, function);
+  }
 
  private:
+  AIErr CheckSet(std::string_view suite, std::string_view function);
+
   struct Fault {
     AIErr error = kInjectedFaultErr;
     int times = -1;

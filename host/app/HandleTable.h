@@ -2,10 +2,12 @@
 // Checked handles: a handle is a small creation number disguised as the
 // opaque pointer type, so handle values repeat from run to run and a handle
 // of something disposed resolves to null instead of dangling.
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace hostapp {
 
@@ -15,37 +17,35 @@ class HandleTable {
  public:
   Handle HandleOf(Object* object) {
     if (object == nullptr) return nullptr;
-    auto it = ids_.find(object);
-    if (it != ids_.end()) return ToHandle(it->second);
-    const uintptr_t id = ++lastId_;
-    ids_[object] = id;
-    objects_[id] = object;
-    return ToHandle(id);
+    auto [it, added] = ids_.try_emplace(object, objects_.size() + 1);
+    if (added) objects_.push_back(object);
+    return ToHandle(it->second);
   }
 
+  // Ids are dense creation numbers, so resolving is one index.
   Object* Resolve(Handle handle) const {
-    auto it = objects_.find(reinterpret_cast<uintptr_t>(handle));
-    return it == objects_.end() ? nullptr : it->second;
+    const uintptr_t id = reinterpret_cast<uintptr_t>(handle);
+    return id == 0 || id > objects_.size() ? nullptr : objects_[id - 1];
   }
 
   // The object is gone: its handle resolves to null from now on.
   void Retire(Object* object) {
     auto it = ids_.find(object);
     if (it == ids_.end()) return;
-    objects_.erase(it->second);
+    objects_[it->second - 1] = nullptr;
     ids_.erase(it);
   }
 
+  // Every handle goes stale; numbers are never given out twice.
   void Clear() {
     ids_.clear();
-    objects_.clear();
+    std::fill(objects_.begin(), objects_.end(), nullptr);
   }
 
  private:
   static Handle ToHandle(uintptr_t id) { return reinterpret_cast<Handle>(id); }
-  uintptr_t lastId_ = 0;
   std::unordered_map<Object*, uintptr_t> ids_;
-  std::map<uintptr_t, Object*> objects_;
+  std::vector<Object*> objects_;  // by id - 1; null once retired
 };
 
 // Handles to objects the table owns (strings, paths handed to plug-ins).

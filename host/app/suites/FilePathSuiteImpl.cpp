@@ -18,8 +18,7 @@ HostFilePath* Get(AIFilePathRef path) { return App().FilePaths().Resolve(path); 
 AIErr SetText(AIUnicodeStringRef target, const std::string& utf8) {
   HostString* s = App().Strings().Resolve(target);
   if (s == nullptr) return kBadParameterErr;
-  s->units = Utf8ToUtf16(utf8);
-  s->bytes.clear();
+  SetHostString(*s, utf8);
   return kNoErr;
 }
 

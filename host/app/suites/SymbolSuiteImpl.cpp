@@ -31,8 +31,7 @@ AIErr GetSymbolPatternName(AIPatternHandle symbol, AIUnicodeStringRef name) {
   if (s == nullptr) return kStaleHandleErr;
   HostString* target = App().Strings().Resolve(name);
   if (target == nullptr) return kBadParameterErr;
-  target->units = Utf8ToUtf16(s->name);
-  target->bytes.clear();
+  SetHostString(*target, s->name);
   return kNoErr;
 }
 

@@ -17,7 +17,7 @@ bool KnownEncoding(ai_int32 encoding) {
 HostString* Get(AIUnicodeStringRef string) { return App().Strings().Resolve(string); }
 
 AIErr Changed(HostString* s) {
-  s->bytes.clear();
+  UnitsChanged(*s);
   return kNoErr;
 }
 
@@ -25,7 +25,7 @@ AIErr NewFromBytes(const char* bytes, size_t length, ai_int32 encoding, AIUnicod
   HOST_FAULT(kAIUnicodeStringSuite, "NewFromBytes");
   if (string == nullptr || (bytes == nullptr && length > 0) || !KnownEncoding(encoding)) return kBadParameterErr;
   auto s = std::make_unique<HostString>();
-  s->units = Utf8ToUtf16(std::string_view(bytes ? bytes : "", length));
+  SetHostString(*s, std::string_view(bytes ? bytes : "", length));
   *string = App().Strings().Add(std::move(s));
   return kNoErr;
 }
@@ -49,7 +49,9 @@ AIErr Assign(AIUnicodeStringRef target, AIUnicodeStringRef source) {
   HostString* s = Get(source);
   if (t == nullptr || s == nullptr) return kBadParameterErr;
   t->units = s->units;
-  return Changed(t);
+  t->bytes = s->bytes;
+  t->bytesValid = s->bytesValid;
+  return kNoErr;
 }
 
 AIErr Append(AIUnicodeStringRef string, AIUnicodeStringRef tail) {
@@ -80,9 +82,9 @@ AIErr GetAsBytes(AIUnicodeStringRef string, ai_int32 encoding, const char** byte
   HOST_FAULT(kAIUnicodeStringSuite, "GetAsBytes");
   HostString* s = Get(string);
   if (s == nullptr || bytes == nullptr || length == nullptr || !KnownEncoding(encoding)) return kBadParameterErr;
-  s->bytes = Utf16ToUtf8(s->units);
-  *bytes = s->bytes.c_str();
-  *length = s->bytes.size();
+  const std::string& utf8 = HostStringBytes(*s);
+  *bytes = utf8.c_str();
+  *length = utf8.size();
   return kNoErr;
 }
 

@@ -9,7 +9,21 @@
 
 namespace hostapp {
 
+namespace {
+
+bool IsAscii(std::string_view bytes) {
+  for (char c : bytes) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view bytes) { return IsAscii(bytes) || utf8::is_valid(bytes.begin(), bytes.end()); }
+
 std::u16string Utf8ToUtf16(std::string_view bytes) {
+  if (IsAscii(bytes)) return std::u16string(bytes.begin(), bytes.end());
   std::string valid;
   utf8::replace_invalid(bytes.begin(), bytes.end(), std::back_inserter(valid));
   std::u16string units;
@@ -60,6 +74,9 @@ locale_t Utf8Locale() {
 }  // namespace
 
 std::string Utf16ToUtf8(std::u16string_view units) {
+  bool ascii = true;
+  for (char16_t u : units) ascii = ascii && u < 0x80;
+  if (ascii) return std::string(units.begin(), units.end());
   std::string bytes;
   for (char32_t c : DecodeUtf16(units)) utf8::append(c, std::back_inserter(bytes));
   return bytes;

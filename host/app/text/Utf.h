@@ -5,6 +5,7 @@
 
 namespace hostapp {
 
+bool IsValidUtf8(std::string_view bytes);
 // Invalid UTF-8 sequences become U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view bytes);
 // Lone surrogates become U+FFFD.
