@@ -15,8 +15,6 @@ std::string NotBuiltYet(const std::string& command) {
 #define PENDING_COMMAND(Handler, command) \
   std::string TeskUtilsPlugin::Handler(std::string) { return NotBuiltYet(command); }
 
-PENDING_COMMAND(AlignObjects, "alignObjects")
-PENDING_COMMAND(Arrange, "arrange")
 PENDING_COMMAND(Barcode, "barcode")
 PENDING_COMMAND(CheckTextOverset, "checkTextOverset")
 PENDING_COMMAND(CleanDocument, "cleanDocument")
@@ -27,17 +25,13 @@ PENDING_COMMAND(CopyFile, "copyFile")
 PENDING_COMMAND(CopyToDictionary, "copyToDictionary")
 PENDING_COMMAND(CreateGraphicStyle, "createGraphicStyle")
 PENDING_COMMAND(DistributeObjects, "distributeObjects")
-PENDING_COMMAND(EditArtboards, "editArtboards")
 PENDING_COMMAND(EditGraphicStyle, "editGraphicStyle")
-PENDING_COMMAND(EditLayer, "editLayer")
 PENDING_COMMAND(EditTextStyle, "editTextStyle")
 PENDING_COMMAND(Expand, "expand")
 PENDING_COMMAND(ExportFile, "exportFile")
-PENDING_COMMAND(FitArtboardToBounds, "fitArtboardToBounds")
 PENDING_COMMAND(GetDocumentUnits, "getDocumentUnits")
 PENDING_COMMAND(GetFontList, "getFontList")
 PENDING_COMMAND(GetGraphicStyle, "getGraphicStyle")
-PENDING_COMMAND(GetObjectAttributes, "getObjectAttributes")
 PENDING_COMMAND(GetTextStyle, "getTextStyle")
 PENDING_COMMAND(GroupObjects, "groupObjects")
 PENDING_COMMAND(ListUndoPoints, "listUndoPoints")
@@ -68,8 +62,6 @@ PENDING_COMMAND(Transform, "transform")
 PENDING_COMMAND(Translate, "translate")
 PENDING_COMMAND(UndoChanges, "undoChanges")
 PENDING_COMMAND(UngroupObjects, "ungroupObjects")
-
-std::string TeskUtilsPlugin::Duplicate(std::string, bool move) { return NotBuiltYet(move ? "z-order" : "duplicate"); }
 
 ai::UnicodeString TeskUtilsPlugin::ApplyPaint(const ai::UnicodeString&) {
   return ai::UnicodeString(NotBuiltYet("applyPaint"));

@@ -15,6 +15,17 @@ const AIIsolationModeSuite* sAIIsolationMode = nullptr;
 const AIPatternSuite* sAIPattern = nullptr;
 const AIEnvelopeSuite* sAIEnvelope = nullptr;
 const AICSXSExtensionSuite* sAICSXSExtension = nullptr;
+// Object editing
+const AILayerSuite* sAILayer = nullptr;
+const AIDictionarySuite* sAIDictionary = nullptr;
+const AIRealMathSuite* sAIRealMath = nullptr;
+const AIArtboardSuite* sAIArtboard = nullptr;
+const AIDocumentSuite* sAIDocument = nullptr;
+const AITransformArtSuite* sAITransformArt = nullptr;
+const AIGroupSuite* sAIGroup = nullptr;
+const AIPathSuite* sAIPath = nullptr;
+const AIShapeConstructionSuite* sAIShapeConstruction = nullptr;
+const AIIntertwineSuite* sAIIntertwine = nullptr;
 }
 
 namespace {
@@ -45,6 +56,17 @@ ImportSuite gImportSuites[] = {
     {kAIIsolationModeSuite, kAIIsolationModeSuiteVersion, Slot(sAIIsolationMode)},
     {kAIPatternSuite, kAIPatternSuiteVersion, Slot(sAIPattern)},
     {kAIEnvelopeSuite, kAIEnvelopeSuiteVersion, Slot(sAIEnvelope)},
+    // Object editing
+    {kAILayerSuite, kAILayerSuiteVersion, Slot(sAILayer)},
+    {kAIDictionarySuite, kAIDictionarySuiteVersion, Slot(sAIDictionary)},
+    {kAIRealMathSuite, kAIRealMathSuiteVersion, Slot(sAIRealMath)},
+    {kAIArtboardSuite, kAIArtboardSuiteVersion, Slot(sAIArtboard)},
+    {kAIDocumentSuite, kAIDocumentSuiteVersion, Slot(sAIDocument)},
+    {kAITransformArtSuite, kAITransformArtSuiteVersion, Slot(sAITransformArt)},
+    {kAIGroupSuite, kAIGroupSuiteVersion, Slot(sAIGroup)},
+    {kAIPathSuite, kAIPathSuiteVersion, Slot(sAIPath)},
+    {kAIShapeConstructionSuite, kAIShapeConstructionSuiteVersion, Slot(sAIShapeConstruction)},
+    {kAIIntertwineSuite, kAIIntertwineSuiteVersion, Slot(sAIIntertwine)},
 };
 const size_t gImportSuitesCount = sizeof(gImportSuites) / sizeof(gImportSuites[0]);
 

@@ -17,6 +17,17 @@
 #include "suites/UUIDSuite.h"
 #include "suites/UndoSuite.h"
 #include "suites/UserInterfaceThemeSuite.h"
+// Object editing
+#include "suites/ArtboardSuite.h"
+#include "suites/DictionarySuite.h"
+#include "suites/DocumentInfoSuite.h"
+#include "suites/GroupSuite.h"
+#include "suites/IntertwineSuite.h"
+#include "suites/LayerSuite.h"
+#include "suites/PathSuite.h"
+#include "suites/RealMathSuite.h"
+#include "suites/ShapeConstructionSuite.h"
+#include "suites/TransformArtSuite.h"
 
 extern "C" {
 extern const AIUndoSuite* sAIUndo;
@@ -35,6 +46,17 @@ extern const AIPatternSuite* sAIPattern;
 extern const AIEnvelopeSuite* sAIEnvelope;
 // Acquired after the application has started.
 extern const AICSXSExtensionSuite* sAICSXSExtension;
+// Object editing
+extern const AILayerSuite* sAILayer;
+extern const AIDictionarySuite* sAIDictionary;
+extern const AIRealMathSuite* sAIRealMath;
+extern const AIArtboardSuite* sAIArtboard;
+extern const AIDocumentSuite* sAIDocument;
+extern const AITransformArtSuite* sAITransformArt;
+extern const AIGroupSuite* sAIGroup;
+extern const AIPathSuite* sAIPath;
+extern const AIShapeConstructionSuite* sAIShapeConstruction;
+extern const AIIntertwineSuite* sAIIntertwine;
 }
 
 // The plug-in's own suite list, acquired by PostStartup.

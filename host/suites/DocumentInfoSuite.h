@@ -1,6 +1,7 @@
 #pragma once
 // The current document's own settings.
 #include "suites/AITypes.h"
+#include "suites/ArtTypes.h"  // ai_int16
 
 constexpr const char* kAIDocumentSuite = "AI Document Suite";
 constexpr ai_int32 kAIDocumentSuiteVersion = 21;

@@ -2,6 +2,7 @@
 // Path geometry: cubic Bézier segments, each an anchor with its in and out
 // handles; a closed path joins its last segment to the first.
 #include "suites/AITypes.h"
+#include "suites/ArtTypes.h"  // ai_int16
 
 constexpr const char* kAIPathSuite = "AI Path Suite";
 constexpr ai_int32 kAIPathSuiteVersion = 13;

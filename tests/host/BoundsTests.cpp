@@ -1,6 +1,8 @@
 // Bounds of art: tight boxes of the geometry, with and without a matrix.
 #include "HostTest.h"
 
+#include <cmath>
+
 namespace host_tests {
 namespace {
 
@@ -9,19 +11,13 @@ class BoundsTest : public HostTest {
   DocumentBuilder doc{app};
   AILayerHandle layer = doc.FirstLayer();
 
-  AIRealRect Bounds(AIArtHandle a, const AIRealMatrix* matrix = nullptr) {
+  AIRealRect Bounds(AIArtHandle a, const AIRealMatrix* matrix = nullptr, ai_int32 flags = kNoStrokeBounds) {
     AIRealRect r{-1, -1, -1, -1};
-    EXPECT_EQ(art->GetArtBounds(a, matrix, kNoStrokeBounds, &r), kNoErr);
+    EXPECT_EQ(art->GetArtBounds(a, matrix, flags, &r), kNoErr);
     return r;
   }
+  AIRealRect Preview(AIArtHandle a) { return Bounds(a, nullptr, kPreviewBounds); }
 };
-
-void ExpectRect(const AIRealRect& r, double left, double top, double right, double bottom) {
-  EXPECT_NEAR(r.left, left, 1e-9);
-  EXPECT_NEAR(r.top, top, 1e-9);
-  EXPECT_NEAR(r.right, right, 1e-9);
-  EXPECT_NEAR(r.bottom, bottom, 1e-9);
-}
 
 TEST_F(BoundsTest, ARectangleMeasuresAsItself) {
   ExpectRect(Bounds(doc.AddRect(layer, {10, 80, 60, 20})), 10, 80, 60, 20);
@@ -57,6 +53,60 @@ TEST_F(BoundsTest, GroupsMeasureTheirChildrenAndEmptyArtHasNoBounds) {
   AIArtHandle guide = doc.AddRect(group, {-500, 500, 500, -500});
   doc.Model(guide).As<hostapp::PathData>()->guide = true;
   ExpectRect(Bounds(group), 0, 60, 70, 0);
+}
+
+TEST_F(BoundsTest, PreviewBoundsTakeTheStrokeAndGeometricBoundsDoNot) {
+  // A closed rectangle with a 4 pt stroke: its square corners are miter
+  // joins that reach exactly half the width out on both axes.
+  AIArtHandle rect = doc.AddRect(layer, {10, 80, 60, 20});
+  ExpectRect(Preview(rect), 10, 80, 60, 20);  // a new path is not stroked
+  doc.Stroke(rect, 4);
+  ExpectRect(Preview(rect), 8, 82, 62, 18);
+  ExpectRect(Bounds(rect), 10, 80, 60, 20);
+  // An open line with butt caps still grows by half the width on every side.
+  AIArtHandle line = doc.AddPath(layer, {{0, 0}, {100, 0}}, false);
+  doc.Stroke(line, 10);
+  ExpectRect(Preview(line), -5, 5, 105, -5);
+  ExpectRect(Bounds(line), 0, 0, 100, 0);
+}
+
+TEST_F(BoundsTest, ARotatedSquaresMiterTipsReachAlongTheDiagonals) {
+  // The 10 pt square turned 45 degrees stands on its corner at the origin:
+  // corners at (0, 0), (±5√2, 5√2) and (0, 10√2). A 2 pt stroke's miters
+  // reach √2 beyond each corner along the diagonals.
+  AIArtHandle square = doc.AddRect(layer, {0, 10, 10, 0});
+  doc.Stroke(square, 2);
+  const double angle = std::acos(-1.0) / 4;
+  const AIRealMatrix turn{std::cos(angle), std::sin(angle), -std::sin(angle), std::cos(angle), 0, 0};
+  ASSERT_EQ(transform->TransformArt(square, &turn, 1, kTransformObjects), kNoErr);
+  const double r2 = std::sqrt(2.0);
+  ExpectRect(Bounds(square), -5 * r2, 10 * r2, 5 * r2, 0, 1e-9);
+  ExpectRect(Preview(square), -6 * r2, 11 * r2, 6 * r2, -r2, 1e-9);
+}
+
+TEST_F(BoundsTest, GroupsAndClipGroupsUniteTheirChildrenWithTheirStrokes) {
+  AIArtHandle group = doc.AddGroup(layer);
+  doc.Stroke(doc.AddRect(group, {0, 10, 10, 0}), 2);
+  doc.AddRect(group, {20, 30, 30, 20});
+  ExpectRect(Preview(group), -1, 30, 30, -1);
+  ExpectRect(Bounds(group), 0, 30, 30, 0);
+
+  // A clip group measures as all its children, the clip path among them:
+  // what the clip shows is the plug-in's own measure.
+  AIArtHandle clip = doc.AddClipGroup(layer);
+  AIArtHandle mask = doc.AddRect(clip, {0, 10, 10, 0});
+  doc.ClipMask(mask);
+  doc.AddRect(clip, {-50, 50, 50, -50});
+  ExpectRect(Bounds(clip), -50, 50, 50, -50);
+  ExpectRect(Bounds(mask), 0, 10, 10, 0);
+}
+
+TEST_F(BoundsTest, ArtWithAMatrixMeasuresItsBoxThroughIt) {
+  // A raster box of 10 x 20 turned a quarter and moved: (x, y) -> (-y + 100, x).
+  AIArtHandle raster = doc.AddRaster(layer, {0, 20, 10, 0}, 10, 20);
+  doc.SetMatrix(raster, {0, 1, -1, 0, 100, 0});
+  ExpectRect(Bounds(raster), 80, 10, 100, 0);
+  ExpectRect(Preview(raster), 80, 10, 100, 0);  // a box has no stroke
 }
 
 }  // namespace

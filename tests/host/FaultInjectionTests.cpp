@@ -16,6 +16,13 @@ class FaultInjectionTest : public HostTest {
 
 TEST_F(FaultInjectionTest, AFailingFunctionAnswersTheFaultAndLeavesEverythingAsItWas) {
   doc.Tag(path, "t");
+  // A second artboard and a list, so that every artboard edit would succeed.
+  doc.AddArtboard("B", {0, 10, 10, 0});
+  AIArtboardListRef boards = nullptr;
+  AIArtboardPropertiesRef board = nullptr;
+  ASSERT_EQ(artboards->GetArtboardList(&boards), kNoErr);
+  ASSERT_EQ(artboards->GetArtboardProperties(boards, 1, &board), kNoErr);
+  const AIArtboardListRef list = boards;
   const nlohmann::json before = doc.Dump();
   AIArtHandle out = nullptr;
   ai_int32 value = -1;
@@ -26,6 +33,8 @@ TEST_F(FaultInjectionTest, AFailingFunctionAnswersTheFaultAndLeavesEverythingAsI
   AIArtHandle** block = nullptr;
   const char* name = nullptr;
   AIUUID uuid;
+  AIReal real = -1;
+  static constexpr AIRealMatrix kDouble{2, 0, 0, 2, 0, 0};
   struct Row {
     const char* suite;
     const char* function;
@@ -53,6 +62,18 @@ TEST_F(FaultInjectionTest, AFailingFunctionAnswersTheFaultAndLeavesEverythingAsI
       {kAILayerSuite, "CountLayers", [&] { return layers->CountLayers(&value); }},
       {kAILayerSuite, "InsertLayer", [&] { return layers->InsertLayer(nullptr, kPlaceAboveAll, &layer); }},
       {kAILayerSuite, "SetLayerVisible", [&] { return layers->SetLayerVisible(doc.FirstLayer(), false); }},
+      {kAITransformArtSuite, "TransformArt", [&] { return transform->TransformArt(path, &kDouble, 2, 17); }},
+      {kAIPathSuite, "SetPathSegmentCount", [&] { return paths->SetPathSegmentCount(path, 1); }},
+      {kAIPathSuite, "SetPathClosed", [&] { return paths->SetPathClosed(path, false); }},
+      {kAIGroupSuite, "SetGroupClipped", [&] { return groups->SetGroupClipped(group, true); }},
+      {kAIShapeConstructionSuite, "NewRect", [&] { return shapes->NewRect(1, 0, 0, 1, false, &out); }},
+      {kAIArtboardSuite, "GetArtboardList", [&] { return artboards->GetArtboardList(&boards); }},
+      {kAIArtboardSuite, "AddNew", [&] { return artboards->AddNew(boards, board, &value); }},
+      {kAIArtboardSuite, "Update", [&] { return artboards->Update(boards, 0, board); }},
+      {kAIArtboardSuite, "Delete", [&] { return artboards->Delete(boards, 0); }},
+      {kAIArtboardSuite, "SetActive", [&] { return artboards->SetActive(boards, 0); }},
+      {kAIDocumentSuite, "SetDocumentRulerUnits", [&] { return documentInfo->SetDocumentRulerUnits(1); }},
+      {kAIDocumentSuite, "GetDocumentScale", [&] { return documentInfo->GetDocumentScale(&real); }},
   };
   for (const Row& row : rows) {
     app.FaultInjection().Fail(row.suite, row.function);
@@ -67,7 +88,11 @@ TEST_F(FaultInjectionTest, AFailingFunctionAnswersTheFaultAndLeavesEverythingAsI
   EXPECT_EQ(dictionary, nullptr);
   EXPECT_EQ(block, nullptr);
   EXPECT_EQ(name, nullptr);
+  EXPECT_EQ(real, -1);
+  EXPECT_EQ(boards, list);
   EXPECT_EQ(doc.Dump(), before);
+  artboards->DisposeArtboardProperties(board);
+  artboards->ReleaseArtboardList(boards);
   EXPECT_FALSE(app.SelectionChangePending());
 }
 
@@ -79,6 +104,11 @@ TEST_F(FaultInjectionTest, FunctionsThatAnswerAValueAnswerNoWhenTheyFail) {
   app.FaultInjection().Fail(kAIPatternSuite, "GetPatternEditMode");
   app.FaultInjection().Fail(kAIIsolationModeSuite, "GetIsolationModeKind");
   app.FaultInjection().Fail(kAIDictionarySuite, "Key");
+  AIArtboardPropertiesRef board = nullptr;
+  ASSERT_EQ(artboards->NewArtboardProperties(&board), kNoErr);
+  app.FaultInjection().Fail(kAIArtboardSuite, "IsValid");
+  EXPECT_FALSE(artboards->IsValid(board));
+  artboards->DisposeArtboardProperties(board);
   EXPECT_FALSE(art->ValidArt(path, true));
   EXPECT_FALSE(art->HasArtNote(path));
   EXPECT_FALSE(patterns->GetPatternEditMode(nullptr, nullptr));

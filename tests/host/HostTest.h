@@ -9,15 +9,22 @@
 #include "Application.h"
 #include "DocumentBuilder.h"
 #include "suites/ArtSetSuite.h"
+#include "suites/ArtboardSuite.h"
 #include "suites/ArtSuite.h"
 #include "suites/DictionarySuite.h"
+#include "suites/DocumentInfoSuite.h"
 #include "suites/EnvelopeSuite.h"
+#include "suites/GroupSuite.h"
+#include "suites/IntertwineSuite.h"
 #include "suites/IsolationModeSuite.h"
 #include "suites/LayerSuite.h"
 #include "suites/MatchingArtSuite.h"
 #include "suites/MdMemorySuite.h"
+#include "suites/PathSuite.h"
 #include "suites/PatternSuite.h"
+#include "suites/ShapeConstructionSuite.h"
 #include "suites/TagSuite.h"
+#include "suites/TransformArtSuite.h"
 #include "suites/UUIDSuite.h"
 
 namespace host_tests {
@@ -76,6 +83,15 @@ class HostTest : public ::testing::Test {
       Acquire<AIIsolationModeSuite>(kAIIsolationModeSuite, kAIIsolationModeSuiteVersion);
   const AIPatternSuite* patterns = Acquire<AIPatternSuite>(kAIPatternSuite, kAIPatternSuiteVersion);
   const AIEnvelopeSuite* envelopes = Acquire<AIEnvelopeSuite>(kAIEnvelopeSuite, kAIEnvelopeSuiteVersion);
+  const AIArtboardSuite* artboards = Acquire<AIArtboardSuite>(kAIArtboardSuite, kAIArtboardSuiteVersion);
+  const AIDocumentSuite* documentInfo = Acquire<AIDocumentSuite>(kAIDocumentSuite, kAIDocumentSuiteVersion);
+  const AITransformArtSuite* transform =
+      Acquire<AITransformArtSuite>(kAITransformArtSuite, kAITransformArtSuiteVersion);
+  const AIGroupSuite* groups = Acquire<AIGroupSuite>(kAIGroupSuite, kAIGroupSuiteVersion);
+  const AIPathSuite* paths = Acquire<AIPathSuite>(kAIPathSuite, kAIPathSuiteVersion);
+  const AIShapeConstructionSuite* shapes =
+      Acquire<AIShapeConstructionSuite>(kAIShapeConstructionSuite, kAIShapeConstructionSuiteVersion);
+  const AIIntertwineSuite* intertwine = Acquire<AIIntertwineSuite>(kAIIntertwineSuite, kAIIntertwineSuiteVersion);
 
  private:
   std::vector<AIArtHandle> Collect(AIArtHandle** block, ai_int32 count) {
@@ -86,6 +102,15 @@ class HostTest : public ::testing::Test {
   }
   std::vector<AIUnicodeStringRef> strings_;
 };
+
+// Rectangles to within rounding.
+inline void ExpectRect(const AIRealRect& r, double left, double top, double right, double bottom,
+                       double tolerance = 1e-9) {
+  EXPECT_NEAR(r.left, left, tolerance);
+  EXPECT_NEAR(r.top, top, tolerance);
+  EXPECT_NEAR(r.right, right, tolerance);
+  EXPECT_NEAR(r.bottom, bottom, tolerance);
+}
 
 constexpr AIMatchingArtSpec kAnySpec{kAnyArt, 0, 0};
 constexpr AIMatchingArtSpec kSelectedSpec{kAnyArt, kArtSelected, kArtSelected};

@@ -190,6 +190,53 @@ TEST_F(NativeFormatTest, UuidsFromTheFileStayAndNewOnesComeAfterThem) {
   EXPECT_FALSE(doc.Model(doc.LayerGroup(doc.FirstLayer())).uuid);
 }
 
+TEST_F(NativeFormatTest, DocumentSettingsArtboardsAndPathStylesReadBackAsWritten) {
+  DocumentBuilder doc(app);
+  doc.SetScale(4).SetRulerUnits(5).SetColorModel(2);
+  const int32_t second = doc.AddArtboard("Back", {-8191.5, 8191.5, -7000, 7000});
+  doc.Doc().artboards[1].pixelAspectRatio = 0.5;
+  doc.Doc().artboards[1].displayMarks = 6;
+  doc.Doc().artboards[1].rulerOrigin = {-3, 4};
+  doc.SetActiveArtboard(second);
+  AIArtHandle stroked = doc.AddRect(doc.FirstLayer(), {0, 10, 10, 0}, "stroked");
+  doc.Stroke(stroked, 2.5);
+  hostapp::PathStyle& style = doc.Model(stroked).As<hostapp::PathData>()->style;
+  style.fill = false;
+  style.evenOdd = true;
+  doc.AddIntertwine(doc.FirstLayer(), "woven");
+
+  const json saved = doc.Dump();
+  EXPECT_EQ(saved["scale"], 4);
+  EXPECT_EQ(saved["rulerUnits"], 5);
+  EXPECT_EQ(saved["colorModel"], 2);
+  EXPECT_EQ(saved["activeArtboard"], 1);
+  EXPECT_EQ(saved["artboards"][1],
+            json::parse(R"({"name": "Back", "bounds": [-8191.5, 8191.5, -7000, 7000], "pixelAspectRatio": 0.5,
+                            "displayMarks": 6, "rulerOrigin": [-3, 4]})"));
+  EXPECT_EQ(saved["layers"][0]["art"][0]["style"],
+            json::parse(R"({"fill": false, "stroke": true, "strokeWidth": 2.5, "evenOdd": true})"));
+  EXPECT_EQ(saved["layers"][0]["art"][1]["intertwined"], true);
+  EXPECT_EQ(RoundTrip(doc.Doc()), saved);
+
+  // Defaults are left out.
+  const json plain = DocumentBuilder(app).Dump();
+  for (const char* key : {"scale", "rulerUnits", "colorModel", "activeArtboard"}) EXPECT_FALSE(plain.contains(key)) << key;
+}
+
+TEST_F(NativeFormatTest, TheArtboardFixtureMeasuresItsStrokesAndPlacedArt) {
+  DocumentBuilder doc = Open("artboards-and-strokes.json");
+  EXPECT_EQ(doc.Doc().artboards.size(), 2u);
+  EXPECT_EQ(doc.Doc().activeArtboard, 1u);
+  EXPECT_EQ(doc.Doc().rulerUnits, 5);
+  AIRealRect r;
+  ASSERT_EQ(art->GetArtBounds(doc.Find("framed"), nullptr, kPreviewBounds, &r), kNoErr);
+  ExpectRect(r, 96, 704, 504, 96);
+  ASSERT_EQ(art->GetArtBounds(doc.Find("line"), nullptr, kPreviewBounds, &r), kNoErr);
+  ExpectRect(r, 749.5, 400.5, 1250.5, 399.5);
+  ASSERT_EQ(art->GetArtBounds(doc.Find("logo"), nullptr, kNoStrokeBounds, &r), kNoErr);
+  ExpectRect(r, 800, 650, 900, 600);
+}
+
 TEST_F(NativeFormatTest, AMalformedDocumentSaysWhereItIsWrong) {
   struct Row {
     const char* text;
@@ -225,6 +272,17 @@ TEST_F(NativeFormatTest, AMalformedDocumentSaysWhereItIsWrong) {
        "a dictionary can't hold a layer"},
       {R"({"format": "hostsim-document", "layers": [{"color": [1, 2, 70000]}]})", "layers/0/color/2: must lie between"},
       {R"({"format": "hostsim-document", "currentLayer": 1})", "currentLayer: must lie between 0 and 0"},
+      {R"({"format": "hostsim-document", "scale": 0})", "scale: must be above 0"},
+      {R"({"format": "hostsim-document", "rulerUnits": 12})", "rulerUnits: must lie between 0 and 11"},
+      {R"({"format": "hostsim-document", "colorModel": 3})", "colorModel: must lie between 0 and 2"},
+      {R"({"format": "hostsim-document", "artboards": [{"bounds": [0, 9000, 10, 0]}]})",
+       "artboards/0/bounds: lies off the canvas"},
+      {R"({"format": "hostsim-document", "artboards": [{"bounds": [10, 0, 0, 10]}]})",
+       "artboards/0/bounds: must have a right above its left"},
+      {R"({"format": "hostsim-document", "layers": [{"art": [{"type": "path", "style": {"strokeWidth": -1}}]}]})",
+       "layers/0/art/0/style/strokeWidth: must not be negative"},
+      {R"({"format": "hostsim-document", "layers": [{"art": [{"type": "path", "style": {"dashes": []}}]}]})",
+       "layers/0/art/0/style/dashes: unknown key"},
   };
   for (const Row& row : rows) {
     std::string reason;

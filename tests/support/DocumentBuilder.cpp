@@ -162,6 +162,84 @@ AIArtHandle DocumentBuilder::AddEnvelope(Into into, const std::string& name) {
   return envelope;
 }
 
+AIArtHandle DocumentBuilder::AddIntertwine(Into into, const std::string& name) {
+  AIArtHandle intertwine = Add(into, kPluginArt, name);
+  Model(intertwine).As<PluginData>()->intertwined = true;
+  return intertwine;
+}
+
+DocumentBuilder& DocumentBuilder::Stroke(AIArtHandle path, double width) {
+  PathData* data = Model(path).As<PathData>();
+  if (data == nullptr) throw std::logic_error("DocumentBuilder::Stroke: not a path");
+  data->style.stroke = true;
+  data->style.strokeWidth = width;
+  return *this;
+}
+
+DocumentBuilder& DocumentBuilder::Unstroke(AIArtHandle path) {
+  PathData* data = Model(path).As<PathData>();
+  if (data == nullptr) throw std::logic_error("DocumentBuilder::Unstroke: not a path");
+  data->style.stroke = false;
+  return *this;
+}
+
+DocumentBuilder& DocumentBuilder::SetMatrix(AIArtHandle art, const AIRealMatrix& matrix) {
+  Art& a = Model(art);
+  if (auto* placed = a.As<PlacedData>()) {
+    placed->matrix = matrix;
+  } else if (auto* raster = a.As<RasterData>()) {
+    raster->matrix = matrix;
+  } else if (auto* text = a.As<TextFrameData>()) {
+    text->matrix = matrix;
+  } else if (auto* symbol = a.As<SymbolData>()) {
+    symbol->matrix = matrix;
+  } else {
+    throw std::logic_error("DocumentBuilder::SetMatrix: art without a matrix");
+  }
+  return *this;
+}
+
+int32_t DocumentBuilder::AddArtboard(const std::string& name, const AIRealRect& bounds) {
+  Artboard artboard;
+  artboard.name = name;
+  artboard.bounds = bounds;
+  document_->artboards.push_back(artboard);
+  return static_cast<int32_t>(document_->artboards.size() - 1);
+}
+
+DocumentBuilder& DocumentBuilder::SetActiveArtboard(int32_t index) {
+  if (index < 0 || static_cast<size_t>(index) >= document_->artboards.size()) {
+    throw std::out_of_range("DocumentBuilder::SetActiveArtboard: no such artboard");
+  }
+  document_->activeArtboard = static_cast<size_t>(index);
+  return *this;
+}
+
+DocumentBuilder& DocumentBuilder::SetScale(double scale) {
+  document_->scale = scale;
+  return *this;
+}
+
+DocumentBuilder& DocumentBuilder::SetRulerUnits(int16_t units) {
+  document_->rulerUnits = units;
+  return *this;
+}
+
+DocumentBuilder& DocumentBuilder::SetColorModel(int16_t model) {
+  document_->colorModel = model;
+  return *this;
+}
+
+DocumentBuilder& DocumentBuilder::SetFilePath(const std::string& path) {
+  document_->filePath = path;
+  return *this;
+}
+
+DocumentBuilder& DocumentBuilder::MakeCurrentDocument() {
+  app_->Documents().Activate(document_);
+  return *this;
+}
+
 DocumentBuilder& DocumentBuilder::Name(AIArtHandle art, const std::string& name) {
   Model(art).name = name;
   return *this;

@@ -59,6 +59,26 @@ class DocumentBuilder {
   // Any other kind (symbol, mesh, plug-in or foreign art), with no data.
   AIArtHandle AddArt(Into into, AIArtType type, const std::string& name = {});
   AIArtHandle AddEnvelope(Into into, const std::string& name = {});
+  AIArtHandle AddIntertwine(Into into, const std::string& name = {});
+
+  // Paint and placement, straight into the model. Paths start filled and
+  // not stroked; Stroke strokes one at the width.
+  DocumentBuilder& Stroke(AIArtHandle path, double width);
+  DocumentBuilder& Unstroke(AIArtHandle path);
+  // The matrix of placed, raster, text-frame or symbol art.
+  DocumentBuilder& SetMatrix(AIArtHandle art, const AIRealMatrix& matrix);
+
+  // Artboards and document settings. AddArtboard appends and answers the
+  // new artboard's index; the first artboard is "Artboard 1".
+  int32_t AddArtboard(const std::string& name, const AIRealRect& bounds);
+  DocumentBuilder& SetActiveArtboard(int32_t index);
+  DocumentBuilder& SetScale(double scale);
+  DocumentBuilder& SetRulerUnits(int16_t units);
+  DocumentBuilder& SetColorModel(int16_t model);
+  DocumentBuilder& SetFilePath(const std::string& path);
+  // Several documents: each builder made with `app` opens one more and
+  // makes it current; this makes this builder's document current again.
+  DocumentBuilder& MakeCurrentDocument();
 
   // Attributes, names and tags, straight into the model: no notification.
   DocumentBuilder& Name(AIArtHandle art, const std::string& name);

@@ -39,7 +39,7 @@ std::set<std::string> KeysOf(AIArtType type) {
     case kGroupArt:
       return {"clipped", "children"};
     case kPathArt:
-      return {"closed", "guide", "segments", "rect"};
+      return {"closed", "guide", "segments", "rect", "style"};
     case kCompoundPathArt:
       return {"children"};
     case kPlacedArt:
@@ -51,7 +51,7 @@ std::set<std::string> KeysOf(AIArtType type) {
     case kSymbolArt:
       return {"symbol", "matrix"};
     case kPluginArt:
-      return {"envelope", "children"};
+      return {"envelope", "intertwined", "children"};
     default:
       return {};
   }
@@ -150,6 +150,20 @@ PathSegment SegmentOf(const json& value, const std::string& where) {
   IfPresent(object, "out", where, [&](const json& v, const std::string& w) { segment.out = PointOf(v, w); });
   IfPresent(object, "corner", where, [&](const json& v, const std::string& w) { segment.corner = Flag(v, w); });
   return segment;
+}
+
+PathStyle PathStyleOf(const json& value, const std::string& where) {
+  const json& object = Object(value, where);
+  CheckKeys(object, {"fill", "stroke", "strokeWidth", "evenOdd"}, {}, where);
+  PathStyle style;
+  IfPresent(object, "fill", where, [&](const json& v, const std::string& w) { style.fill = Flag(v, w); });
+  IfPresent(object, "stroke", where, [&](const json& v, const std::string& w) { style.stroke = Flag(v, w); });
+  IfPresent(object, "strokeWidth", where, [&](const json& v, const std::string& w) {
+    style.strokeWidth = Real(v, w);
+    if (style.strokeWidth < 0) Fail(w, "must not be negative");
+  });
+  IfPresent(object, "evenOdd", where, [&](const json& v, const std::string& w) { style.evenOdd = Flag(v, w); });
+  return style;
 }
 
 template <typename Table>
@@ -333,6 +347,7 @@ void Reader::ReadData(const json& item, Art& art, const std::string& where) {
     });
     IfPresent(item, "closed", where, [&](const json& v, const std::string& w) { path->closed = Flag(v, w); });
     IfPresent(item, "guide", where, [&](const json& v, const std::string& w) { path->guide = Flag(v, w); });
+    IfPresent(item, "style", where, [&](const json& v, const std::string& w) { path->style = PathStyleOf(v, w); });
   } else if (auto* placed = art.As<PlacedData>()) {
     IfPresent(item, "file", where, [&](const json& v, const std::string& w) { placed->file = Text(v, w); });
     box(placed->box);
@@ -357,18 +372,32 @@ void Reader::ReadData(const json& item, Art& art, const std::string& where) {
     matrix(symbol->matrix);
   } else if (auto* plugin = art.As<PluginData>()) {
     IfPresent(item, "envelope", where, [&](const json& v, const std::string& w) { plugin->envelope = Flag(v, w); });
+    IfPresent(item, "intertwined", where,
+              [&](const json& v, const std::string& w) { plugin->intertwined = Flag(v, w); });
   }
 }
 
-const std::set<std::string> kDocumentKeys = {"format",  "version", "name",    "width",        "height",
-                                             "artboards", "activeArtboard", "symbols", "layers", "currentLayer"};
+const std::set<std::string> kDocumentKeys = {"format",     "version",    "name",      "width",
+                                             "height",     "scale",      "rulerUnits", "colorModel",
+                                             "artboards",  "activeArtboard", "symbols", "layers",
+                                             "currentLayer"};
 
 Artboard ArtboardOf(const json& value, const std::string& where) {
   const json& object = Object(value, where);
   CheckKeys(object, {"name", "bounds", "pixelAspectRatio", "displayMarks", "rulerOrigin"}, {}, where);
   Artboard artboard;
   IfPresent(object, "name", where, [&](const json& v, const std::string& w) { artboard.name = Text(v, w); });
-  IfPresent(object, "bounds", where, [&](const json& v, const std::string& w) { artboard.bounds = RectOf(v, w); });
+  IfPresent(object, "bounds", where, [&](const json& v, const std::string& w) {
+    artboard.bounds = RectOf(v, w);
+    switch (CheckArtboardBounds(artboard.bounds)) {
+      case ArtboardError::None:
+        break;
+      case ArtboardError::Limit:
+        Fail(w, "lies off the canvas (beyond 8191.5 points from the origin)");
+      default:
+        Fail(w, "must have a right above its left and a top above its bottom");
+    }
+  });
   IfPresent(object, "pixelAspectRatio", where,
             [&](const json& v, const std::string& w) { artboard.pixelAspectRatio = Real(v, w); });
   IfPresent(object, "displayMarks", where, [&](const json& v, const std::string& w) {
@@ -392,12 +421,23 @@ void Reader::ReadDocument(const json& file) {
   IfPresent(file, "name", "", [&](const json& v, const std::string& w) { document_.name = Text(v, w); });
   IfPresent(file, "width", "", [&](const json& v, const std::string& w) { document_.width = Real(v, w); });
   IfPresent(file, "height", "", [&](const json& v, const std::string& w) { document_.height = Real(v, w); });
+  IfPresent(file, "scale", "", [&](const json& v, const std::string& w) {
+    document_.scale = Real(v, w);
+    if (!(document_.scale > 0)) Fail(w, "must be above 0");
+  });
+  IfPresent(file, "rulerUnits", "", [&](const json& v, const std::string& w) {
+    document_.rulerUnits = static_cast<int16_t>(Integer(v, w, 0, 11));
+  });
+  IfPresent(file, "colorModel", "", [&](const json& v, const std::string& w) {
+    document_.colorModel = static_cast<int16_t>(Integer(v, w, 0, 2));
+  });
   IfPresent(file, "symbols", "", [&](const json& v, const std::string& w) {
     const json& symbols = Array(v, w);
     for (size_t i = 0; i < symbols.size(); ++i) document_.AddSymbol(Text(symbols[i], At(w, i)));
   });
   IfPresent(file, "artboards", "", [&](const json& v, const std::string& w) {
     const json& artboards = Array(v, w);
+    if (artboards.size() > kMaxArtboards) Fail(w, "holds more than " + std::to_string(kMaxArtboards) + " artboards");
     for (size_t i = 0; i < artboards.size(); ++i) document_.artboards.push_back(ArtboardOf(artboards[i], At(w, i)));
   });
   IfPresent(file, "layers", "", [&](const json& v, const std::string& w) {

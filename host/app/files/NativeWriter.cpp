@@ -33,6 +33,16 @@ json Segment(const PathSegment& s) {
   return out;
 }
 
+json PathStyleJson(const PathStyle& style) {
+  const PathStyle defaults;
+  json out = json::object();
+  if (style.fill != defaults.fill) out["fill"] = style.fill;
+  if (style.stroke != defaults.stroke) out["stroke"] = style.stroke;
+  if (style.strokeWidth != defaults.strokeWidth) out["strokeWidth"] = style.strokeWidth;
+  if (style.evenOdd != defaults.evenOdd) out["evenOdd"] = style.evenOdd;
+  return out;
+}
+
 const char* TypeWord(const Art& art) {
   if (art.IsLayerGroup()) return native::kLayerWord;
   for (const auto& entry : native::kTypeWords) {
@@ -74,6 +84,7 @@ void PutData(json& out, const Art& art) {
   if (const auto* path = art.As<PathData>()) {
     if (path->closed) out["closed"] = true;
     if (path->guide) out["guide"] = true;
+    if (path->style != PathStyle{}) out["style"] = PathStyleJson(path->style);
     json segments = json::array();
     for (const PathSegment& s : path->segments) segments.push_back(Segment(s));
     out["segments"] = std::move(segments);
@@ -99,7 +110,10 @@ void PutData(json& out, const Art& art) {
     out["symbol"] = symbol->symbol;
     PutMatrix(out, symbol->matrix);
   }
-  if (const auto* plugin = art.As<PluginData>(); plugin && plugin->envelope) out["envelope"] = true;
+  if (const auto* plugin = art.As<PluginData>()) {
+    if (plugin->envelope) out["envelope"] = true;
+    if (plugin->intertwined) out["intertwined"] = true;
+  }
 }
 
 json ArtJson(const Art& art) {
@@ -147,6 +161,9 @@ json ArtboardJson(const Artboard& artboard) {
 nlohmann::json NativeDocumentJson(const Document& document) {
   json file = {{"format", kNativeFormatName}, {"version", kNativeFormatVersion}, {"name", document.name},
                {"width", document.width},     {"height", document.height}};
+  if (document.scale != 1) file["scale"] = document.scale;
+  if (document.rulerUnits != kDefaultRulerUnits) file["rulerUnits"] = document.rulerUnits;
+  if (document.colorModel != kDefaultColorModel) file["colorModel"] = document.colorModel;
   json artboards = json::array();
   for (const Artboard& artboard : document.artboards) artboards.push_back(ArtboardJson(artboard));
   file["artboards"] = std::move(artboards);

@@ -16,11 +16,16 @@ std::optional<Rect> Join(std::optional<Rect> a, std::optional<Rect> b) {
   return geometry::Union(*a, *b);
 }
 
-std::optional<Rect> PathBounds(const PathData& path, const geometry::Matrix& m) {
+std::optional<Rect> PathBounds(const PathData& path, const geometry::Matrix& m, StrokeBounds strokes) {
   if (path.guide) return std::nullopt;
   std::vector<geometry::Segment> segments;
   segments.reserve(path.segments.size());
   for (const PathSegment& s : path.segments) segments.push_back(geometry::Transformed(ToGeometry(s), m));
+  if (strokes == StrokeBounds::Include && path.style.stroke) {
+    geometry::Stroke stroke;
+    stroke.width = path.style.strokeWidth;
+    return geometry::StrokedBounds(segments, path.closed, stroke);
+  }
   return geometry::GeometricBounds(segments, path.closed);
 }
 
@@ -28,13 +33,13 @@ std::optional<Rect> BoxBounds(const AIRealRect& box, const AIRealMatrix& placeme
   return geometry::TransformedBounds(ToGeometry(box), geometry::Concat(ToGeometry(placement), m));
 }
 
-std::optional<Rect> BoundsOf(const Art& art, const geometry::Matrix& m) {
-  if (const auto* path = art.As<PathData>()) return PathBounds(*path, m);
+std::optional<Rect> BoundsOf(const Art& art, const geometry::Matrix& m, StrokeBounds strokes) {
+  if (const auto* path = art.As<PathData>()) return PathBounds(*path, m, strokes);
   if (const auto* placed = art.As<PlacedData>()) return BoxBounds(placed->box, placed->matrix, m);
   if (const auto* raster = art.As<RasterData>()) return BoxBounds(raster->box, raster->matrix, m);
   std::optional<Rect> bounds;
   if (art.type == kGroupArt || art.type == kCompoundPathArt || art.type == kPluginArt) {
-    for (const auto& child : art.children) bounds = Join(bounds, BoundsOf(*child, m));
+    for (const auto& child : art.children) bounds = Join(bounds, BoundsOf(*child, m, strokes));
   }
   return bounds;
 }
@@ -53,8 +58,9 @@ geometry::Matrix ToGeometry(const AIRealMatrix& m) { return {m.a, m.b, m.c, m.d,
 
 geometry::Rect ToGeometry(const AIRealRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
-std::optional<AIRealRect> ArtBounds(const Art& art, const AIRealMatrix* matrix) {
-  const std::optional<Rect> bounds = BoundsOf(art, matrix != nullptr ? ToGeometry(*matrix) : geometry::Matrix{});
+std::optional<AIRealRect> ArtBounds(const Art& art, const AIRealMatrix* matrix, StrokeBounds strokes) {
+  const std::optional<Rect> bounds =
+      BoundsOf(art, matrix != nullptr ? ToGeometry(*matrix) : geometry::Matrix{}, strokes);
   if (!bounds) return std::nullopt;
   return AIRealRect{bounds->left, bounds->top, bounds->right, bounds->bottom};
 }

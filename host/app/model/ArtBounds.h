@@ -1,6 +1,6 @@
 #pragma once
-// Bounds of art: the tight box of its geometry, optionally after a matrix.
-// Strokes are not modelled yet, so bounds with and without stroke agree.
+// Bounds of art: the tight box of its geometry, optionally after a matrix,
+// with or without the strokes of its paths.
 #include <optional>
 
 #include "geometry/Bezier.h"
@@ -10,9 +10,13 @@
 
 namespace hostapp {
 
+enum class StrokeBounds { Include, Exclude };
+
 // Nothing for art without geometry: an empty path or group, text frames
-// (no layout yet), symbols, meshes and foreign art.
-std::optional<AIRealRect> ArtBounds(const Art& art, const AIRealMatrix* matrix);
+// (no layout yet), symbols, meshes and foreign art. A stroke is measured
+// after the matrix, at its own width.
+std::optional<AIRealRect> ArtBounds(const Art& art, const AIRealMatrix* matrix,
+                                    StrokeBounds strokes = StrokeBounds::Exclude);
 
 // Model records to and from the geometry kernel's.
 geometry::Segment ToGeometry(const PathSegment& segment);

@@ -19,10 +19,20 @@ struct PathSegment {
   bool corner = true;
 };
 
+// How a path is painted. New paths are filled and not stroked.
+struct PathStyle {
+  bool fill = true;
+  bool stroke = false;
+  double strokeWidth = 1;  // points; counts only while stroked
+  bool evenOdd = false;    // fill rule: even-odd instead of non-zero winding
+  bool operator==(const PathStyle&) const = default;
+};
+
 struct PathData {
   std::vector<PathSegment> segments;
   bool closed = false;
   bool guide = false;
+  PathStyle style;
 };
 
 struct GroupData {
@@ -59,6 +69,7 @@ struct SymbolData {
 // Plug-in group art; an envelope distorts its first child.
 struct PluginData {
   bool envelope = false;
+  bool intertwined = false;  // art woven through each other
 };
 
 // Compound paths, meshes and foreign art carry nothing of their own yet.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/Art.h"
+#include "model/Artboards.h"
 #include "model/Layer.h"
 #include "model/Placement.h"
 
@@ -18,13 +19,8 @@ struct Symbol {
   std::string name;
 };
 
-struct Artboard {
-  std::string name;
-  AIRealRect bounds;  // document coordinates, y up
-  double pixelAspectRatio = 1;
-  int32_t displayMarks = 0;
-  AIRealPoint rulerOrigin;
-};
+constexpr int16_t kDefaultRulerUnits = 3;  // points
+constexpr int16_t kDefaultColorModel = 1;  // RGB
 
 enum class UuidChoice { Fresh, None };
 
@@ -38,8 +34,12 @@ struct Document {
   std::string filePath;  // empty until saved or opened from a file
   double width = 612;    // points
   double height = 792;
-  std::vector<Artboard> artboards;
+  std::vector<Artboard> artboards;  // see Artboards.h for the edits and their limits
   size_t activeArtboard = 0;
+  double scale = 1;             // large-canvas documents measure in units of `scale` points
+  int16_t rulerUnits = kDefaultRulerUnits;  // AIDocumentRulerUnit
+  int16_t colorModel = kDefaultColorModel;  // AIDocumentColorModel
+  uint64_t redrawCount = 0;     // how often a command ended with a redraw
   std::vector<std::unique_ptr<Symbol>> symbols;  // in the symbol panel's order
 
   // Hidden root: its children are the top-level layer groups, top first.

@@ -11,6 +11,7 @@
 
 #include "HandleTable.h"
 #include "model/Art.h"
+#include "model/Artboards.h"
 #include "model/Dictionary.h"
 #include "model/Layer.h"
 
@@ -33,6 +34,18 @@ class DictionaryKeys {
   std::vector<std::string> texts_;
 };
 
+// An artboard list handed to a plug-in: the document it was asked of.
+struct ArtboardListRef {
+  Document* document = nullptr;
+};
+
+// A plug-in's copy of artboard properties; invalid when made for an index
+// out of range.
+struct ArtboardProperties {
+  bool valid = true;
+  Artboard artboard;
+};
+
 class ModelHandles {
  public:
   HandleTable<AIArtHandle, Art> art;
@@ -40,6 +53,8 @@ class ModelHandles {
   HandleTable<AIDictionaryRef, Dictionary> dictionaries;
   OwningHandleTable<AIArtSetHandle, ArtSet> artSets;
   DictionaryKeys keys;
+  OwningHandleTable<AIArtboardListRef, ArtboardListRef> artboardLists;
+  OwningHandleTable<AIArtboardPropertiesRef, ArtboardProperties> artboardProperties;
 };
 
 }  // namespace hostapp

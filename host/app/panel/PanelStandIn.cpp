@@ -20,10 +20,12 @@ std::vector<plugplug::EventRecord> PanelStandIn::Send(const std::string& command
   request.extensionId = extensionId_;
   request.data = data;
   plugplug::EventBus::Instance().Dispatch(request);
-  if (Application* app = Application::Current()) app->FlushNotifications();
   // Observers see an event after its listeners ran: the request comes last.
   std::vector<plugplug::EventRecord> during = Take();
   if (!during.empty() && during.back().type == request.type) during.pop_back();
+  // What the command left pending (the selection notification) follows it.
+  if (Application* app = Application::Current()) app->FlushNotifications();
+  for (plugplug::EventRecord& event : Take()) during.push_back(std::move(event));
   return during;
 }
 

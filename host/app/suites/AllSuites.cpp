@@ -26,6 +26,13 @@ void PublishIsolationModeSuite(SuiteRegistry&);
 void PublishPatternSuite(SuiteRegistry&);
 void PublishEnvelopeSuite(SuiteRegistry&);
 void PublishRealMathSuite(SuiteRegistry&);
+void PublishArtboardSuite(SuiteRegistry&);
+void PublishDocumentSuite(SuiteRegistry&);
+void PublishTransformArtSuite(SuiteRegistry&);
+void PublishGroupSuite(SuiteRegistry&);
+void PublishPathSuite(SuiteRegistry&);
+void PublishShapeConstructionSuite(SuiteRegistry&);
+void PublishIntertwineSuite(SuiteRegistry&);
 
 void PublishAllSuites(SuiteRegistry& registry) {
   using Publisher = void (*)(SuiteRegistry&);
@@ -36,7 +43,8 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishArtSuite,        PublishArtSetSuite,        PublishLayerSuite,         PublishMatchingArtSuite,
       PublishMdMemorySuite,   PublishTagSuite,           PublishUUIDSuite,          PublishDictionarySuite,
       PublishIsolationModeSuite, PublishPatternSuite,    PublishEnvelopeSuite,
-      PublishRealMathSuite,
+      PublishRealMathSuite,   PublishArtboardSuite,      PublishDocumentSuite,      PublishTransformArtSuite,
+      PublishGroupSuite,      PublishPathSuite,          PublishShapeConstructionSuite, PublishIntertwineSuite,
   };
   for (Publisher publish : kPublishers) publish(registry);
 }

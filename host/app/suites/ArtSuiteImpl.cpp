@@ -244,12 +244,13 @@ AIBoolean ValidArt(AIArtHandle art, AIBoolean) {
   return Live(art) != nullptr;
 }
 
-AIErr GetArtBounds(AIArtHandle art, const AIRealMatrix* matrix, ai_int32, AIRealRect* bounds) {
+AIErr GetArtBounds(AIArtHandle art, const AIRealMatrix* matrix, ai_int32 flags, AIRealRect* bounds) {
   HOST_FAULT(kAIArtSuite, "GetArtBounds");
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
   if (bounds == nullptr) return kBadParameterErr;
-  const std::optional<AIRealRect> box = ArtBounds(*a, matrix);
+  const StrokeBounds strokes = (flags & kNoStrokeBounds) != 0 ? StrokeBounds::Exclude : StrokeBounds::Include;
+  const std::optional<AIRealRect> box = ArtBounds(*a, matrix, strokes);
   if (!box) return kBadParameterErr;
   *bounds = *box;
   return kNoErr;

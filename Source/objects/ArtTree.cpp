@@ -1,0 +1,76 @@
+#include "objects/ArtTree.h"
+
+#include <algorithm>
+
+#include "core/Suites.h"
+#include "tags/ArtId.h"
+
+ArtList GetArtTree(AIArtHandle art) { return CollectArtTree(art); }
+
+ArtList CollectGroupsInArt(AIArtHandle art) {
+  ArtList groups;
+  for (AIArtHandle member : GetArtTree(art)) {
+    ai_int16 type = kUnknownArt;
+    if (sAIArt->GetArtType(member, &type) == kNoErr && type == kGroupArt) groups.push_back(member);
+  }
+  return groups;
+}
+
+int32_t CountChildren(AIArtHandle art) {
+  AIArtHandle child = nullptr;
+  if (sAIArt->GetArtFirstChild(art, &child) != kNoErr) return 0;
+  int32_t count = 0;
+  while (child != nullptr) {
+    ++count;
+    if (sAIArt->GetArtSibling(child, &child) != kNoErr) return 0;
+  }
+  return count;
+}
+
+bool ArtTreeHasOnlyTypes(AIArtHandle art, std::initializer_list<ai_int16> types) {
+  MatchedArt tree;
+  tree.QueryArt(art, kAnyArtSpec);
+  for (AIArtHandle member : tree.Art()) {
+    ai_int16 type = kUnknownArt;
+    if (sAIArt->GetArtType(member, &type) != kNoErr) return false;
+    if (std::find(types.begin(), types.end(), type) == types.end()) return false;
+  }
+  return true;
+}
+
+ArtList NormalizeArtList(ArtList list) {
+  if (list.size() < 2) return list;
+  AIArtHandle firstParent = nullptr;
+  if (sAIArt->GetArtParent(list.front(), &firstParent) != kNoErr || firstParent == nullptr) return {};
+  AIBoolean inLayer = false;
+  if (sAIArt->IsArtLayerGroup(firstParent, &inLayer) != kNoErr) return {};
+  for (AIArtHandle art : list) {
+    AIArtHandle parent = nullptr;
+    if (sAIArt->GetArtParent(art, &parent) != kNoErr || parent == nullptr) return {};
+    if (inLayer ? !QueryIsLayerGroup(parent, false) : parent != firstParent) return {};
+  }
+  const ArtSet wanted(list.begin(), list.end());
+  ArtList ordered;
+  for (AIArtHandle art : GetAllArt(false)) {
+    if (wanted.count(art) != 0) ordered.push_back(art);
+  }
+  return ordered;
+}
+
+ArtIdSet RemoveNestedArt(ArtList list) {
+  ArtIdReader reader;
+  ArtIdSet listed;
+  listed.reserve(list.size());
+  for (AIArtHandle art : list) listed.push_back(reader.IdOf(art));
+  SortUnique(listed);
+  ArtIdSet outermost;
+  for (AIArtHandle art : list) {
+    bool nested = false;
+    for (AIArtHandle ancestor = ParentOf(art); ancestor != nullptr && !nested; ancestor = ParentOf(ancestor)) {
+      nested = ContainsId(listed, reader.IdOf(ancestor));
+    }
+    if (!nested) outermost.push_back(reader.IdOf(art));
+  }
+  SortUnique(outermost);
+  return outermost;
+}

@@ -1,0 +1,73 @@
+#include "objects/ScopeGuards.h"
+
+#include "core/Suites.h"
+#include "tags/ArtCollection.h"
+
+namespace {
+
+AILayerHandle LayerOfLayerGroup(AIArtHandle art) {
+  AIBoolean isLayerGroup = false;
+  if (sAIArt->IsArtLayerGroup(art, &isLayerGroup) != kNoErr || !isLayerGroup) return nullptr;
+  AILayerHandle layer = nullptr;
+  return sAIArt->GetLayerOfArt(art, &layer) == kNoErr ? layer : nullptr;
+}
+
+// Makes the layer editable when it is not; true when it did.
+bool UnlockLayer(AILayerHandle layer) {
+  AIBoolean editable = true;
+  if (sAILayer->GetLayerEditable(layer, &editable) != kNoErr || editable) return false;
+  sAILayer->SetLayerEditable(layer, true);
+  return true;
+}
+
+bool ShowLayer(AILayerHandle layer) {
+  AIBoolean visible = true;
+  if (sAILayer->GetLayerVisible(layer, &visible) != kNoErr || visible) return false;
+  sAILayer->SetLayerVisible(layer, true);
+  return true;
+}
+
+}  // namespace
+
+ArtStateGuard::ArtStateGuard() {
+  MatchedArt all;
+  all.QueryDocument(kAnyArtSpec);
+  for (AIArtHandle art : all.Art()) {
+    AILayerHandle layer = LayerOfLayerGroup(art);
+    if (layer == nullptr) continue;
+    if (UnlockLayer(layer)) unlockedLayers.push_back(layer);
+    if (ShowLayer(layer)) shownLayers.push_back(layer);
+  }
+}
+
+ArtStateGuard::~ArtStateGuard() {
+  for (AILayerHandle layer : unlockedLayers) sAILayer->SetLayerEditable(layer, false);
+  for (AILayerHandle layer : shownLayers) sAILayer->SetLayerVisible(layer, false);
+}
+
+ArtUnlockGuard::ArtUnlockGuard() {
+  MatchedArt all;
+  all.QueryDocument(kAnyArtSpec);
+  for (AIArtHandle art : all.Art()) {
+    AIBoolean isLayerGroup = false;
+    if (sAIArt->IsArtLayerGroup(art, &isLayerGroup) == kNoErr && isLayerGroup) {
+      AILayerHandle layer = nullptr;
+      if (sAIArt->GetLayerOfArt(art, &layer) == kNoErr && layer != nullptr && UnlockLayer(layer)) {
+        unlockedLayers.push_back(layer);
+      }
+      continue;
+    }
+    ai_int32 locked = 0;
+    if (sAIArt->GetArtUserAttr(art, kArtLocked, &locked) != kNoErr || locked == 0) continue;
+    sAIArt->SetArtUserAttr(art, kArtLocked, 0);
+    unlockedArt.push_back(art);
+  }
+}
+
+ArtUnlockGuard::~ArtUnlockGuard() {
+  for (AILayerHandle layer : unlockedLayers) sAILayer->SetLayerEditable(layer, false);
+  // Art the command disposed is not handed to the host again.
+  for (AIArtHandle art : unlockedArt) {
+    if (sAIArt->ValidArt(art, true)) sAIArt->SetArtUserAttr(art, kArtLocked, kArtLocked);
+  }
+}

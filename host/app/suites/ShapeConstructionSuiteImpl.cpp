@@ -1,0 +1,31 @@
+#include "suites/ShapeConstructionSuite.h"
+
+#include "model/PathShapes.h"
+#include "model/Placement.h"
+#include "suites/SuiteSupport.h"
+
+namespace hostapp {
+namespace {
+
+AIErr NewRect(AIReal top, AIReal left, AIReal bottom, AIReal right, AIBoolean reversed, AIArtHandle* path) {
+  HOST_FAULT(kAIShapeConstructionSuite, "NewRect");
+  if (path == nullptr) return kBadParameterErr;
+  Document* d = App().Documents().Current();
+  if (d == nullptr) return kNoDocumentErr;
+  Place place;
+  if (AIErr error = PlaceErrorCode(InsertionPlace(*d, Placing{kPathArt}, place))) return error;
+  Art& art = d->NewArt(kPathArt, place);
+  art.data = RectanglePath(AIRealRect{left, top, right, bottom}, reversed != 0);
+  *path = App().Documents().HandleOf(&art);
+  return kNoErr;
+}
+
+const AIShapeConstructionSuite kSuite = {NewRect};
+
+}  // namespace
+
+void PublishShapeConstructionSuite(SuiteRegistry& registry) {
+  registry.Publish(kAIShapeConstructionSuite, kAIShapeConstructionSuiteVersion, &kSuite);
+}
+
+}  // namespace hostapp

@@ -1,0 +1,72 @@
+// Duplicating art into another open document with each of the six paint
+// orders, relative to a group there.
+#include "HostTest.h"
+
+namespace host_tests {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class DuplicateAcrossDocumentsTest : public HostTest {
+ protected:
+  Names ChildrenOf(const DocumentBuilder& doc, AIArtHandle container) {
+    Names names;
+    for (const auto& child : doc.Model(container).children) names.push_back(doc.NameOf(app.Documents().HandleOf(child.get())));
+    return names;
+  }
+};
+
+TEST_F(DuplicateAcrossDocumentsTest, EachPaintOrderPutsTheCopyWhereItSaysInTheOtherDocument) {
+  DocumentBuilder source(app);
+  AIArtHandle g = source.AddGroup(source.FirstLayer(), "G");
+  AIArtHandle inner = source.AddRect(g, {0, 10, 10, 0}, "a");
+  source.Tag(inner, "blue").Stroke(inner, 3);
+
+  struct Case {
+    ai_int16 order;
+    Names layer;  // the target layer's children afterwards
+    Names group;  // the target group's children afterwards
+  };
+  const Case cases[] = {
+      {kPlaceAbove, {"G", "T", "u"}, {"t1", "t2"}},
+      {kPlaceBelow, {"T", "G", "u"}, {"t1", "t2"}},
+      {kPlaceInsideOnTop, {"T", "u"}, {"G", "t1", "t2"}},
+      {kPlaceInsideOnBottom, {"T", "u"}, {"t1", "t2", "G"}},
+      {kPlaceAboveAll, {"G", "T", "u"}, {"t1", "t2"}},
+      {kPlaceBelowAll, {"T", "u", "G"}, {"t1", "t2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.order);
+    DocumentBuilder target(app);
+    AIArtHandle t = target.AddGroup(target.FirstLayer(), "T");
+    target.AddRect(t, {0, 1, 1, 0}, "t1");
+    target.AddRect(t, {0, 1, 1, 0}, "t2");
+    target.AddRect(target.FirstLayer(), {0, 1, 1, 0}, "u");
+    source.MakeCurrentDocument();
+
+    AIArtHandle copy = nullptr;
+    ASSERT_EQ(art->DuplicateArt(g, c.order, t, &copy), kNoErr);
+    EXPECT_EQ(ChildrenOf(target, target.LayerGroup(target.FirstLayer())), c.layer);
+    EXPECT_EQ(ChildrenOf(target, t), c.group);
+    const hostapp::Art& copied = target.Model(copy);
+    EXPECT_EQ(copied.document, &target.Doc());
+    // The copy's art is numbered by the target document's UUID counter.
+    EXPECT_EQ(copied.uuid, std::optional(hostapp::CounterUuid(target.Doc().LastUuidCounter() - 1)));
+    const hostapp::Art& copiedInner = *copied.children.front();
+    EXPECT_EQ(copiedInner.tags, source.Model(inner).tags);
+    EXPECT_EQ(copiedInner.As<hostapp::PathData>()->style.strokeWidth, 3);
+    EXPECT_EQ(ChildrenOf(source, source.LayerGroup(source.FirstLayer())), Names{"G"}) << "the source stays";
+  }
+}
+
+TEST_F(DuplicateAcrossDocumentsTest, MovingIntoAnotherDocumentIsRefused) {
+  DocumentBuilder source(app);
+  AIArtHandle g = source.AddGroup(source.FirstLayer(), "G");
+  DocumentBuilder target(app);
+  AIArtHandle t = target.AddGroup(target.FirstLayer(), "T");
+  EXPECT_EQ(art->ReorderArt(g, kPlaceInsideOnTop, t), kBadParameterErr);
+  EXPECT_EQ(ChildrenOf(target, t), Names{});
+}
+
+}  // namespace
+}  // namespace host_tests
