@@ -1,40 +1,26 @@
 // hostsim run as a user runs it: its output and exit codes.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
+#include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "HostsimRun.h"
+
 namespace {
 
-struct HostsimRun {
-  int exitCode = -1;
-  std::string out;
-};
-
-HostsimRun Hostsim(const std::string& arguments) {
-  HostsimRun run;
-  const std::string command = std::string(HOSTSIM_PATH) + " " + arguments + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  std::array<char, 4096> buffer;
-  size_t n = 0;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+testing_support::HostsimRun Hostsim(const std::string& arguments) {
+  return testing_support::RunHostsim(HOSTSIM_PATH, arguments);
 }
 
 }  // namespace
 
 TEST(Hostsim, VersionByEventAndByScript) {
   for (const char* arguments : {"version '{}'", "--script version '{}'"}) {
-    const HostsimRun run = Hostsim(arguments);
+    const testing_support::HostsimRun run = Hostsim(arguments);
     EXPECT_EQ(run.exitCode, 0) << arguments;
     const auto reply = nlohmann::json::parse(run.out);
     EXPECT_EQ(reply["eventType"], "version");
@@ -47,7 +33,7 @@ TEST(Hostsim, RunsAFileOfRequests) {
   std::ofstream(path) << R"({"event":"comment","data":{"uid":"1"}})" << "\n\n"
                       << R"({"script":"comment","data":"{\"uid\":\"2\"}"})" << "\n"
                       << R"({"event":"tagNotifyOff"})" << "\n";
-  const HostsimRun run = Hostsim("--run " + path.string());
+  const testing_support::HostsimRun run = Hostsim("--run " + path.string());
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out, "{\"eventType\":\"comment\",\"uid\":\"1\"}\n{\"eventType\":\"comment\",\"uid\":\"2\"}\n");
   std::ofstream(path) << "not json\n";

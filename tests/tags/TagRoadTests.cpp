@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "HostsimRun.h"
 #include "PluginHost.h"
 #include "TagDocument.h"
 #include "tags/TagStorage.h"
@@ -129,22 +130,8 @@ TEST_F(TagRoadTest, BadPayloadsAreAnsweredAndChangeNothing) {
   EXPECT_EQ(doc.SelectedLabels(), std::set<std::string>{"B"});
 }
 
-struct HostsimRun {
-  int exitCode = -1;
-  std::string out;
-};
-
-HostsimRun Hostsim(const std::string& arguments) {
-  HostsimRun run;
-  const std::string command = std::string(HOSTSIM_PATH) + " " + arguments + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  std::array<char, 4096> buffer;
-  size_t n = 0;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+testing_support::HostsimRun Hostsim(const std::string& arguments) {
+  return testing_support::RunHostsim(HOSTSIM_PATH, arguments);
 }
 
 // Every tag value of the art named `name` in a native document file.
@@ -173,7 +160,7 @@ TEST(TagHostsim, OpensTagsFindsAndSavesADocument) {
   std::ofstream(requests) << R"({"event":"setTags","data":{"tagSearch":"row","tags":["Tagged Row"]}})" << "\n"
                           << R"({"event":"getByTags","data":{"tagSearch":"red"}})" << "\n"
                           << R"({"event":"getByTags","data":{"tagSearch":":children(tagged_row) & !red"}})" << "\n";
-  const HostsimRun run = Hostsim("--open " + std::string(TAG_FIXTURES) + "/tagged-shapes.json --run " +
+  const testing_support::HostsimRun run = Hostsim("--open " + std::string(TAG_FIXTURES) + "/tagged-shapes.json --run " +
                                  requests.string() + " --save " + saved.string());
   ASSERT_EQ(run.exitCode, 0) << run.out;
   std::istringstream lines(run.out);
