@@ -1,6 +1,8 @@
 // Start-up, shutdown and reload of the plug-in through the host's loader.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "CommandNames.h"
 #include "PluginHost.h"
 #include "suites/CSXSExtensionSuite.h"
@@ -114,4 +116,14 @@ TEST(Startup, ReloadResetsOnlyTheCounters) {
   host.ScriptText("version");  // the started context survives: kind 2
   EXPECT_EQ(host.App().Journal(), (std::vector<std::string>{"PushAppContext", "SetUndoKind 2", "PopAppContext"}));
   EXPECT_EQ(plugplug::EventBus::Instance().ListenerTypes().size(), 77u);
+}
+
+TEST(Startup, WithoutThePanelLibraryNoEventIsRegistered) {
+  setenv("PLUGPLUG_LIBRARY", "/nonexistent/libPlugPlugOwl.so", 1);
+  PluginHost host;
+  unsetenv("PLUGPLUG_LIBRARY");
+  EXPECT_TRUE(host.IsStarted());
+  EXPECT_TRUE(plugplug::EventBus::Instance().ListenerTypes().empty());
+  EXPECT_TRUE(host.Send("version").empty());
+  EXPECT_EQ(host.ScriptReply("comment")["eventType"], "comment");  // scripts still reach it
 }
