@@ -7,8 +7,60 @@
 #include "files/NativeFormat.h"
 
 namespace hostapp {
+namespace {
+
+using json = nlohmann::json;
+
+// Levels below this are written compact.
+constexpr int kIndentedLevels = 8;
+
+void Print(const json& value, int depth, std::string& out) {
+  if (depth >= kIndentedLevels || !value.is_structured() || value.empty()) {
+    out += value.dump();
+    return;
+  }
+  const bool object = value.is_object();
+  out += object ? '{' : '[';
+  bool first = true;
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    out += first ? "\n" : ",\n";
+    first = false;
+    out.append(static_cast<size_t>(2 * (depth + 1)), ' ');
+    if (object) {
+      out += json(it.key()).dump();
+      out += ": ";
+    }
+    Print(*it, depth + 1, out);
+  }
+  out += '\n';
+  out.append(static_cast<size_t>(2 * depth), ' ');
+  out += object ? '}' : ']';
+}
+
+}  // namespace
+
+std::unique_ptr<Document> NativeDocumentFromText(const std::string& text, std::string& reason) {
+  const json file = json::parse(text, nullptr, false);
+  if (file.is_discarded()) {
+    reason = "not JSON";
+    return nullptr;
+  }
+  return DocumentFromNativeJson(file, reason);
+}
+
+std::string NativeDocumentText(const Document& document) {
+  std::string text;
+  Print(NativeDocumentJson(document), 0, text);
+  text += '\n';
+  return text;
+}
 
 std::unique_ptr<Document> ReadNativeDocument(const std::string& path, std::string& reason) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    reason = "cannot open " + path + ": not a file";
+    return nullptr;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     reason = "cannot open " + path;
@@ -16,7 +68,7 @@ std::unique_ptr<Document> ReadNativeDocument(const std::string& path, std::strin
   }
   std::stringstream text;
   text << in.rdbuf();
-  const nlohmann::json file = nlohmann::json::parse(text.str(), nullptr, false);
+  const json file = json::parse(text.str(), nullptr, false);
   if (file.is_discarded()) {
     reason = path + " is not a hostsim document: not JSON";
     return nullptr;
@@ -33,12 +85,19 @@ std::unique_ptr<Document> ReadNativeDocument(const std::string& path, std::strin
 }
 
 bool WriteNativeDocument(const Document& document, const std::string& path, std::string& reason) {
+  std::string text;
+  try {
+    text = NativeDocumentText(document);
+  } catch (const json::exception& error) {
+    reason = std::string("cannot write ") + path + ": " + error.what();
+    return false;
+  }
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) {
     reason = "cannot write " + path;
     return false;
   }
-  out << NativeDocumentJson(document).dump(2) << '\n';
+  out << text;
   if (!out) {
     reason = "cannot write " + path;
     return false;
