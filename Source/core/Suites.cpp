@@ -26,6 +26,9 @@ const AIGroupSuite* sAIGroup = nullptr;
 const AIPathSuite* sAIPath = nullptr;
 const AIShapeConstructionSuite* sAIShapeConstruction = nullptr;
 const AIIntertwineSuite* sAIIntertwine = nullptr;
+// Documents
+const AICloudDocumentSuite* sAICloudDocument = nullptr;
+const ASUserInteractionSuite* sASUserInteraction = nullptr;
 }
 
 namespace {
@@ -67,6 +70,9 @@ ImportSuite gImportSuites[] = {
     {kAIPathSuite, kAIPathSuiteVersion, Slot(sAIPath)},
     {kAIShapeConstructionSuite, kAIShapeConstructionSuiteVersion, Slot(sAIShapeConstruction)},
     {kAIIntertwineSuite, kAIIntertwineSuiteVersion, Slot(sAIIntertwine)},
+    // Documents
+    {kAICloudDocumentSuite, kAICloudDocumentSuiteVersion, Slot(sAICloudDocument)},
+    {kASUserInteractionSuite, kASUserInteractionSuiteVersion, Slot(sASUserInteraction)},
 };
 const size_t gImportSuitesCount = sizeof(gImportSuites) / sizeof(gImportSuites[0]);
 

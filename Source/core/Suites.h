@@ -28,6 +28,9 @@
 #include "suites/RealMathSuite.h"
 #include "suites/ShapeConstructionSuite.h"
 #include "suites/TransformArtSuite.h"
+// Documents
+#include "suites/CloudDocumentSuite.h"
+#include "suites/UserInteractionSuite.h"
 
 extern "C" {
 extern const AIUndoSuite* sAIUndo;
@@ -57,6 +60,9 @@ extern const AIGroupSuite* sAIGroup;
 extern const AIPathSuite* sAIPath;
 extern const AIShapeConstructionSuite* sAIShapeConstruction;
 extern const AIIntertwineSuite* sAIIntertwine;
+// Documents
+extern const AICloudDocumentSuite* sAICloudDocument;
+extern const ASUserInteractionSuite* sASUserInteraction;
 }
 
 // The plug-in's own suite list, acquired by PostStartup.
