@@ -61,7 +61,6 @@ PENDING_COMMAND(Text, "text")
 PENDING_COMMAND(Transform, "transform")
 PENDING_COMMAND(Translate, "translate")
 PENDING_COMMAND(UndoChanges, "undoChanges")
-PENDING_COMMAND(UngroupObjects, "ungroupObjects")
 
 ai::UnicodeString TeskUtilsPlugin::ApplyPaint(const ai::UnicodeString&) {
   return ai::UnicodeString(NotBuiltYet("applyPaint"));
