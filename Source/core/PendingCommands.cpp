@@ -58,8 +58,6 @@ PENDING_COMMAND(SetDocumentColorMode, "setDocumentColorMode")
 PENDING_COMMAND(SetObjectAttributes, "setObjectAttributes")
 PENDING_COMMAND(StartContext, "startContext")
 PENDING_COMMAND(Text, "text")
-PENDING_COMMAND(Transform, "transform")
-PENDING_COMMAND(Translate, "translate")
 PENDING_COMMAND(UndoChanges, "undoChanges")
 
 ai::UnicodeString TeskUtilsPlugin::ApplyPaint(const ai::UnicodeString&) {
