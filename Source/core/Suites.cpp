@@ -26,6 +26,10 @@ const AIGroupSuite* sAIGroup = nullptr;
 const AIPathSuite* sAIPath = nullptr;
 const AIShapeConstructionSuite* sAIShapeConstruction = nullptr;
 const AIIntertwineSuite* sAIIntertwine = nullptr;
+const AIHardSoftSuite* sAIHardSoft = nullptr;
+// Documents
+const AICloudDocumentSuite* sAICloudDocument = nullptr;
+const ASUserInteractionSuite* sASUserInteraction = nullptr;
 }
 
 namespace {
@@ -67,6 +71,10 @@ ImportSuite gImportSuites[] = {
     {kAIPathSuite, kAIPathSuiteVersion, Slot(sAIPath)},
     {kAIShapeConstructionSuite, kAIShapeConstructionSuiteVersion, Slot(sAIShapeConstruction)},
     {kAIIntertwineSuite, kAIIntertwineSuiteVersion, Slot(sAIIntertwine)},
+    {kAIHardSoftSuite, kAIHardSoftSuiteVersion, Slot(sAIHardSoft)},
+    // Documents
+    {kAICloudDocumentSuite, kAICloudDocumentSuiteVersion, Slot(sAICloudDocument)},
+    {kASUserInteractionSuite, kASUserInteractionSuiteVersion, Slot(sASUserInteraction)},
 };
 const size_t gImportSuitesCount = sizeof(gImportSuites) / sizeof(gImportSuites[0]);
 

@@ -22,12 +22,16 @@
 #include "suites/DictionarySuite.h"
 #include "suites/DocumentInfoSuite.h"
 #include "suites/GroupSuite.h"
+#include "suites/HardSoftSuite.h"
 #include "suites/IntertwineSuite.h"
 #include "suites/LayerSuite.h"
 #include "suites/PathSuite.h"
 #include "suites/RealMathSuite.h"
 #include "suites/ShapeConstructionSuite.h"
 #include "suites/TransformArtSuite.h"
+// Documents
+#include "suites/CloudDocumentSuite.h"
+#include "suites/UserInteractionSuite.h"
 
 extern "C" {
 extern const AIUndoSuite* sAIUndo;
@@ -57,6 +61,10 @@ extern const AIGroupSuite* sAIGroup;
 extern const AIPathSuite* sAIPath;
 extern const AIShapeConstructionSuite* sAIShapeConstruction;
 extern const AIIntertwineSuite* sAIIntertwine;
+extern const AIHardSoftSuite* sAIHardSoft;
+// Documents
+extern const AICloudDocumentSuite* sAICloudDocument;
+extern const ASUserInteractionSuite* sASUserInteraction;
 }
 
 // The plug-in's own suite list, acquired by PostStartup.

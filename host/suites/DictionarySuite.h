@@ -1,5 +1,6 @@
 #pragma once
-// Per-art dictionaries: keyed entries of integers, strings and art copies.
+// Art and document dictionaries: keyed entries of integers, booleans,
+// strings, nested dictionaries and art copies.
 // Dictionaries are reference counted: every GetDictionary needs a Release.
 #include "suites/ArtTypes.h"
 
@@ -19,7 +20,8 @@ struct AIDictionarySuite {
   // UTF-8 text; the read view lives until the entry changes.
   AIErr (*GetStringEntry)(AIDictionaryRef dictionary, AIDictKey key, const char** value);
   AIErr (*SetStringEntry)(AIDictionaryRef dictionary, AIDictKey key, const char* value);
-  // Stores a detached deep copy of the art as it is now. Errors:
+  // Stores a detached deep copy of the art as it is now, replacing what the
+  // key held; a refused store keeps the old entry. Errors:
   // kBadParameterErr for a layer group.
   AIErr (*SetArtEntry)(AIDictionaryRef dictionary, AIDictKey key, AIArtHandle art);
   // Puts a copy of the stored art into the document at `paintOrder`
@@ -29,4 +31,8 @@ struct AIDictionarySuite {
   AIErr (*AddRef)(AIDictionaryRef dictionary);
   // Errors: kBadParameterErr when released more often than got.
   AIErr (*Release)(AIDictionaryRef dictionary);
+  AIErr (*GetBooleanEntry)(AIDictionaryRef dictionary, AIDictKey key, AIBoolean* value);
+  AIErr (*SetBooleanEntry)(AIDictionaryRef dictionary, AIDictKey key, AIBoolean value);
+  // A nested dictionary entry; needs a Release like GetDictionary's.
+  AIErr (*GetDictEntry)(AIDictionaryRef dictionary, AIDictKey key, AIDictionaryRef* entry);
 };

@@ -33,6 +33,9 @@ void PublishGroupSuite(SuiteRegistry&);
 void PublishPathSuite(SuiteRegistry&);
 void PublishShapeConstructionSuite(SuiteRegistry&);
 void PublishIntertwineSuite(SuiteRegistry&);
+void PublishHardSoftSuite(SuiteRegistry&);
+void PublishUserInteractionSuite(SuiteRegistry&);
+void PublishCloudDocumentSuite(SuiteRegistry&);
 
 void PublishAllSuites(SuiteRegistry& registry) {
   using Publisher = void (*)(SuiteRegistry&);
@@ -45,6 +48,8 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishIsolationModeSuite, PublishPatternSuite,    PublishEnvelopeSuite,
       PublishRealMathSuite,   PublishArtboardSuite,      PublishDocumentSuite,      PublishTransformArtSuite,
       PublishGroupSuite,      PublishPathSuite,          PublishShapeConstructionSuite, PublishIntertwineSuite,
+      PublishHardSoftSuite,
+      PublishUserInteractionSuite, PublishCloudDocumentSuite,
   };
   for (Publisher publish : kPublishers) publish(registry);
 }
