@@ -26,16 +26,22 @@ struct Walk {
       if (!seen.insert(&art).second) return Fail("art in two places");
       if (!art.alive) return Fail("disposed art in the tree");
       if (art.document != owner) return Fail("art of another document");
-      for (size_t i = 0; i < art.children.size(); ++i) {
-        const Art* child = art.children[i].get();
+      size_t count = 0;
+      const Art* prior = nullptr;
+      for (const auto& slot : art.children) {
+        const Art* child = slot.get();
         if (child == nullptr) return Fail("empty child slot");
+        if (++count > art.children.size()) return Fail("child list longer than its count");
         if (child->parent != &art) return Fail("child whose parent is another art");
-        if (child->indexInParent != i) return Fail("child index out of step");
+        if (child->priorSibling != prior) return Fail("sibling links out of step");
+        prior = child;
         if (child->IsLayerGroup() && !art.IsLayerGroup() && &art != document.root.get())
           return Fail("layer group inside art");
         if (!child->IsLayerGroup() && &art == document.root.get()) return Fail("art at the top level");
         pending.push_back(child);
       }
+      if (count != art.children.size()) return Fail("child list shorter than its count");
+      if (art.children.back().get() != prior) return Fail("last child out of step");
       if (art.IsLayerGroup() && (art.layer->group != &art || !art.layer->alive))
         return Fail("layer group and layer disagree");
       if (art.dictionary) {
