@@ -35,21 +35,6 @@ class HandleTable {
     return id - 1 < objects_.size() ? objects_[id - 1] : nullptr;
   }
 
-  // The object is gone: its handle resolves to null from now on.
-  void Retire(Object* object) {
-    uintptr_t id = 0;
-    if constexpr (kKeepsId) {
-      id = object->handleId;
-      object->handleId = 0;
-    } else {
-      auto it = ids_.find(object);
-      if (it == ids_.end()) return;
-      id = it->second;
-      ids_.erase(it);
-    }
-    if (id != 0 && id <= objects_.size()) objects_[id - 1] = nullptr;
-  }
-
   // Every handle goes stale; numbers are never given out twice.
   void Clear() {
     for (Object*& object : objects_) {
