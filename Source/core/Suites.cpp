@@ -26,6 +26,11 @@ const AIGroupSuite* sAIGroup = nullptr;
 const AIPathSuite* sAIPath = nullptr;
 const AIShapeConstructionSuite* sAIShapeConstruction = nullptr;
 const AIIntertwineSuite* sAIIntertwine = nullptr;
+// Structure
+const AIPathfinderSuite* sAIPathfinder = nullptr;
+const AIPathStyleSuite* sAIPathStyle = nullptr;
+// Text
+const AITextFrameSuite* sAITextFrame = nullptr;
 }
 
 namespace {
@@ -67,6 +72,11 @@ ImportSuite gImportSuites[] = {
     {kAIPathSuite, kAIPathSuiteVersion, Slot(sAIPath)},
     {kAIShapeConstructionSuite, kAIShapeConstructionSuiteVersion, Slot(sAIShapeConstruction)},
     {kAIIntertwineSuite, kAIIntertwineSuiteVersion, Slot(sAIIntertwine)},
+    // Structure
+    {kAIPathfinderSuite, kAIPathfinderSuiteVersion, Slot(sAIPathfinder)},
+    {kAIPathStyleSuite, kAIPathStyleSuiteVersion, Slot(sAIPathStyle)},
+    // Text
+    {kAITextFrameSuite, kAITextFrameSuiteVersion, Slot(sAITextFrame)},
 };
 const size_t gImportSuitesCount = sizeof(gImportSuites) / sizeof(gImportSuites[0]);
 

@@ -28,6 +28,11 @@
 #include "suites/RealMathSuite.h"
 #include "suites/ShapeConstructionSuite.h"
 #include "suites/TransformArtSuite.h"
+// Structure: groups, compound paths, pathfinder
+#include "suites/PathStyleSuite.h"
+#include "suites/PathfinderSuite.h"
+// Text
+#include "suites/TextFrameSuite.h"
 
 extern "C" {
 extern const AIUndoSuite* sAIUndo;
@@ -57,6 +62,11 @@ extern const AIGroupSuite* sAIGroup;
 extern const AIPathSuite* sAIPath;
 extern const AIShapeConstructionSuite* sAIShapeConstruction;
 extern const AIIntertwineSuite* sAIIntertwine;
+// Structure
+extern const AIPathfinderSuite* sAIPathfinder;
+extern const AIPathStyleSuite* sAIPathStyle;
+// Text
+extern const AITextFrameSuite* sAITextFrame;
 }
 
 // The plug-in's own suite list, acquired by PostStartup.

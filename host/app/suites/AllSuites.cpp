@@ -33,6 +33,9 @@ void PublishGroupSuite(SuiteRegistry&);
 void PublishPathSuite(SuiteRegistry&);
 void PublishShapeConstructionSuite(SuiteRegistry&);
 void PublishIntertwineSuite(SuiteRegistry&);
+void PublishPathfinderSuite(SuiteRegistry&);
+void PublishPathStyleSuite(SuiteRegistry&);
+void PublishTextFrameSuite(SuiteRegistry&);
 
 void PublishAllSuites(SuiteRegistry& registry) {
   using Publisher = void (*)(SuiteRegistry&);
@@ -45,6 +48,7 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishIsolationModeSuite, PublishPatternSuite,    PublishEnvelopeSuite,
       PublishRealMathSuite,   PublishArtboardSuite,      PublishDocumentSuite,      PublishTransformArtSuite,
       PublishGroupSuite,      PublishPathSuite,          PublishShapeConstructionSuite, PublishIntertwineSuite,
+      PublishPathfinderSuite, PublishPathStyleSuite, PublishTextFrameSuite,
   };
   for (Publisher publish : kPublishers) publish(registry);
 }
