@@ -160,5 +160,28 @@ TEST_F(Grouping, ClippingForwardsByMode) {
   EXPECT_TRUE(ClipMask(front));
 }
 
+TEST_F(Grouping, ReleaseClipGroupsNumbersTheReleasedArt) {
+  AIArtHandle clip = doc->AddClipGroup(doc->FirstLayer(), "clip");
+  AIArtHandle mask = Rect(clip, {0, 50, 50, 0}, "mask");
+  doc->ClipMask(mask);
+  Rect(clip, {10, 40, 20, 30}, "inside");
+  doc->Tag(clip, "cg");
+  AIArtHandle plain = doc->AddGroup(doc->FirstLayer(), "plain");
+  Rect(plain, {0, 5, 5, 0}, "p1");
+  doc->Tag(plain, "cg");
+  const json reply = Panel("clipping", {{"mode", "release"}, {"tagSearch", "cg"}, {"seriesTag", "r"}, {"seriesStart", 5}});
+  EXPECT_EQ(reply, (json{{"eventType", "clipping"}, {"mode", "release"}, {"tagSearch", "cg"}}));
+  EXPECT_FALSE(Alive(clip));
+  EXPECT_TRUE(Alive(plain));
+  const auto top = ChildrenOf(layer);
+  ASSERT_EQ(top.size(), 5u);
+  EXPECT_EQ(doc->NamesOf({top[2], top[3]}), (Names{"mask", "inside"}));
+  EXPECT_EQ(TagTexts(top[2]), (Names{"r5"}));
+  EXPECT_EQ(TagTexts(top[3]), (Names{"r6"}));
+  EXPECT_EQ(ChildNames(plain), (Names{"p1"}));
+  EXPECT_EQ(Panel("releaseClipGroup", {{"tagSearch", "cg"}}), (json{{"eventType", "releaseClipGroup"}, {"tagSearch", "cg"}}));
+  EXPECT_EQ(Panel("releaseClipGroup", {{"tagSearch", "none"}})["error"], "No artwork found");
+}
+
 }  // namespace
 }  // namespace objects_test

@@ -223,5 +223,20 @@ TEST_F(Structure, CompoundPathForwardsByMode) {
   EXPECT_EQ(TypeOf(ChildrenOf(layer).at(0)), kCompoundPathArt);
 }
 
+TEST_F(Structure, ReleaseCompoundPathCopiesItsPathsInPlace) {
+  Panel("makeCompoundPath", {{"tagSearch", "a|b"}, {"tags", {"cp"}}});
+  AIArtHandle compound = Top();
+  AIArtHandle plain = Rect(doc->FirstLayer(), {400, 10, 410, 0}, "plain", "cp");
+  const json reply = Script("compoundPath", {{"mode", "release"}, {"tagSearch", "cp"}, {"seriesTag", "p"}});
+  EXPECT_EQ(reply, (json{{"eventType", "compoundPath"}, {"mode", "release"}, {"tagSearch", "cp"}}));
+  EXPECT_FALSE(Alive(compound));
+  EXPECT_EQ(ChildNames(layer), (Names{"front", "back", "plain"}));
+  const auto top = ChildrenOf(layer);
+  EXPECT_EQ(TagTexts(top[0]), (Names{"p1"}));
+  EXPECT_EQ(TagTexts(top[1]), (Names{"p2"}));
+  EXPECT_TRUE(Alive(plain));
+  EXPECT_EQ(TypeOf(top[0]), kPathArt);
+}
+
 }  // namespace
 }  // namespace objects_test
