@@ -8,6 +8,7 @@
 
 #include "files/NativeFormat.h"
 #include "files/NativeNames.h"
+#include "model/ArtTags.h"
 #include "model/ArtTree.h"
 #include "model/PathShapes.h"
 #include "suites/TagSuite.h"
@@ -204,9 +205,7 @@ Art& Reader::MakeNode(AIArtType type, bool layer, Art& container, bool detached,
     node->type = type;
     node->data = DefaultArtData(type);
     node->parent = &container;
-    node->indexInParent = container.children.size();
-    container.children.push_back(std::move(node));
-    return *container.children.back();
+    return container.children.Insert(std::move(node), nullptr);
   }
   if (layer) return *document_.NewLayer(AtBack(container), {}, UuidChoice::None).group;
   return document_.NewArt(type, AtBack(container), UuidChoice::None);
@@ -268,8 +267,8 @@ void Reader::ReadCommon(const json& item, Art& art, bool detached, const std::st
       IfPresent(tag, "type", at, [&](const json& x, const std::string& xw) { read.type = Text(x, xw); });
       IfPresent(tag, "value", at, [&](const json& x, const std::string& xw) { read.value = Text(x, xw); });
       if (read.name.empty()) Fail(At(at, "name"), "must be a non-empty string");
-      for (const ArtTag& existing : art.tags) {
-        if (existing.name == read.name) Fail(At(at, "name"), "\"" + read.name + "\" is already a tag of this art");
+      if (FindArtTag(art, read.name) != std::string::npos) {
+        Fail(At(at, "name"), "\"" + read.name + "\" is already a tag of this art");
       }
       art.tags.push_back(std::move(read));
     }
@@ -278,12 +277,15 @@ void Reader::ReadCommon(const json& item, Art& art, bool detached, const std::st
             [&](const json& v, const std::string& w) { art.dictionary = ReadDictionary(v, w); });
 }
 
+constexpr const char* kEntryKinds =
+    "must hold exactly one of \"integer\", \"string\", \"boolean\", \"dictionary\" or \"art\"";
+
 std::unique_ptr<Dictionary> Reader::ReadDictionary(const json& value, const std::string& where) {
   auto dictionary = std::make_unique<Dictionary>();
   for (const auto& entry : Object(value, where).items()) {
     const std::string at = At(where, entry.key());
     const json& object = Object(entry.value(), at);
-    if (object.size() != 1) Fail(at, "must hold exactly one of \"integer\", \"string\" or \"art\"");
+    if (object.size() != 1) Fail(at, kEntryKinds);
     if (const json* integer = Field(object, "integer")) {
       dictionary->entries[entry.key()] = static_cast<int32_t>(
           Integer(*integer, At(at, "integer"), std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
@@ -292,11 +294,16 @@ std::unique_ptr<Dictionary> Reader::ReadDictionary(const json& value, const std:
     } else if (const json* art = Field(object, "art")) {
       Art holder;
       ReadItem(*art, holder, true, At(at, "art"));
-      std::unique_ptr<Art> copy = std::move(holder.children.front());
+      std::unique_ptr<Art> copy = holder.children.Release(*holder.children.front());
       copy->parent = nullptr;
       dictionary->entries[entry.key()] = std::shared_ptr<const Art>(std::move(copy));
+    } else if (const json* boolean = Field(object, "boolean")) {
+      if (!boolean->is_boolean()) Fail(At(at, "boolean"), "must be a boolean");
+      dictionary->entries[entry.key()] = boolean->get<bool>();
+    } else if (const json* nested = Field(object, "dictionary")) {
+      dictionary->entries[entry.key()] = std::shared_ptr<Dictionary>(ReadDictionary(*nested, At(at, "dictionary")));
     } else {
-      Fail(at, "must hold exactly one of \"integer\", \"string\" or \"art\"");
+      Fail(at, kEntryKinds);
     }
   }
   return dictionary;
@@ -379,7 +386,7 @@ void Reader::ReadData(const json& item, Art& art, const std::string& where) {
 
 const std::set<std::string> kDocumentKeys = {"format",     "version",    "name",      "width",
                                              "height",     "scale",      "rulerUnits", "colorModel",
-                                             "artboards",  "activeArtboard", "symbols", "layers",
+                                             "artboards",  "activeArtboard", "symbols", "layers", "dictionary",
                                              "currentLayer"};
 
 Artboard ArtboardOf(const json& value, const std::string& where) {
@@ -435,6 +442,8 @@ void Reader::ReadDocument(const json& file) {
     const json& symbols = Array(v, w);
     for (size_t i = 0; i < symbols.size(); ++i) document_.AddSymbol(Text(symbols[i], At(w, i)));
   });
+  IfPresent(file, "dictionary", "",
+            [&](const json& v, const std::string& w) { document_.dictionary = ReadDictionary(v, w); });
   IfPresent(file, "artboards", "", [&](const json& v, const std::string& w) {
     const json& artboards = Array(v, w);
     if (artboards.size() > kMaxArtboards) Fail(w, "holds more than " + std::to_string(kMaxArtboards) + " artboards");

@@ -11,12 +11,11 @@ std::unique_ptr<Art> DetachedCopy(const Art& source) {
   copy->textWrap = source.textWrap;
   copy->uuid = source.uuid;
   copy->tags = source.tags;
-  if (source.dictionary) copy->dictionary = std::make_unique<Dictionary>(Dictionary{source.dictionary->entries, 0});
+  if (source.dictionary) copy->dictionary = CopyDictionary(*source.dictionary);
   copy->data = source.data;
   for (const auto& child : source.children) {
     auto childCopy = DetachedCopy(*child);
     childCopy->parent = copy.get();
-    childCopy->indexInParent = copy->children.size();
     copy->children.push_back(std::move(childCopy));
   }
   return copy;

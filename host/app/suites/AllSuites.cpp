@@ -34,6 +34,8 @@ void PublishPathSuite(SuiteRegistry&);
 void PublishShapeConstructionSuite(SuiteRegistry&);
 void PublishIntertwineSuite(SuiteRegistry&);
 void PublishHardSoftSuite(SuiteRegistry&);
+void PublishUserInteractionSuite(SuiteRegistry&);
+void PublishCloudDocumentSuite(SuiteRegistry&);
 void PublishPathfinderSuite(SuiteRegistry&);
 void PublishPathStyleSuite(SuiteRegistry&);
 void PublishTextFrameSuite(SuiteRegistry&);
@@ -50,6 +52,7 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishRealMathSuite,   PublishArtboardSuite,      PublishDocumentSuite,      PublishTransformArtSuite,
       PublishGroupSuite,      PublishPathSuite,          PublishShapeConstructionSuite, PublishIntertwineSuite,
       PublishHardSoftSuite,
+      PublishUserInteractionSuite, PublishCloudDocumentSuite,
       PublishPathfinderSuite, PublishPathStyleSuite, PublishTextFrameSuite,
   };
   for (Publisher publish : kPublishers) publish(registry);
