@@ -35,21 +35,6 @@ class HandleTable {
     return id - 1 < objects_.size() ? objects_[id - 1] : nullptr;
   }
 
-  // The object's handle goes stale (the object leaves the model); its
-  // number is not given out again.
-  void Retire(Object* object) {
-    if (object == nullptr) return;
-    uintptr_t id = 0;
-    if constexpr (kKeepsId) {
-      id = object->handleId;
-      object->handleId = 0;
-    } else if (auto it = ids_.find(object); it != ids_.end()) {
-      id = it->second;
-      ids_.erase(it);
-    }
-    if (id != 0 && id - 1 < objects_.size()) objects_[id - 1] = nullptr;
-  }
-
   // Every handle goes stale; numbers are never given out twice.
   void Clear() {
     for (Object*& object : objects_) {
