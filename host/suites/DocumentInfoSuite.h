@@ -42,4 +42,12 @@ struct AIDocumentSuite {
   // The document's file path in normalised form into `path` (an existing
   // string); empty for a document never saved.
   AIErr (*GetDocumentPath)(AIDocumentHandle document, AIUnicodeStringRef path);
+
+  // The current document's XMP packet (UTF-8, never null; empty when the
+  // document has none). The text stays valid until the packet changes or
+  // the document closes.
+  AIErr (*GetDocumentXAP)(const char** xap);
+  // Replaces the packet with `xap`, taken as it is; null empties it. An
+  // undoable change of the document.
+  AIErr (*SetDocumentXAP)(const char* xap);
 };

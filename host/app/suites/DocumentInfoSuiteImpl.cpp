@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "suites/DocumentXap.h"
 #include "suites/SuiteSupport.h"
 
 namespace hostapp {
@@ -81,7 +82,8 @@ AIErr GetDocumentPath(AIDocumentHandle document, AIUnicodeStringRef path) {
 }
 
 const AIDocumentSuite kSuite = {GetDocument,           GetDocumentScale, GetDocumentRulerUnits, SetDocumentRulerUnits,
-                                GetDocumentColorModel, RedrawDocument,   GetDocumentPath};
+                                GetDocumentColorModel, RedrawDocument,   GetDocumentPath,
+                                GetDocumentXAP,        SetDocumentXAP};
 
 }  // namespace
 
