@@ -33,6 +33,13 @@ void PublishGroupSuite(SuiteRegistry&);
 void PublishPathSuite(SuiteRegistry&);
 void PublishShapeConstructionSuite(SuiteRegistry&);
 void PublishIntertwineSuite(SuiteRegistry&);
+// Text
+void PublishTextFrameSuite(SuiteRegistry&);
+void PublishATETextUtilSuite(SuiteRegistry&);
+void PublishATETextRangeSuite(SuiteRegistry&);
+void PublishATEStorySuite(SuiteRegistry&);
+void PublishATETextFrameSuite(SuiteRegistry&);
+void PublishFontSuite(SuiteRegistry&);
 
 void PublishAllSuites(SuiteRegistry& registry) {
   using Publisher = void (*)(SuiteRegistry&);
@@ -45,6 +52,9 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishIsolationModeSuite, PublishPatternSuite,    PublishEnvelopeSuite,
       PublishRealMathSuite,   PublishArtboardSuite,      PublishDocumentSuite,      PublishTransformArtSuite,
       PublishGroupSuite,      PublishPathSuite,          PublishShapeConstructionSuite, PublishIntertwineSuite,
+      // Text
+      PublishTextFrameSuite,  PublishATETextUtilSuite,   PublishATETextRangeSuite,  PublishATEStorySuite,
+      PublishATETextFrameSuite, PublishFontSuite,
   };
   for (Publisher publish : kPublishers) publish(registry);
 }
