@@ -26,6 +26,11 @@ const AIGroupSuite* sAIGroup = nullptr;
 const AIPathSuite* sAIPath = nullptr;
 const AIShapeConstructionSuite* sAIShapeConstruction = nullptr;
 const AIIntertwineSuite* sAIIntertwine = nullptr;
+const AIHardSoftSuite* sAIHardSoft = nullptr;
+// Text
+const AITextFrameSuite* sAITextFrame = nullptr;
+const AIATETextUtilSuite* sAIATETextUtil = nullptr;
+const AIFontSuite* sAIFont = nullptr;
 }
 
 namespace {
@@ -67,6 +72,14 @@ ImportSuite gImportSuites[] = {
     {kAIPathSuite, kAIPathSuiteVersion, Slot(sAIPath)},
     {kAIShapeConstructionSuite, kAIShapeConstructionSuiteVersion, Slot(sAIShapeConstruction)},
     {kAIIntertwineSuite, kAIIntertwineSuiteVersion, Slot(sAIIntertwine)},
+    {kAIHardSoftSuite, kAIHardSoftSuiteVersion, Slot(sAIHardSoft)},
+    // Text
+    {kAITextFrameSuite, kAITextFrameSuiteVersion, Slot(sAITextFrame)},
+    {kAIATETextUtilSuite, kAIATETextUtilSuiteVersion, Slot(sAIATETextUtil)},
+    {kAIFontSuite, kAIFontSuiteVersion, Slot(sAIFont)},
+    {kATETextRangeSuite, kATETextRangeSuiteVersion, Slot(sATETextRange)},
+    {kATEStorySuite, kATEStorySuiteVersion, Slot(sATEStory)},
+    {kATETextFrameSuite, kATETextFrameSuiteVersion, Slot(sATETextFrame)},
 };
 const size_t gImportSuitesCount = sizeof(gImportSuites) / sizeof(gImportSuites[0]);
 

@@ -22,12 +22,18 @@
 #include "suites/DictionarySuite.h"
 #include "suites/DocumentInfoSuite.h"
 #include "suites/GroupSuite.h"
+#include "suites/HardSoftSuite.h"
 #include "suites/IntertwineSuite.h"
 #include "suites/LayerSuite.h"
 #include "suites/PathSuite.h"
 #include "suites/RealMathSuite.h"
 #include "suites/ShapeConstructionSuite.h"
 #include "suites/TransformArtSuite.h"
+// Text
+#include "sdk/TextEngine.h"
+#include "suites/ATETextUtilSuite.h"
+#include "suites/FontSuite.h"
+#include "suites/TextFrameSuite.h"
 
 extern "C" {
 extern const AIUndoSuite* sAIUndo;
@@ -57,6 +63,11 @@ extern const AIGroupSuite* sAIGroup;
 extern const AIPathSuite* sAIPath;
 extern const AIShapeConstructionSuite* sAIShapeConstruction;
 extern const AIIntertwineSuite* sAIIntertwine;
+extern const AIHardSoftSuite* sAIHardSoft;
+// Text (the kit's engine suites are declared in sdk/TextEngine.h)
+extern const AITextFrameSuite* sAITextFrame;
+extern const AIATETextUtilSuite* sAIATETextUtil;
+extern const AIFontSuite* sAIFont;
 }
 
 // The plug-in's own suite list, acquired by PostStartup.

@@ -41,6 +41,7 @@ struct Document {
   int16_t rulerUnits = kDefaultRulerUnits;  // AIDocumentRulerUnit
   int16_t colorModel = kDefaultColorModel;  // AIDocumentColorModel
   uint64_t redrawCount = 0;     // how often a command ended with a redraw
+  bool open = false;            // in the application's list of open documents
   std::vector<std::unique_ptr<Symbol>> symbols;  // in the symbol panel's order
 
   // Hidden root: its children are the top-level layer groups, top first.

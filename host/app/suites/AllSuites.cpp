@@ -33,6 +33,7 @@ void PublishGroupSuite(SuiteRegistry&);
 void PublishPathSuite(SuiteRegistry&);
 void PublishShapeConstructionSuite(SuiteRegistry&);
 void PublishIntertwineSuite(SuiteRegistry&);
+void PublishHardSoftSuite(SuiteRegistry&);
 // Text
 void PublishTextFrameSuite(SuiteRegistry&);
 void PublishATETextUtilSuite(SuiteRegistry&);
@@ -52,6 +53,7 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishIsolationModeSuite, PublishPatternSuite,    PublishEnvelopeSuite,
       PublishRealMathSuite,   PublishArtboardSuite,      PublishDocumentSuite,      PublishTransformArtSuite,
       PublishGroupSuite,      PublishPathSuite,          PublishShapeConstructionSuite, PublishIntertwineSuite,
+      PublishHardSoftSuite,
       // Text
       PublishTextFrameSuite,  PublishATETextUtilSuite,   PublishATETextRangeSuite,  PublishATEStorySuite,
       PublishATETextFrameSuite, PublishFontSuite,

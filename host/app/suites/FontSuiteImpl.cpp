@@ -43,8 +43,7 @@ AIErr UnicodeName(AIFontKey font, AIUnicodeStringRef name, const std::u16string 
   const Font* f = FontOf(font);
   HostString* string = App().Strings().Resolve(name);
   if (f == nullptr || string == nullptr) return kBadParameterErr;
-  string->units = f->Names().*field;
-  UnitsChanged(*string);
+  MutableUnits(*string) = f->Names().*field;
   return kNoErr;
 }
 
