@@ -27,6 +27,9 @@ const AIPathSuite* sAIPath = nullptr;
 const AIShapeConstructionSuite* sAIShapeConstruction = nullptr;
 const AIIntertwineSuite* sAIIntertwine = nullptr;
 const AIHardSoftSuite* sAIHardSoft = nullptr;
+// Documents
+const AICloudDocumentSuite* sAICloudDocument = nullptr;
+const ASUserInteractionSuite* sASUserInteraction = nullptr;
 // Text
 const AITextFrameSuite* sAITextFrame = nullptr;
 const AIATETextUtilSuite* sAIATETextUtil = nullptr;
@@ -73,6 +76,9 @@ ImportSuite gImportSuites[] = {
     {kAIShapeConstructionSuite, kAIShapeConstructionSuiteVersion, Slot(sAIShapeConstruction)},
     {kAIIntertwineSuite, kAIIntertwineSuiteVersion, Slot(sAIIntertwine)},
     {kAIHardSoftSuite, kAIHardSoftSuiteVersion, Slot(sAIHardSoft)},
+    // Documents
+    {kAICloudDocumentSuite, kAICloudDocumentSuiteVersion, Slot(sAICloudDocument)},
+    {kASUserInteractionSuite, kASUserInteractionSuiteVersion, Slot(sASUserInteraction)},
     // Text
     {kAITextFrameSuite, kAITextFrameSuiteVersion, Slot(sAITextFrame)},
     {kAIATETextUtilSuite, kAIATETextUtilSuiteVersion, Slot(sAIATETextUtil)},

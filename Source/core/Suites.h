@@ -29,6 +29,9 @@
 #include "suites/RealMathSuite.h"
 #include "suites/ShapeConstructionSuite.h"
 #include "suites/TransformArtSuite.h"
+// Documents
+#include "suites/CloudDocumentSuite.h"
+#include "suites/UserInteractionSuite.h"
 // Text
 #include "sdk/TextEngine.h"
 #include "suites/ATETextUtilSuite.h"
@@ -64,6 +67,9 @@ extern const AIPathSuite* sAIPath;
 extern const AIShapeConstructionSuite* sAIShapeConstruction;
 extern const AIIntertwineSuite* sAIIntertwine;
 extern const AIHardSoftSuite* sAIHardSoft;
+// Documents
+extern const AICloudDocumentSuite* sAICloudDocument;
+extern const ASUserInteractionSuite* sASUserInteraction;
 // Text (the kit's engine suites are declared in sdk/TextEngine.h)
 extern const AITextFrameSuite* sAITextFrame;
 extern const AIATETextUtilSuite* sAIATETextUtil;

@@ -116,7 +116,7 @@ std::unique_ptr<Art> Document::BuildCopy(const Art& source) {
   copy->note = source.note;
   copy->textWrap = source.textWrap;
   copy->tags = source.tags;
-  if (source.dictionary) copy->dictionary = std::make_unique<Dictionary>(Dictionary{source.dictionary->entries, 0});
+  if (source.dictionary) copy->dictionary = CopyDictionary(*source.dictionary);
   copy->data = source.data;
   if (const auto* frame = source.As<TextFrameData>()) {
     // A copied frame gets a story of its own.

@@ -34,6 +34,8 @@ void PublishPathSuite(SuiteRegistry&);
 void PublishShapeConstructionSuite(SuiteRegistry&);
 void PublishIntertwineSuite(SuiteRegistry&);
 void PublishHardSoftSuite(SuiteRegistry&);
+void PublishUserInteractionSuite(SuiteRegistry&);
+void PublishCloudDocumentSuite(SuiteRegistry&);
 // Text
 void PublishTextFrameSuite(SuiteRegistry&);
 void PublishATETextUtilSuite(SuiteRegistry&);
@@ -54,6 +56,7 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishRealMathSuite,   PublishArtboardSuite,      PublishDocumentSuite,      PublishTransformArtSuite,
       PublishGroupSuite,      PublishPathSuite,          PublishShapeConstructionSuite, PublishIntertwineSuite,
       PublishHardSoftSuite,
+      PublishUserInteractionSuite, PublishCloudDocumentSuite,
       // Text
       PublishTextFrameSuite,  PublishATETextUtilSuite,   PublishATETextRangeSuite,  PublishATEStorySuite,
       PublishATETextFrameSuite, PublishFontSuite,
