@@ -30,6 +30,9 @@ const AIHardSoftSuite* sAIHardSoft = nullptr;
 // Documents
 const AICloudDocumentSuite* sAICloudDocument = nullptr;
 const ASUserInteractionSuite* sASUserInteraction = nullptr;
+// Structure
+const AIPathfinderSuite* sAIPathfinder = nullptr;
+const AIPathStyleSuite* sAIPathStyle = nullptr;
 // Text
 const AITextFrameSuite* sAITextFrame = nullptr;
 const AIATETextUtilSuite* sAIATETextUtil = nullptr;
@@ -79,6 +82,9 @@ ImportSuite gImportSuites[] = {
     // Documents
     {kAICloudDocumentSuite, kAICloudDocumentSuiteVersion, Slot(sAICloudDocument)},
     {kASUserInteractionSuite, kASUserInteractionSuiteVersion, Slot(sASUserInteraction)},
+    // Structure
+    {kAIPathfinderSuite, kAIPathfinderSuiteVersion, Slot(sAIPathfinder)},
+    {kAIPathStyleSuite, kAIPathStyleSuiteVersion, Slot(sAIPathStyle)},
     // Text
     {kAITextFrameSuite, kAITextFrameSuiteVersion, Slot(sAITextFrame)},
     {kAIATETextUtilSuite, kAIATETextUtilSuiteVersion, Slot(sAIATETextUtil)},

@@ -32,6 +32,9 @@
 // Documents
 #include "suites/CloudDocumentSuite.h"
 #include "suites/UserInteractionSuite.h"
+// Structure: groups, compound paths, pathfinder
+#include "suites/PathStyleSuite.h"
+#include "suites/PathfinderSuite.h"
 // Text
 #include "sdk/TextEngine.h"
 #include "suites/ATETextUtilSuite.h"
@@ -70,6 +73,9 @@ extern const AIHardSoftSuite* sAIHardSoft;
 // Documents
 extern const AICloudDocumentSuite* sAICloudDocument;
 extern const ASUserInteractionSuite* sASUserInteraction;
+// Structure
+extern const AIPathfinderSuite* sAIPathfinder;
+extern const AIPathStyleSuite* sAIPathStyle;
 // Text (the kit's engine suites are declared in sdk/TextEngine.h)
 extern const AITextFrameSuite* sAITextFrame;
 extern const AIATETextUtilSuite* sAIATETextUtil;

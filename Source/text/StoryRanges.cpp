@@ -52,31 +52,6 @@ bool IsArtTextOverset(AIArtHandle art, bool& overset) {
   return IsRangeOverset(range, overset);
 }
 
-AIArtHandle OutlineTextFrames(AIArtHandle art) {
-  if (art == nullptr) return nullptr;
-  AIArtHandle lastOutline = nullptr;
-  for (AIArtHandle item : CollectArtTree(art)) {
-    ai_int16 type = kUnknownArt;
-    if (sAIArt->GetArtType(item, &type) != kNoErr || type != kTextFrameArt) continue;
-    const TagSet tags = ReadArtTags(item);
-    AIArtHandle outline = nullptr;
-    if (sAITextFrame->CreateOutline(item, &outline) == kNoErr && outline != nullptr) {
-      sAIArt->DisposeArt(item);
-      AddTagsToArt(outline, tags);
-      lastOutline = outline;
-    } else {
-      lastOutline = nullptr;
-    }
-  }
-  return sAIArt->ValidArt(art, false) ? art : lastOutline;
-}
-
-ArtList OutlineTextOfArtList(const ArtList& art) {
-  ArtList results;
-  for (AIArtHandle item : art) results.push_back(OutlineTextFrames(item));
-  return results;
-}
-
 bool OutlineTextOfTaggedArt(const std::string& tagSearch, ArtList& outlines, std::string& error) {
   const ArtList art = tagSearch.empty() ? GetAllArt(false) : FindArtByTagSearch(tagSearch);
   if (art.empty()) {

@@ -5,6 +5,7 @@
 
 #include "sdk/TextEngine.h"
 #include "tags/ArtCollection.h"
+#include "text/TextOutlines.h"
 
 // The story's whole range and its id (the art id of its first frame);
 // false for art that is no text frame or whose story can't be read.
@@ -14,8 +15,6 @@ bool IsArtTextOverset(AIArtHandle art, bool& overset);
 // The same for a range that starts at its story's start.
 bool IsRangeOverset(const ATE::ITextRange& range, bool& overset);
 
-// Replaces the text frames in and under `art` by their outlines, carrying
-// their tags; answers `art` when it is still valid, else the last outline.
-AIArtHandle OutlineTextFrames(AIArtHandle art);
-ArtList OutlineTextOfArtList(const ArtList& art);
+// OutlineTextFrames (text/TextOutlines.h) of every art the tag search
+// finds (every art for an empty search), non-null results in order.
 bool OutlineTextOfTaggedArt(const std::string& tagSearch, ArtList& outlines, std::string& error);

@@ -36,6 +36,8 @@ void PublishIntertwineSuite(SuiteRegistry&);
 void PublishHardSoftSuite(SuiteRegistry&);
 void PublishUserInteractionSuite(SuiteRegistry&);
 void PublishCloudDocumentSuite(SuiteRegistry&);
+void PublishPathfinderSuite(SuiteRegistry&);
+void PublishPathStyleSuite(SuiteRegistry&);
 // Text
 void PublishTextFrameSuite(SuiteRegistry&);
 void PublishATETextUtilSuite(SuiteRegistry&);
@@ -57,6 +59,7 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishGroupSuite,      PublishPathSuite,          PublishShapeConstructionSuite, PublishIntertwineSuite,
       PublishHardSoftSuite,
       PublishUserInteractionSuite, PublishCloudDocumentSuite,
+      PublishPathfinderSuite, PublishPathStyleSuite,
       // Text
       PublishTextFrameSuite,  PublishATETextUtilSuite,   PublishATETextRangeSuite,  PublishATEStorySuite,
       PublishATETextFrameSuite, PublishFontSuite,
