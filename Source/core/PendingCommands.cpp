@@ -18,7 +18,6 @@ std::string NotBuiltYet(const std::string& command) {
 PENDING_COMMAND(Barcode, "barcode")
 PENDING_COMMAND(CleanDocument, "cleanDocument")
 PENDING_COMMAND(CreateGraphicStyle, "createGraphicStyle")
-PENDING_COMMAND(DistributeObjects, "distributeObjects")
 PENDING_COMMAND(EditGraphicStyle, "editGraphicStyle")
 PENDING_COMMAND(EditTextStyle, "editTextStyle")
 PENDING_COMMAND(Expand, "expand")
