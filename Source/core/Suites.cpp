@@ -26,6 +26,12 @@ const AIGroupSuite* sAIGroup = nullptr;
 const AIPathSuite* sAIPath = nullptr;
 const AIShapeConstructionSuite* sAIShapeConstruction = nullptr;
 const AIIntertwineSuite* sAIIntertwine = nullptr;
+// Paint
+const AISwatchListSuite* sAISwatchList = nullptr;
+const AISwatchLibrariesSuite* sAISwatchLibraries = nullptr;
+const AICustomColorSuite* sAICustomColor = nullptr;
+const AIColorConversionSuite* sAIColorConversion = nullptr;
+const AIColorSuite* sAIColor = nullptr;
 }
 
 namespace {
@@ -67,6 +73,12 @@ ImportSuite gImportSuites[] = {
     {kAIPathSuite, kAIPathSuiteVersion, Slot(sAIPath)},
     {kAIShapeConstructionSuite, kAIShapeConstructionSuiteVersion, Slot(sAIShapeConstruction)},
     {kAIIntertwineSuite, kAIIntertwineSuiteVersion, Slot(sAIIntertwine)},
+    // Paint
+    {kAISwatchListSuite, kAISwatchListSuiteVersion, Slot(sAISwatchList)},
+    {kAISwatchLibrariesSuite, kAISwatchLibrariesSuiteVersion, Slot(sAISwatchLibraries)},
+    {kAICustomColorSuite, kAICustomColorSuiteVersion, Slot(sAICustomColor)},
+    {kAIColorConversionSuite, kAIColorConversionSuiteVersion, Slot(sAIColorConversion)},
+    {kAIColorSuite, kAIColorSuiteVersion, Slot(sAIColor)},
 };
 const size_t gImportSuitesCount = sizeof(gImportSuites) / sizeof(gImportSuites[0]);
 

@@ -28,6 +28,12 @@
 #include "suites/RealMathSuite.h"
 #include "suites/ShapeConstructionSuite.h"
 #include "suites/TransformArtSuite.h"
+// Paint
+#include "suites/ColorConversionSuite.h"
+#include "suites/ColorSuite.h"
+#include "suites/CustomColorSuite.h"
+#include "suites/SwatchLibrariesSuite.h"
+#include "suites/SwatchListSuite.h"
 
 extern "C" {
 extern const AIUndoSuite* sAIUndo;
@@ -57,6 +63,12 @@ extern const AIGroupSuite* sAIGroup;
 extern const AIPathSuite* sAIPath;
 extern const AIShapeConstructionSuite* sAIShapeConstruction;
 extern const AIIntertwineSuite* sAIIntertwine;
+// Paint
+extern const AISwatchListSuite* sAISwatchList;
+extern const AISwatchLibrariesSuite* sAISwatchLibraries;
+extern const AICustomColorSuite* sAICustomColor;
+extern const AIColorConversionSuite* sAIColorConversion;
+extern const AIColorSuite* sAIColor;
 }
 
 // The plug-in's own suite list, acquired by PostStartup.

@@ -5,6 +5,7 @@
 
 #include "files/NativeFormat.h"
 #include "files/NativeNames.h"
+#include "files/NativePaint.h"
 #include "model/ArtTree.h"
 
 namespace hostapp {
@@ -171,6 +172,7 @@ nlohmann::json NativeDocumentJson(const Document& document) {
   json symbols = json::array();
   for (const auto& symbol : document.symbols) symbols.push_back(symbol->name);
   file["symbols"] = std::move(symbols);
+  WriteNativePaint(document, file);
   json layers = json::array();
   for (const auto& group : document.root->children) layers.push_back(ArtJson(*group));
   file["layers"] = std::move(layers);

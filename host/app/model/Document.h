@@ -8,6 +8,7 @@
 
 #include "model/Art.h"
 #include "model/Artboards.h"
+#include "model/Colors.h"
 #include "model/Layer.h"
 #include "model/Placement.h"
 
@@ -41,6 +42,10 @@ struct Document {
   int16_t colorModel = kDefaultColorModel;  // AIDocumentColorModel
   uint64_t redrawCount = 0;     // how often a command ended with a redraw
   std::vector<std::unique_ptr<Symbol>> symbols;  // in the symbol panel's order
+  // Swatches, custom colours, gradients; patterns are named like symbols
+  // and numbered from 1 in colours.
+  DocumentPaint paint;
+  std::vector<std::unique_ptr<Symbol>> patterns;
 
   // Hidden root: its children are the top-level layer groups, top first.
   std::unique_ptr<Art> root;

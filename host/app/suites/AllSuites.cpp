@@ -33,6 +33,12 @@ void PublishGroupSuite(SuiteRegistry&);
 void PublishPathSuite(SuiteRegistry&);
 void PublishShapeConstructionSuite(SuiteRegistry&);
 void PublishIntertwineSuite(SuiteRegistry&);
+// Paint
+void PublishSwatchListSuite(SuiteRegistry&);
+void PublishSwatchLibrariesSuite(SuiteRegistry&);
+void PublishCustomColorSuite(SuiteRegistry&);
+void PublishColorConversionSuite(SuiteRegistry&);
+void PublishColorSuite(SuiteRegistry&);
 
 void PublishAllSuites(SuiteRegistry& registry) {
   using Publisher = void (*)(SuiteRegistry&);
@@ -45,6 +51,9 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishIsolationModeSuite, PublishPatternSuite,    PublishEnvelopeSuite,
       PublishRealMathSuite,   PublishArtboardSuite,      PublishDocumentSuite,      PublishTransformArtSuite,
       PublishGroupSuite,      PublishPathSuite,          PublishShapeConstructionSuite, PublishIntertwineSuite,
+      // Paint
+      PublishSwatchListSuite, PublishSwatchLibrariesSuite, PublishCustomColorSuite, PublishColorConversionSuite,
+      PublishColorSuite,
   };
   for (Publisher publish : kPublishers) publish(registry);
 }
