@@ -26,6 +26,7 @@ const AIGroupSuite* sAIGroup = nullptr;
 const AIPathSuite* sAIPath = nullptr;
 const AIShapeConstructionSuite* sAIShapeConstruction = nullptr;
 const AIIntertwineSuite* sAIIntertwine = nullptr;
+const AIHardSoftSuite* sAIHardSoft = nullptr;
 // Paint
 const AISwatchListSuite* sAISwatchList = nullptr;
 const AISwatchLibrariesSuite* sAISwatchLibraries = nullptr;
@@ -73,6 +74,7 @@ ImportSuite gImportSuites[] = {
     {kAIPathSuite, kAIPathSuiteVersion, Slot(sAIPath)},
     {kAIShapeConstructionSuite, kAIShapeConstructionSuiteVersion, Slot(sAIShapeConstruction)},
     {kAIIntertwineSuite, kAIIntertwineSuiteVersion, Slot(sAIIntertwine)},
+    {kAIHardSoftSuite, kAIHardSoftSuiteVersion, Slot(sAIHardSoft)},
     // Paint
     {kAISwatchListSuite, kAISwatchListSuiteVersion, Slot(sAISwatchList)},
     {kAISwatchLibrariesSuite, kAISwatchLibrariesSuiteVersion, Slot(sAISwatchLibraries)},

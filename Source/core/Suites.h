@@ -22,6 +22,7 @@
 #include "suites/DictionarySuite.h"
 #include "suites/DocumentInfoSuite.h"
 #include "suites/GroupSuite.h"
+#include "suites/HardSoftSuite.h"
 #include "suites/IntertwineSuite.h"
 #include "suites/LayerSuite.h"
 #include "suites/PathSuite.h"
@@ -63,6 +64,7 @@ extern const AIGroupSuite* sAIGroup;
 extern const AIPathSuite* sAIPath;
 extern const AIShapeConstructionSuite* sAIShapeConstruction;
 extern const AIIntertwineSuite* sAIIntertwine;
+extern const AIHardSoftSuite* sAIHardSoft;
 // Paint
 extern const AISwatchListSuite* sAISwatchList;
 extern const AISwatchLibrariesSuite* sAISwatchLibraries;

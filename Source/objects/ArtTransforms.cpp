@@ -1,6 +1,7 @@
 #include "objects/ArtTransforms.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/Suites.h"
 #include "objects/ArtBounds.h"
@@ -54,6 +55,44 @@ bool TransformArtWithMatrix(AIArtHandle art, const AIRealMatrix& matrix) {
     if (sAITransformArt->TransformArt(target, &matrix, lineScale, kArtTransformFlags) != kNoErr) return false;
   }
   return true;
+}
+
+namespace {
+
+// The host refuses matrices that flatten art, so every matrix it applied
+// has an inverse.
+AIRealMatrix Inverse(const AIRealMatrix& m) {
+  const AIReal det = m.a * m.d - m.b * m.c;
+  return {m.d / det, -m.b / det, -m.c / det, m.a / det, (m.c * m.ty - m.d * m.tx) / det,
+          (m.b * m.tx - m.a * m.ty) / det};
+}
+
+}  // namespace
+
+bool TransformTargetsAndGroups(const ArtList& targets, const ArtList& groups, const AIRealMatrix& matrix,
+                               AIReal lineScale, ai_int32 flags) {
+  struct Step {
+    AIArtHandle art;
+    ai_int32 flags;
+  };
+  std::vector<Step> done;
+  auto apply = [&](AIArtHandle art, ai_int32 stepFlags) {
+    if (sAITransformArt->TransformArt(art, &matrix, lineScale, stepFlags) != kNoErr) return false;
+    done.push_back({art, stepFlags});
+    return true;
+  };
+  bool ok = true;
+  for (AIArtHandle target : targets) {
+    if (!(ok = apply(target, flags))) break;
+  }
+  for (size_t i = 0; ok && i < groups.size(); ++i) ok = apply(groups[i], flags & ~kTransformObjects);
+  if (ok) return true;
+  const AIRealMatrix back = Inverse(matrix);
+  const AIReal backScale = lineScale != 0 ? 1 / lineScale : 1;
+  for (auto step = done.rbegin(); step != done.rend(); ++step) {
+    sAITransformArt->TransformArt(step->art, &back, backScale, step->flags);
+  }
+  return false;
 }
 
 void MoveArt(AIArtHandle art, AIReal dx, AIReal dy) {

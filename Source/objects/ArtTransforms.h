@@ -20,6 +20,13 @@ void CollectEnvelopeContents(AIArtHandle art, ArtList& targets);
 // (the targets before it stay transformed).
 bool TransformArtWithMatrix(AIArtHandle art, const AIRealMatrix& matrix);
 
+// Transforms each of `targets` with the flags, then each of `groups` with
+// the flags less 1 (their own appearance only). At the first refusal the
+// art already transformed is transformed back and the answer is false, so
+// that a refused step leaves the art as it was.
+bool TransformTargetsAndGroups(const ArtList& targets, const ArtList& groups, const AIRealMatrix& matrix,
+                               AIReal lineScale, ai_int32 flags);
+
 // Every target, line scale 1; refusals are not read.
 void MoveArt(AIArtHandle art, AIReal dx, AIReal dy);
 

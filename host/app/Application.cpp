@@ -10,9 +10,20 @@
 #include "text/Utf.h"
 
 namespace hostapp {
+namespace detail {
+
+Application* gCurrentApplication = nullptr;
+
+void NoApplication() {
+  std::fputs("hostapp: no current application\n", stderr);
+  std::abort();
+}
+
+}  // namespace detail
+
 namespace {
 
-Application* gCurrent = nullptr;
+Application*& gCurrent = detail::gCurrentApplication;
 
 }  // namespace
 
@@ -32,14 +43,6 @@ Application::~Application() {
 }
 
 Application* Application::Current() { return gCurrent; }
-
-Application& App() {
-  if (gCurrent == nullptr) {
-    std::fputs("hostapp: no current application\n", stderr);
-    std::abort();
-  }
-  return *gCurrent;
-}
 
 SPPluginRef Application::LoadPlugin(const std::string& modulePath, std::string& reason) {
   std::error_code error;
@@ -176,7 +179,7 @@ AIArtHandle** Application::NewArtHandleBlock(std::vector<AIArtHandle> art) {
 
 bool Application::DisposeMemoryBlock(void* block) { return memoryBlocks_.erase(block) > 0; }
 
-AIUnicodeStringRef Application::NewString(const std::string& utf8) {
+AIUnicodeStringRef Application::NewString(std::string_view utf8) {
   auto string = std::make_unique<HostString>();
   SetHostString(*string, utf8);
   return strings_.Add(std::move(string));
@@ -187,7 +190,7 @@ std::string Application::StringBytes(AIUnicodeStringRef string) const {
   return s ? HostStringBytes(*s) : std::string();
 }
 
-bool Application::AssignString(AIUnicodeStringRef string, const std::string& utf8) {
+bool Application::AssignString(AIUnicodeStringRef string, std::string_view utf8) {
   HostString* s = strings_.Resolve(string);
   if (s == nullptr) return false;
   SetHostString(*s, utf8);
@@ -195,9 +198,29 @@ bool Application::AssignString(AIUnicodeStringRef string, const std::string& utf
 }
 
 void SetHostString(HostString& string, std::string_view utf8) {
-  string.units = Utf8ToUtf16(utf8);
-  string.bytesValid = IsValidUtf8(utf8);
-  if (string.bytesValid) string.bytes.assign(utf8);
+  if (IsValidUtf8(utf8)) {
+    string.bytes.assign(utf8);  // reuses the string's buffer
+    string.bytesValid = true;
+    string.unitsValid = false;
+  } else {
+    string.units = Utf8ToUtf16(utf8);
+    string.unitsValid = true;
+    string.bytesValid = false;
+  }
+}
+
+const std::u16string& HostStringUnits(HostString& string) {
+  if (!string.unitsValid) {
+    string.units = Utf8ToUtf16(string.bytes);
+    string.unitsValid = true;
+  }
+  return string.units;
+}
+
+std::u16string& MutableUnits(HostString& string) {
+  HostStringUnits(string);
+  string.bytesValid = false;
+  return string.units;
 }
 
 const std::string& HostStringBytes(HostString& string) {

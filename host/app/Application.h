@@ -22,17 +22,23 @@
 
 namespace hostapp {
 
+// A host string keeps whichever form it was given (UTF-8 bytes or UTF-16
+// units) and makes the other when it is asked for, once per change, so
+// handing out text that a plug-in reads as bytes converts nothing.
 struct HostString {
-  std::u16string units;
-  std::string bytes;  // the UTF-8 form of units while bytesValid
-  bool bytesValid = false;
+  std::u16string units;  // valid while unitsValid
+  std::string bytes;     // valid UTF-8 while bytesValid
+  bool unitsValid = true;
+  bool bytesValid = true;
 };
 
-// Sets a string from UTF-8 text; valid text is kept as the cached byte form.
+// Sets a string from UTF-8 text; invalid sequences read as U+FFFD.
 void SetHostString(HostString& string, std::string_view utf8);
-// After a change of units.
-inline void UnitsChanged(HostString& string) { string.bytesValid = false; }
-// The UTF-8 form, converted once per change.
+// The UTF-16 form, for reading.
+const std::u16string& HostStringUnits(HostString& string);
+// The UTF-16 form, for changing in place: the byte form is dropped.
+std::u16string& MutableUnits(HostString& string);
+// The UTF-8 form.
 const std::string& HostStringBytes(HostString& string);
 
 struct HostFilePath {
@@ -114,10 +120,10 @@ class Application {
   // Host-owned strings and file paths handed to plug-ins.
   OwningHandleTable<AIUnicodeStringRef, HostString>& Strings() { return strings_; }
   OwningHandleTable<AIFilePathRef, HostFilePath>& FilePaths() { return filePaths_; }
-  AIUnicodeStringRef NewString(const std::string& utf8);
+  AIUnicodeStringRef NewString(std::string_view utf8);
   std::string StringBytes(AIUnicodeStringRef string) const;
   // Replaces the text of an existing string; false for an unknown one.
-  bool AssignString(AIUnicodeStringRef string, const std::string& utf8);
+  bool AssignString(AIUnicodeStringRef string, std::string_view utf8);
 
   // Application context and undo.
   std::vector<SPPluginRef>& ContextStack() { return contextStack_; }
@@ -157,8 +163,17 @@ class Application {
   Application* previous_ = nullptr;
 };
 
+namespace detail {
+extern Application* gCurrentApplication;
+[[noreturn]] void NoApplication();
+}  // namespace detail
+
 // The current application; aborts when there is none.
-Application& App();
+inline Application& App() {
+  Application* app = detail::gCurrentApplication;
+  if (app == nullptr) [[unlikely]] detail::NoApplication();
+  return *app;
+}
 
 // Publishes every suite of the stand-in into the registry.
 void PublishAllSuites(SuiteRegistry& registry);

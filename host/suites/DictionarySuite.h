@@ -19,7 +19,8 @@ struct AIDictionarySuite {
   // UTF-8 text; the read view lives until the entry changes.
   AIErr (*GetStringEntry)(AIDictionaryRef dictionary, AIDictKey key, const char** value);
   AIErr (*SetStringEntry)(AIDictionaryRef dictionary, AIDictKey key, const char* value);
-  // Stores a detached deep copy of the art as it is now. Errors:
+  // Stores a detached deep copy of the art as it is now, replacing what the
+  // key held; a refused store keeps the old entry. Errors:
   // kBadParameterErr for a layer group.
   AIErr (*SetArtEntry)(AIDictionaryRef dictionary, AIDictKey key, AIArtHandle art);
   // Puts a copy of the stored art into the document at `paintOrder`

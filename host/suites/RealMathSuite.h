@@ -26,4 +26,5 @@ struct AIRealMathSuite {
   void (*AIRealRectInset)(AIRealRect* r, AIReal h, AIReal v);
   // Width or height not above 0.
   AIBoolean (*AIRealRectEmpty)(const AIRealRect* r);
+  void (*AIRealMatrixSetIdentity)(AIRealMatrix* m);
 };

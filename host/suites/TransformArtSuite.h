@@ -13,8 +13,16 @@ enum AITransformArtOptions : ai_int32 {
   kScaleLines = 16,       // stroke widths × lineScale
 };
 
+// The result would not be finite or would leave the canvas (±8191.5 pt).
+constexpr AIErr kTransformOffCanvasErr = AIFourCC("CNVS");
+
 struct AITransformArtSuite {
-  // Applies the matrix to the art and, for containers, to everything inside.
-  // Errors: kStaleHandleErr; kArtLockedErr for art on a locked layer.
+  // Applies the matrix to the art and, with kTransformObjects, for
+  // containers to everything inside. The whole result is checked first: a
+  // refused transformation changes nothing. Flags 32 and 64 are accepted.
+  // Errors: kStaleHandleErr; kArtLockedErr for art on a locked layer;
+  // kBadParameterErr for a null, non-finite or flattening (determinant 0)
+  // matrix; kTransformOffCanvasErr when a point, placement or stroke width
+  // of the result is not finite or lies beyond the canvas.
   AIErr (*TransformArt)(AIArtHandle art, const AIRealMatrix* matrix, AIReal lineScale, ai_int32 flags);
 };

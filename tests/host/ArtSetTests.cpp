@@ -60,6 +60,13 @@ TEST_F(ArtSetTest, ADisposedSetIsStale) {
   size_t count = 0;
   EXPECT_EQ(artSet->CountArtSet(copy, &count), kStaleHandleErr);
   EXPECT_EQ(artSet->DisposeArtSet(&copy), kStaleHandleErr);
+  // The freed slot serves the next set under a new handle; the old one stays stale.
+  AIArtSetHandle next = nullptr;
+  ASSERT_EQ(artSet->NewArtSet(&next), kNoErr);
+  EXPECT_NE(next, copy);
+  EXPECT_EQ(artSet->CountArtSet(copy, &count), kStaleHandleErr);
+  EXPECT_EQ(artSet->CountArtSet(next, &count), kNoErr);
+  EXPECT_EQ(artSet->DisposeArtSet(&next), kNoErr);
 }
 
 }  // namespace

@@ -56,6 +56,33 @@ TEST_F(TagSuiteTest, RemovingATagShiftsTheLaterOnesDown) {
   EXPECT_EQ(tags->RemoveTag(path, "t1"), kNotFoundErr);
 }
 
+// Long tag lists are found through a name index: it must follow every
+// edit, direct appends of the model included.
+TEST_F(TagSuiteTest, ManyTagsStayFindableThroughSetsRemovalsAndAppends) {
+  constexpr int kCount = 300;
+  for (int i = 0; i < kCount; ++i) {
+    const std::string name = "n" + std::to_string(i);
+    ASSERT_EQ(tags->SetTag(path, name.c_str(), "string", name.c_str()), kNoErr);
+  }
+  EXPECT_EQ(tags->SetTag(path, "n7", "string", "seven"), kNoErr);
+  EXPECT_EQ(tags->RemoveTag(path, "n3"), kNoErr);                           // from the middle
+  EXPECT_EQ(tags->RemoveTag(path, ("n" + std::to_string(kCount - 1)).c_str()), kNoErr);  // the last
+  doc.Model(path).tags.push_back(hostapp::ArtTag{"direct", "string", "appended"});
+  const std::vector<std::string> names = Names();
+  ASSERT_EQ(names.size(), static_cast<size_t>(kCount - 1));
+  EXPECT_EQ(names[3], "n4");
+  EXPECT_EQ(names.back(), "direct");
+  EXPECT_EQ(Value("n7"), "seven");
+  EXPECT_EQ(Value("n4"), "n4");
+  EXPECT_EQ(Value("direct"), "appended");
+  EXPECT_EQ(Value("n3"), "untouched");
+  EXPECT_EQ(tags->RemoveTag(path, "n3"), kNotFoundErr);
+  // A name handed out by GetNthTag finds its own tag.
+  const char* name = nullptr;
+  ASSERT_EQ(tags->GetNthTag(path, 10, &name), kNoErr);
+  EXPECT_EQ(Value(name), "n11");
+}
+
 TEST_F(TagSuiteTest, ValuesAreUtf8TextAndAnEmptyValueIsAValue) {
   tags->SetTag(path, "greek", "string", "\xce\xb1\xce\xb2");
   tags->SetTag(path, "empty", "string", "");

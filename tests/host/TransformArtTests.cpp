@@ -109,5 +109,49 @@ TEST_F(TransformArtTest, RefusalsChangeNothing) {
   EXPECT_EQ(transform->TransformArt(rect, &kTriple, 1, kTransformObjects), kStaleHandleErr);
 }
 
+TEST_F(TransformArtTest, WithoutTheObjectsFlagAContainerKeepsItsContents) {
+  // The plug-in transforms each leaf with the line scale, then each group
+  // with the same flags less 1: the strokes must scale once.
+  AIArtHandle group = doc.AddGroup(layer);
+  AIArtHandle path = doc.AddRect(group, {0, 10, 10, 0});
+  doc.Stroke(path, 1);
+  ASSERT_EQ(transform->TransformArt(path, &kTriple, 3, kTransformObjects | kScaleLines | 32 | 64), kNoErr);
+  ASSERT_EQ(transform->TransformArt(group, &kTriple, 3, kScaleLines | kTransformFillPatterns), kNoErr);
+  EXPECT_DOUBLE_EQ(StrokeWidth(path), 3);
+  ExpectRect(Bounds(path, kNoStrokeBounds), 0, 30, 30, 0);
+}
+
+TEST_F(TransformArtTest, ResultsOffTheCanvasOrFlatAreRefused) {
+  // A real editor refuses a scale of 0 and keeps art within ±8191.5 pt.
+  AIArtHandle group = doc.AddGroup(layer);
+  AIArtHandle rect = doc.AddRect(group, {0, 10, 10, 0});
+  AIArtHandle placed = doc.AddPlaced(group, "/tmp/a.pdf", {0, 10, 10, 0});
+  doc.Stroke(rect, 1);
+  struct Case {
+    const char* what;
+    AIRealMatrix matrix;
+    AIReal lineScale;
+    AIErr expected;
+  };
+  const Case cases[] = {
+      {"scale 0", {0, 0, 0, 1, 0, 0}, 0, kBadParameterErr},
+      {"to x = 1e308", {1, 0, 0, 1, 1e308, 0}, 1, kTransformOffCanvasErr},
+      {"past the right edge", {1, 0, 0, 1, 8182, 0}, 1, kTransformOffCanvasErr},
+      {"placed corner past the bottom", {1, 0, 0, 1, 0, -8192}, 1, kTransformOffCanvasErr},
+      {"overflowing scale", {1e300, 0, 0, 1e300, 0, 0}, 1, kTransformOffCanvasErr},
+      {"infinite line scale", {1, 0, 0, 1, 0, 0}, INFINITY, kBadParameterErr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(transform->TransformArt(group, &c.matrix, c.lineScale, kTransformObjects | kScaleLines), c.expected);
+    ExpectRect(Bounds(rect, kNoStrokeBounds), 0, 10, 10, 0);
+    ExpectRect(Bounds(placed, kNoStrokeBounds), 0, 10, 10, 0);
+    EXPECT_DOUBLE_EQ(StrokeWidth(rect), 1);
+  }
+  const AIRealMatrix toEdge{1, 0, 0, 1, 8181.5, 0};
+  EXPECT_EQ(transform->TransformArt(group, &toEdge, 1, kTransformObjects), kNoErr);
+  ExpectRect(Bounds(rect, kNoStrokeBounds), 8181.5, 10, 8191.5, 0);
+}
+
 }  // namespace
 }  // namespace host_tests

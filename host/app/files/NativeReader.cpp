@@ -10,6 +10,7 @@
 #include "files/NativeNames.h"
 #include "files/NativePaint.h"
 #include "files/NativeReading.h"
+#include "model/ArtTags.h"
 #include "model/ArtTree.h"
 #include "model/PathShapes.h"
 #include "suites/TagSuite.h"
@@ -119,9 +120,7 @@ Art& Reader::MakeNode(AIArtType type, bool layer, Art& container, bool detached,
     node->type = type;
     node->data = DefaultArtData(type);
     node->parent = &container;
-    node->indexInParent = container.children.size();
-    container.children.push_back(std::move(node));
-    return *container.children.back();
+    return container.children.Insert(std::move(node), nullptr);
   }
   if (layer) return *document_.NewLayer(AtBack(container), {}, UuidChoice::None).group;
   return document_.NewArt(type, AtBack(container), UuidChoice::None);
@@ -183,8 +182,8 @@ void Reader::ReadCommon(const json& item, Art& art, bool detached, const std::st
       IfPresent(tag, "type", at, [&](const json& x, const std::string& xw) { read.type = Text(x, xw); });
       IfPresent(tag, "value", at, [&](const json& x, const std::string& xw) { read.value = Text(x, xw); });
       if (read.name.empty()) Fail(At(at, "name"), "must be a non-empty string");
-      for (const ArtTag& existing : art.tags) {
-        if (existing.name == read.name) Fail(At(at, "name"), "\"" + read.name + "\" is already a tag of this art");
+      if (FindArtTag(art, read.name) != std::string::npos) {
+        Fail(At(at, "name"), "\"" + read.name + "\" is already a tag of this art");
       }
       art.tags.push_back(std::move(read));
     }
@@ -207,7 +206,7 @@ std::unique_ptr<Dictionary> Reader::ReadDictionary(const json& value, const std:
     } else if (const json* art = Field(object, "art")) {
       Art holder;
       ReadItem(*art, holder, true, At(at, "art"));
-      std::unique_ptr<Art> copy = std::move(holder.children.front());
+      std::unique_ptr<Art> copy = holder.children.Release(*holder.children.front());
       copy->parent = nullptr;
       dictionary->entries[entry.key()] = std::shared_ptr<const Art>(std::move(copy));
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 // One art object of a document: its place in the tree, attributes, name,
 // identity, tags, dictionary and the data of its kind.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -14,8 +15,77 @@
 
 namespace hostapp {
 
+struct Art;
 struct Document;
 struct Layer;
+struct TagIndex;
+
+// A child as the child list hands it out: used like the owning pointer the
+// list keeps (child->name, *child, child.get()).
+class ChildRef {
+ public:
+  ChildRef() = default;
+  explicit ChildRef(Art* art) : art_(art) {}
+  Art* get() const { return art_; }
+  Art* operator->() const { return art_; }
+  Art& operator*() const { return *art_; }
+  operator Art*() const { return art_; }
+
+ private:
+  Art* art_ = nullptr;
+  friend class ChildList;
+};
+
+// The children of a container, front to back: a linked list the container
+// owns, so that inserting, moving and removing one child costs the same at
+// any size. Indexing walks from the front.
+class ChildList {
+ public:
+  class iterator {
+   public:
+    using value_type = ChildRef;
+    using difference_type = std::ptrdiff_t;
+    iterator() = default;
+    explicit iterator(Art* at) : at_(at) {}
+    // A reference into the iterator, so `auto&` loops work as over owners.
+    const ChildRef& operator*() const { return at_; }
+    iterator& operator++();
+    iterator operator++(int) {
+      iterator before = *this;
+      ++*this;
+      return before;
+    }
+    bool operator==(const iterator& other) const { return at_.get() == other.at_.get(); }
+
+   private:
+    ChildRef at_;
+  };
+
+  ChildList() = default;
+  ~ChildList();
+  ChildList(const ChildList&) = delete;
+  ChildList& operator=(const ChildList&) = delete;
+
+  iterator begin() const { return iterator(first_); }
+  iterator end() const { return iterator(); }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  ChildRef front() const { return ChildRef(first_); }
+  ChildRef back() const { return ChildRef(last_); }
+  ChildRef operator[](size_t index) const;
+
+  // Links `child` in front of `before` (at the back for null); the list
+  // owns it from now on. The caller sets the child's parent.
+  Art& Insert(std::unique_ptr<Art> child, Art* before);
+  void push_back(std::unique_ptr<Art> child);
+  // Unlinks `child`, handing ownership back.
+  std::unique_ptr<Art> Release(Art& child);
+
+ private:
+  Art* first_ = nullptr;
+  Art* last_ = nullptr;
+  size_t size_ = 0;
+};
 
 // The user attributes the model keeps; other bits are not stored.
 constexpr int32_t kStoredArtAttributes = kArtSelected | kArtLocked | kArtHidden | kArtIsClipMask | kArtIsTextWrap;
@@ -33,11 +103,17 @@ struct TextWrap {
 };
 
 struct Art {
+  Art();
+  ~Art();
+  Art(const Art&) = delete;
+  Art& operator=(const Art&) = delete;
+
   AIArtType type = kUnknownArt;
   Document* document = nullptr;  // null for detached copies held in dictionaries
   Art* parent = nullptr;         // the document's root above top-level layer groups
-  std::vector<std::unique_ptr<Art>> children;  // front to back
-  size_t indexInParent = 0;
+  ChildList children;            // front to back
+  Art* nextSibling = nullptr;    // kept by the parent's child list
+  Art* priorSibling = nullptr;
 
   int32_t attributes = 0;
   std::string name;  // empty: the host's default name
@@ -45,12 +121,14 @@ struct Art {
   TextWrap textWrap;
   std::optional<Uuid> uuid;
   std::vector<ArtTag> tags;  // in the order they were first set
+  mutable std::unique_ptr<TagIndex> tagIndex;  // see ArtTags.h; rebuilt when missing
   std::unique_ptr<Dictionary> dictionary;
   Layer* layer = nullptr;  // set on layer groups only
   ArtData data;
 
   uint64_t serial = 0;  // creation number within the document
   bool alive = true;    // false once disposed, with everything inside it
+  uintptr_t handleId = 0;  // the art's handle number once it has one
 
   bool IsLayerGroup() const { return layer != nullptr; }
   bool Has(int32_t attribute) const { return (attributes & attribute) != 0; }
@@ -63,6 +141,11 @@ struct Art {
     return std::get_if<Data>(&data);
   }
 };
+
+inline ChildList::iterator& ChildList::iterator::operator++() {
+  at_.art_ = at_->nextSibling;
+  return *this;
+}
 
 // The data a new art of the type starts with.
 ArtData DefaultArtData(AIArtType type);

@@ -16,7 +16,6 @@ std::unique_ptr<Art> DetachedCopy(const Art& source) {
   for (const auto& child : source.children) {
     auto childCopy = DetachedCopy(*child);
     childCopy->parent = copy.get();
-    childCopy->indexInParent = copy->children.size();
     copy->children.push_back(std::move(childCopy));
   }
   return copy;

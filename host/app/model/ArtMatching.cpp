@@ -6,10 +6,28 @@
 namespace hostapp {
 namespace {
 
-int32_t MatchAttributes(const Art& art) {
+bool TestsSelection(const std::vector<MatchSpec>& specs) {
+  for (const MatchSpec& spec : specs) {
+    if ((spec.whichAttr & kArtSelected) != 0) return true;
+  }
+  return false;
+}
+
+// A layer group counts as selected while it holds selected art; that scan
+// is only made for queries that test the selected bit.
+bool Matches(const Art& art, const std::vector<MatchSpec>& specs, bool testsSelection) {
   int32_t attributes = art.attributes;
-  if (art.IsLayerGroup() && HoldsSelectedArt(art)) attributes |= kArtSelected;
-  return attributes;
+  if (testsSelection && art.IsLayerGroup() && HoldsSelectedArt(art)) attributes |= kArtSelected;
+  for (const MatchSpec& spec : specs) {
+    if ((spec.type == kAnyArt || spec.type == art.type) && (attributes & spec.whichAttr) == spec.attr) return true;
+  }
+  return false;
+}
+
+void AppendMatches(Art& top, const std::vector<MatchSpec>& specs, bool testsSelection, std::vector<Art*>& matches) {
+  ForEachInSubtree(top, [&](Art& a) {
+    if (Matches(a, specs, testsSelection)) matches.push_back(&a);
+  });
 }
 
 // The group an editing mode narrows the document to, if any.
@@ -22,35 +40,25 @@ Art* ModeGroup(const Document& document) {
 }  // namespace
 
 bool MatchesAny(const Art& art, const std::vector<MatchSpec>& specs) {
-  const int32_t attributes = MatchAttributes(art);
-  for (const MatchSpec& spec : specs) {
-    if ((spec.type == kAnyArt || spec.type == art.type) && (attributes & spec.whichAttr) == spec.attr) return true;
-  }
-  return false;
+  return Matches(art, specs, TestsSelection(specs));
 }
 
 std::vector<Art*> MatchSubtree(Art& art, const std::vector<MatchSpec>& specs) {
   std::vector<Art*> matches;
-  WalkSubtree(art, [&](Art& a) {
-    if (MatchesAny(a, specs)) matches.push_back(&a);
-  });
+  AppendMatches(art, specs, TestsSelection(specs), matches);
   return matches;
 }
 
 std::vector<Art*> MatchDocument(const Document& document, const std::vector<MatchSpec>& specs) {
+  const bool testsSelection = TestsSelection(specs);
+  std::vector<Art*> matches;
   if (Art* group = ModeGroup(document)) {
-    std::vector<Art*> matches;
     if (Layer* layer = LayerOfArt(*group->parent)) matches.push_back(layer->group);
     matches.push_back(group);
-    for (const auto& child : group->children) {
-      for (Art* art : MatchSubtree(*child, specs)) matches.push_back(art);
-    }
+    for (const auto& child : group->children) AppendMatches(*child, specs, testsSelection, matches);
     return matches;
   }
-  std::vector<Art*> matches;
-  for (Art* art : DocumentOrder(document)) {
-    if (MatchesAny(*art, specs)) matches.push_back(art);
-  }
+  for (const auto& layerGroup : document.root->children) AppendMatches(*layerGroup, specs, testsSelection, matches);
   return matches;
 }
 

@@ -7,12 +7,19 @@
 namespace hostapp {
 
 struct TransformOptions {
-  bool objects = true;      // move the geometry
+  bool objects = true;      // move the geometry; containers pass the matrix down only then
   bool scaleLines = false;  // multiply stroke widths by lineScale
   double lineScale = 1;
 };
 
-void TransformArt(Art& art, const AIRealMatrix& matrix, const TransformOptions& options);
+enum class TransformResult {
+  Done,
+  BadMatrix,  // the matrix or the line scale is not finite, or the matrix flattens (determinant 0)
+  OffCanvas,  // a point, a stroke width or a placement would leave the finite canvas
+};
+
+// Checks the whole result first: anything but Done leaves the art as it was.
+TransformResult TransformArt(Art& art, const AIRealMatrix& matrix, const TransformOptions& options);
 
 // The matrix that applies `first`, then `then`.
 AIRealMatrix ConcatMatrices(const AIRealMatrix& first, const AIRealMatrix& then);

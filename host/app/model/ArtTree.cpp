@@ -4,19 +4,16 @@
 
 namespace hostapp {
 
-Art* NextSibling(const Art& art) {
-  if (art.parent == nullptr) return nullptr;
-  const auto& siblings = art.parent->children;
-  return art.indexInParent + 1 < siblings.size() ? siblings[art.indexInParent + 1].get() : nullptr;
-}
+Art* NextSibling(const Art& art) { return art.nextSibling; }
+Art* PriorSibling(const Art& art) { return art.priorSibling; }
+Art* FirstChild(const Art& art) { return art.children.front().get(); }
+Art* LastChild(const Art& art) { return art.children.back().get(); }
 
-Art* PriorSibling(const Art& art) {
-  if (art.parent == nullptr || art.indexInParent == 0) return nullptr;
-  return art.parent->children[art.indexInParent - 1].get();
+size_t IndexInParent(const Art& art) {
+  size_t index = 0;
+  for (const Art* a = art.priorSibling; a != nullptr; a = a->priorSibling) ++index;
+  return index;
 }
-
-Art* FirstChild(const Art& art) { return art.children.empty() ? nullptr : art.children.front().get(); }
-Art* LastChild(const Art& art) { return art.children.empty() ? nullptr : art.children.back().get(); }
 
 bool IsTopLevelLayerGroup(const Art& art) {
   return art.IsLayerGroup() && art.document != nullptr && art.parent == art.document->root.get();
@@ -44,33 +41,29 @@ bool IsWithin(const Art& art, const Art& ancestor) {
   return false;
 }
 
-void WalkSubtree(Art& top, const std::function<void(Art&)>& visit) {
-  visit(top);
-  for (const auto& child : top.children) WalkSubtree(*child, visit);
-}
+void WalkSubtree(Art& top, const std::function<void(Art&)>& visit) { ForEachInSubtree(top, visit); }
 
-void WalkSubtree(const Art& top, const std::function<void(const Art&)>& visit) {
-  visit(top);
-  for (const auto& child : top.children) WalkSubtree(static_cast<const Art&>(*child), visit);
-}
+void WalkSubtree(const Art& top, const std::function<void(const Art&)>& visit) { ForEachInSubtree(top, visit); }
 
 std::vector<Art*> SubtreeOrder(Art& top) {
   std::vector<Art*> order;
-  WalkSubtree(top, [&](Art& art) { order.push_back(&art); });
+  ForEachInSubtree(top, [&](Art& art) { order.push_back(&art); });
   return order;
 }
 
 std::vector<Art*> DocumentOrder(const Document& document) {
   std::vector<Art*> order;
   for (const auto& layerGroup : document.root->children) {
-    WalkSubtree(*layerGroup, [&](Art& art) { order.push_back(&art); });
+    ForEachInSubtree(*layerGroup, [&](Art& art) { order.push_back(&art); });
   }
   return order;
 }
 
 bool HoldsSelectedArt(const Art& art) {
+  bool found = false;
   for (const auto& child : art.children) {
-    if (child->Has(kArtSelected) || HoldsSelectedArt(*child)) return true;
+    ForEachInSubtree(*child, [&](const Art& a) { found = found || a.Has(kArtSelected); });
+    if (found) return true;
   }
   return false;
 }

@@ -13,6 +13,8 @@ Art* NextSibling(const Art& art);   // towards the back; null for the last
 Art* PriorSibling(const Art& art);  // towards the front; null for the first
 Art* FirstChild(const Art& art);
 Art* LastChild(const Art& art);
+// The art's place among its siblings, 0 for the frontmost; walks the list.
+size_t IndexInParent(const Art& art);
 
 // True for the top-level layer groups (their parent is the document's root).
 bool IsTopLevelLayerGroup(const Art& art);
@@ -22,6 +24,24 @@ Layer* LayerOfArt(const Art& art);
 Art* TopLevelGroupOf(Art& art);
 // True when `art` is `ancestor` or lies inside it.
 bool IsWithin(const Art& art, const Art& ancestor);
+
+// The art itself, then everything inside it, in document order; a loop
+// over the sibling links, so depth costs no stack. `visit` must not change
+// the tree.
+template <typename ArtT, typename Visit>
+void ForEachInSubtree(ArtT& top, Visit&& visit) {
+  ArtT* at = &top;
+  for (;;) {
+    visit(*at);
+    if (ArtT* child = at->children.front().get()) {
+      at = child;
+      continue;
+    }
+    while (at != &top && at->nextSibling == nullptr) at = at->parent;
+    if (at == &top) return;
+    at = at->nextSibling;
+  }
+}
 
 // The art itself, then everything inside it, in document order.
 void WalkSubtree(Art& top, const std::function<void(Art&)>& visit);

@@ -21,10 +21,6 @@ constexpr LayerColor kLayerColors[] = {
     {0, 0, 0},                         // black
 };
 
-void Renumber(Art& container, size_t from) {
-  for (size_t i = from; i < container.children.size(); ++i) container.children[i]->indexInParent = i;
-}
-
 }  // namespace
 
 Document::Document() : root(std::make_unique<Art>()) { root->document = this; }
@@ -90,23 +86,13 @@ void Document::Register(Art& art) {
 }
 
 Art& Document::Insert(std::unique_ptr<Art> art, const Place& place) {
-  Art& container = *place.container;
-  const size_t index = place.before != nullptr ? place.before->indexInParent : container.children.size();
-  art->parent = &container;
-  Art& inserted = *art;
-  container.children.insert(container.children.begin() + static_cast<std::ptrdiff_t>(index), std::move(art));
-  Renumber(container, index);
-  return inserted;
+  art->parent = place.container;
+  return place.container->children.Insert(std::move(art), place.before);
 }
 
 std::unique_ptr<Art> Document::Detach(Art& art) {
-  Art& container = *art.parent;
-  const size_t index = art.indexInParent;
-  std::unique_ptr<Art> owned = std::move(container.children[index]);
-  container.children.erase(container.children.begin() + static_cast<std::ptrdiff_t>(index));
-  Renumber(container, index);
+  std::unique_ptr<Art> owned = art.parent->children.Release(art);
   owned->parent = nullptr;
-  owned->indexInParent = 0;
   return owned;
 }
 
@@ -126,7 +112,6 @@ std::unique_ptr<Art> Document::BuildCopy(const Art& source) {
   for (const auto& child : source.children) {
     auto childCopy = BuildCopy(*child);
     childCopy->parent = copy.get();
-    childCopy->indexInParent = copy->children.size();
     copy->children.push_back(std::move(childCopy));
   }
   return copy;

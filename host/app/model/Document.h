@@ -41,6 +41,7 @@ struct Document {
   int16_t rulerUnits = kDefaultRulerUnits;  // AIDocumentRulerUnit
   int16_t colorModel = kDefaultColorModel;  // AIDocumentColorModel
   uint64_t redrawCount = 0;     // how often a command ended with a redraw
+  bool open = false;            // in the application's list of open documents
   std::vector<std::unique_ptr<Symbol>> symbols;  // in the symbol panel's order
   // Swatches, custom colours, gradients; patterns are named like symbols
   // and numbered from 1 in colours.

@@ -15,6 +15,7 @@ Document& DocumentList::New(const std::string& name, double width, double height
 
 Document& DocumentList::Add(std::unique_ptr<Document> document) {
   document->Attach(handles_);
+  document->open = true;
   documents_.push_back(std::move(document));
   current_ = documents_.back().get();
   return *current_;
@@ -24,6 +25,7 @@ bool DocumentList::Close(Document* document) {
   auto it = std::find_if(documents_.begin(), documents_.end(), [&](const auto& d) { return d.get() == document; });
   if (it == documents_.end()) return false;
   const bool wasCurrent = current_ == document;
+  document->open = false;
   closed_.push_back(std::move(*it));
   documents_.erase(it);
   if (wasCurrent) current_ = documents_.empty() ? nullptr : documents_.back().get();
@@ -40,15 +42,9 @@ bool DocumentList::Contains(const Document* document) const {
   return std::any_of(documents_.begin(), documents_.end(), [&](const auto& d) { return d.get() == document; });
 }
 
-Art* DocumentList::LiveArt(AIArtHandle handle) const {
-  Art* art = handles_.art.Resolve(handle);
-  return art != nullptr && art->alive && Contains(art->document) ? art : nullptr;
-}
-
 Layer* DocumentList::LiveLayer(AILayerHandle handle) const {
   Layer* layer = handles_.layers.Resolve(handle);
-  return layer != nullptr && layer->alive && layer->group != nullptr && Contains(layer->group->document) ? layer
-                                                                                                          : nullptr;
+  return layer != nullptr && layer->alive && layer->group != nullptr && layer->group->document->open ? layer : nullptr;
 }
 
 }  // namespace hostapp

@@ -32,7 +32,10 @@ class DocumentList {
   ModelHandles& Handles() { return handles_; }
   AIArtHandle HandleOf(Art* art) { return handles_.art.HandleOf(art); }
   AILayerHandle HandleOf(Layer* layer) { return handles_.layers.HandleOf(layer); }
-  Art* LiveArt(AIArtHandle handle) const;
+  Art* LiveArt(AIArtHandle handle) const {
+    Art* art = handles_.art.Resolve(handle);
+    return art != nullptr && art->alive && art->document->open ? art : nullptr;
+  }
   Layer* LiveLayer(AILayerHandle handle) const;
 
  private:

@@ -6,7 +6,7 @@ namespace hostapp {
 namespace {
 
 constexpr int kCounterBytes = 6;  // the last 12 hex digits
-constexpr size_t kTextLength = 36;
+constexpr size_t kTextLength = kUuidTextLength;
 
 bool IsDashPosition(size_t i) { return i == 8 || i == 13 || i == 18 || i == 23; }
 
@@ -42,16 +42,20 @@ std::optional<uint64_t> UuidCounter(const Uuid& uuid) {
   return counter;
 }
 
-std::string UuidText(const Uuid& uuid) {
+void WriteUuidText(const Uuid& uuid, char (&text)[kUuidTextLength]) {
   static constexpr char kDigits[] = "0123456789abcdef";
-  std::string text;
-  text.reserve(kTextLength);
+  size_t at = 0;
   for (size_t i = 0; i < uuid.size(); ++i) {
-    if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
-    text += kDigits[uuid[i] >> 4];
-    text += kDigits[uuid[i] & 0xf];
+    if (i == 4 || i == 6 || i == 8 || i == 10) text[at++] = '-';
+    text[at++] = kDigits[uuid[i] >> 4];
+    text[at++] = kDigits[uuid[i] & 0xf];
   }
-  return text;
+}
+
+std::string UuidText(const Uuid& uuid) {
+  char text[kUuidTextLength];
+  WriteUuidText(uuid, text);
+  return std::string(text, kUuidTextLength);
 }
 
 std::optional<Uuid> ParseUuid(const std::string& text) {

@@ -16,6 +16,9 @@ Uuid CounterUuid(uint64_t counter);
 std::optional<uint64_t> UuidCounter(const Uuid& uuid);
 // Canonical lower-case 8-4-4-4-12 text.
 std::string UuidText(const Uuid& uuid);
+constexpr size_t kUuidTextLength = 36;
+// The same text into a buffer of the caller.
+void WriteUuidText(const Uuid& uuid, char (&text)[kUuidTextLength]);
 // Reads 8-4-4-4-12 hex text (either case); nothing for anything else.
 std::optional<Uuid> ParseUuid(const std::string& text);
 

@@ -33,6 +33,7 @@ void PublishGroupSuite(SuiteRegistry&);
 void PublishPathSuite(SuiteRegistry&);
 void PublishShapeConstructionSuite(SuiteRegistry&);
 void PublishIntertwineSuite(SuiteRegistry&);
+void PublishHardSoftSuite(SuiteRegistry&);
 // Paint
 void PublishSwatchListSuite(SuiteRegistry&);
 void PublishSwatchLibrariesSuite(SuiteRegistry&);
@@ -51,6 +52,7 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishIsolationModeSuite, PublishPatternSuite,    PublishEnvelopeSuite,
       PublishRealMathSuite,   PublishArtboardSuite,      PublishDocumentSuite,      PublishTransformArtSuite,
       PublishGroupSuite,      PublishPathSuite,          PublishShapeConstructionSuite, PublishIntertwineSuite,
+      PublishHardSoftSuite,
       // Paint
       PublishSwatchListSuite, PublishSwatchLibrariesSuite, PublishCustomColorSuite, PublishColorConversionSuite,
       PublishColorSuite,

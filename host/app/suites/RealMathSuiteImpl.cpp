@@ -63,10 +63,14 @@ void AIRealRectInset(AIRealRect* r, AIReal h, AIReal v) {
 
 AIBoolean AIRealRectEmpty(const AIRealRect* r) { return r != nullptr && geometry::IsEmpty(ToRect(*r)); }
 
+void AIRealMatrixSetIdentity(AIRealMatrix* m) {
+  if (m != nullptr) *m = AIRealMatrix{};
+}
+
 const AIRealMathSuite kSuite = {AIRealRectUnion,        AIRealMatrixSetTranslate, AIRealMatrixSetScale,
                                 AIRealMatrixSetRotate,  AIRealMatrixConcatTranslate, AIRealMatrixConcat,
                                 AIRealMatrixXformPoint, AIRealPointInRect,        AIRealRectOverlap,
-                                AIRealRectInset,        AIRealRectEmpty};
+                                AIRealRectInset,        AIRealRectEmpty,          AIRealMatrixSetIdentity};
 
 }  // namespace
 

@@ -158,7 +158,6 @@ AIErr RemoveSwatch(AISwatchListRef list, AISwatchRef swatch, AIBoolean deleteCus
   if (wanted == nullptr) return kStaleHandleErr;
   const Color color = wanted->color;
   if (!place.list->Remove(wanted)) return kNotFoundErr;
-  App().Paint().swatches.Retire(wanted);
   if (deleteCustomColor && color.kind == ColorKind::Custom) {
     bool held = false;
     for (const auto& s : place.list->swatches) held = held || (s->color.kind == ColorKind::Custom && s->color.ref == color.ref);

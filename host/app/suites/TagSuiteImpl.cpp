@@ -1,8 +1,6 @@
 #include "suites/TagSuite.h"
 
-#include <algorithm>
-#include <cstring>
-
+#include "model/ArtTags.h"
 #include "suites/SuiteSupport.h"
 
 namespace hostapp {
@@ -10,8 +8,24 @@ namespace {
 
 Art* Live(AIArtHandle art) { return App().Documents().LiveArt(art); }
 
-std::vector<ArtTag>::iterator FindTag(Art& art, const char* name) {
-  return std::find_if(art.tags.begin(), art.tags.end(), [&](const ArtTag& tag) { return tag.name == name; });
+bool SameText(const std::string& text, const char* other) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != other[i]) return false;
+  }
+  return other[text.size()] == '\0';
+}
+
+// The tag named `name`. A name that GetNthTag handed out points into the
+// art's own tag list and is found without comparing text.
+size_t TagPosition(const Art& art, const char* name) {
+  const auto* first = reinterpret_cast<const char*>(art.tags.data());
+  const auto* last = reinterpret_cast<const char*>(art.tags.data() + art.tags.size());
+  const auto address = reinterpret_cast<uintptr_t>(name);
+  if (address >= reinterpret_cast<uintptr_t>(first) && address < reinterpret_cast<uintptr_t>(last)) {
+    const size_t position = (address - reinterpret_cast<uintptr_t>(first)) / sizeof(ArtTag);
+    if (art.tags[position].name.c_str() == name) return position;
+  }
+  return FindArtTag(art, name);
 }
 
 AIErr SetTag(AIArtHandle art, const char* name, const char* type, const char* value) {
@@ -19,13 +33,7 @@ AIErr SetTag(AIArtHandle art, const char* name, const char* type, const char* va
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
   if (name == nullptr || *name == '\0' || type == nullptr || value == nullptr) return kBadParameterErr;
-  auto it = FindTag(*a, name);
-  if (it != a->tags.end()) {
-    it->type = type;
-    it->value = value;
-  } else {
-    a->tags.push_back(ArtTag{name, type, value});
-  }
+  SetArtTag(*a, name, type, value);
   return kNoErr;
 }
 
@@ -34,10 +42,11 @@ AIErr GetTag(AIArtHandle art, const char* name, const char* type, AIUnicodeStrin
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
   if (name == nullptr || type == nullptr) return kBadParameterErr;
-  auto it = FindTag(*a, name);
-  if (it == a->tags.end()) return kNotFoundErr;
-  if (it->type != type) return kBadParameterErr;
-  return App().AssignString(value, it->value) ? kNoErr : kBadParameterErr;
+  const size_t position = TagPosition(*a, name);
+  if (position == std::string::npos) return kNotFoundErr;
+  const ArtTag& tag = a->tags[position];
+  if (!SameText(tag.type, type)) return kBadParameterErr;
+  return App().AssignString(value, tag.value) ? kNoErr : kBadParameterErr;
 }
 
 AIErr RemoveTag(AIArtHandle art, const char* name) {
@@ -45,9 +54,9 @@ AIErr RemoveTag(AIArtHandle art, const char* name) {
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
   if (name == nullptr) return kBadParameterErr;
-  auto it = FindTag(*a, name);
-  if (it == a->tags.end()) return kNotFoundErr;
-  a->tags.erase(it);
+  const size_t position = TagPosition(*a, name);
+  if (position == std::string::npos) return kNotFoundErr;
+  RemoveArtTagAt(*a, position);
   return kNoErr;
 }
 

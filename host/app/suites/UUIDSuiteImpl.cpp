@@ -22,7 +22,9 @@ AIErr UUIDToString(const AIUUID* uuid, AIUnicodeStringRef text) {
   if (uuid == nullptr) return kBadParameterErr;
   Uuid bytes;
   std::copy(uuid->bytes, uuid->bytes + bytes.size(), bytes.begin());
-  return App().AssignString(text, UuidText(bytes)) ? kNoErr : kBadParameterErr;
+  char written[kUuidTextLength];
+  WriteUuidText(bytes, written);
+  return App().AssignString(text, std::string_view(written, kUuidTextLength)) ? kNoErr : kBadParameterErr;
 }
 
 const AIUUIDSuite kSuite = {GetArtUUID, UUIDToString};

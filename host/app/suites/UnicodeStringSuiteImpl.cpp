@@ -16,11 +16,6 @@ bool KnownEncoding(ai_int32 encoding) {
 
 HostString* Get(AIUnicodeStringRef string) { return App().Strings().Resolve(string); }
 
-AIErr Changed(HostString* s) {
-  UnitsChanged(*s);
-  return kNoErr;
-}
-
 AIErr NewFromBytes(const char* bytes, size_t length, ai_int32 encoding, AIUnicodeStringRef* string) {
   HOST_FAULT(kAIUnicodeStringSuite, "NewFromBytes");
   if (string == nullptr || (bytes == nullptr && length > 0) || !KnownEncoding(encoding)) return kBadParameterErr;
@@ -34,7 +29,7 @@ AIErr NewFromUTF16(const uint16_t* units, size_t length, AIUnicodeStringRef* str
   HOST_FAULT(kAIUnicodeStringSuite, "NewFromUTF16");
   if (string == nullptr || (units == nullptr && length > 0)) return kBadParameterErr;
   auto s = std::make_unique<HostString>();
-  if (length > 0) s->units.assign(reinterpret_cast<const char16_t*>(units), length);
+  if (length > 0) MutableUnits(*s).assign(reinterpret_cast<const char16_t*>(units), length);
   *string = App().Strings().Add(std::move(s));
   return kNoErr;
 }
@@ -48,9 +43,7 @@ AIErr Assign(AIUnicodeStringRef target, AIUnicodeStringRef source) {
   HostString* t = Get(target);
   HostString* s = Get(source);
   if (t == nullptr || s == nullptr) return kBadParameterErr;
-  t->units = s->units;
-  t->bytes = s->bytes;
-  t->bytesValid = s->bytesValid;
+  if (t != s) *t = *s;
   return kNoErr;
 }
 
@@ -59,22 +52,24 @@ AIErr Append(AIUnicodeStringRef string, AIUnicodeStringRef tail) {
   HostString* s = Get(string);
   HostString* t = Get(tail);
   if (s == nullptr || t == nullptr) return kBadParameterErr;
-  s->units += t->units;
-  return Changed(s);
+  const std::u16string tailUnits = HostStringUnits(*t);  // a copy: the tail may be the string
+  MutableUnits(*s) += tailUnits;
+  return kNoErr;
 }
 
 AIErr Length(AIUnicodeStringRef string, size_t* length) {
   HostString* s = Get(string);
   if (s == nullptr || length == nullptr) return kBadParameterErr;
-  *length = s->units.size();
+  *length = HostStringUnits(*s).size();
   return kNoErr;
 }
 
 AIErr GetUTF16(AIUnicodeStringRef string, const uint16_t** units, size_t* length) {
   HostString* s = Get(string);
   if (s == nullptr || units == nullptr || length == nullptr) return kBadParameterErr;
-  *units = reinterpret_cast<const uint16_t*>(s->units.c_str());
-  *length = s->units.size();
+  const std::u16string& text = HostStringUnits(*s);
+  *units = reinterpret_cast<const uint16_t*>(text.c_str());
+  *length = text.size();
   return kNoErr;
 }
 
@@ -92,7 +87,7 @@ AIErr FindSubstring(AIUnicodeStringRef string, AIUnicodeStringRef needle, size_t
   HostString* s = Get(string);
   HostString* n = Get(needle);
   if (s == nullptr || n == nullptr || position == nullptr) return kBadParameterErr;
-  const size_t found = s->units.find(n->units, from);
+  const size_t found = HostStringUnits(*s).find(HostStringUnits(*n), from);
   *position = found == std::u16string::npos ? kAIUnicodeStringNpos : found;
   return kNoErr;
 }
@@ -100,9 +95,9 @@ AIErr FindSubstring(AIUnicodeStringRef string, AIUnicodeStringRef needle, size_t
 AIErr Substring(AIUnicodeStringRef string, size_t start, size_t count, AIUnicodeStringRef* result) {
   HOST_FAULT(kAIUnicodeStringSuite, "Substring");
   HostString* s = Get(string);
-  if (s == nullptr || result == nullptr || start > s->units.size()) return kBadParameterErr;
+  if (s == nullptr || result == nullptr || start > HostStringUnits(*s).size()) return kBadParameterErr;
   auto sub = std::make_unique<HostString>();
-  sub->units = s->units.substr(start, count);
+  MutableUnits(*sub) = s->units.substr(start, count);
   *result = App().Strings().Add(std::move(sub));
   return kNoErr;
 }
@@ -111,15 +106,16 @@ AIErr ToLower(AIUnicodeStringRef string) {
   HOST_FAULT(kAIUnicodeStringSuite, "ToLower");
   HostString* s = Get(string);
   if (s == nullptr) return kBadParameterErr;
-  s->units = LowerCase(s->units);
-  return Changed(s);
+  std::u16string& units = MutableUnits(*s);
+  units = LowerCase(units);
+  return kNoErr;
 }
 
 AIErr Compare(AIUnicodeStringRef a, AIUnicodeStringRef b, ai_int32* order) {
   HostString* x = Get(a);
   HostString* y = Get(b);
   if (x == nullptr || y == nullptr || order == nullptr) return kBadParameterErr;
-  const int c = x->units.compare(y->units);
+  const int c = HostStringUnits(*x).compare(HostStringUnits(*y));
   *order = c < 0 ? -1 : (c > 0 ? 1 : 0);
   return kNoErr;
 }

@@ -1,0 +1,9 @@
+#pragma once
+// Name parts that come from the document or the system (artboard names, the
+// user's and the computer's names) go into folder and file names; they must
+// not be able to name another folder.
+#include <string>
+
+// "/", "\", ":" and control characters become "_"; a text that is "." or
+// ".." becomes as many "_". Everything else, UTF-8 included, stays.
+std::string PathSafeNamePart(const std::string& text);
