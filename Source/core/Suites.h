@@ -29,6 +29,9 @@
 #include "suites/RealMathSuite.h"
 #include "suites/ShapeConstructionSuite.h"
 #include "suites/TransformArtSuite.h"
+// Documents
+#include "suites/CloudDocumentSuite.h"
+#include "suites/UserInteractionSuite.h"
 // Paint
 #include "suites/ColorConversionSuite.h"
 #include "suites/ColorSuite.h"
@@ -65,6 +68,9 @@ extern const AIPathSuite* sAIPath;
 extern const AIShapeConstructionSuite* sAIShapeConstruction;
 extern const AIIntertwineSuite* sAIIntertwine;
 extern const AIHardSoftSuite* sAIHardSoft;
+// Documents
+extern const AICloudDocumentSuite* sAICloudDocument;
+extern const ASUserInteractionSuite* sASUserInteraction;
 // Paint
 extern const AISwatchListSuite* sAISwatchList;
 extern const AISwatchLibrariesSuite* sAISwatchLibraries;

@@ -43,6 +43,12 @@ struct Document {
   uint64_t redrawCount = 0;     // how often a command ended with a redraw
   bool open = false;            // in the application's list of open documents
   std::vector<std::unique_ptr<Symbol>> symbols;  // in the symbol panel's order
+  std::vector<std::unique_ptr<Symbol>> removedSymbols;  // kept so stale handles never dangle
+  bool modified = false;  // changed since it was opened or saved in place
+  std::unique_ptr<Dictionary> dictionary;  // the document dictionary; made on first use
+  // A cloud document's name in the cloud store (its file is
+  // <cloud root>/<cloudName>.aic); empty for a local document.
+  std::string cloudName;
   // Swatches, custom colours, gradients; patterns are named like symbols
   // and numbered from 1 in colours.
   DocumentPaint paint;

@@ -34,6 +34,8 @@ void PublishPathSuite(SuiteRegistry&);
 void PublishShapeConstructionSuite(SuiteRegistry&);
 void PublishIntertwineSuite(SuiteRegistry&);
 void PublishHardSoftSuite(SuiteRegistry&);
+void PublishUserInteractionSuite(SuiteRegistry&);
+void PublishCloudDocumentSuite(SuiteRegistry&);
 // Paint
 void PublishSwatchListSuite(SuiteRegistry&);
 void PublishSwatchLibrariesSuite(SuiteRegistry&);
@@ -53,6 +55,7 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishRealMathSuite,   PublishArtboardSuite,      PublishDocumentSuite,      PublishTransformArtSuite,
       PublishGroupSuite,      PublishPathSuite,          PublishShapeConstructionSuite, PublishIntertwineSuite,
       PublishHardSoftSuite,
+      PublishUserInteractionSuite, PublishCloudDocumentSuite,
       // Paint
       PublishSwatchListSuite, PublishSwatchLibrariesSuite, PublishCustomColorSuite, PublishColorConversionSuite,
       PublishColorSuite,
