@@ -18,6 +18,7 @@ class ModelHandles;
 
 struct Symbol {
   std::string name;
+  bool alive = true;  // false once deleted; its handle is stale then
 };
 
 constexpr int16_t kDefaultRulerUnits = 3;  // points

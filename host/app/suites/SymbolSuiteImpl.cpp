@@ -10,6 +10,11 @@
 namespace hostapp {
 namespace {
 
+Symbol* LiveSymbol(AIPatternHandle handle) {
+  Symbol* symbol = App().SymbolHandles().Resolve(handle);
+  return symbol != nullptr && symbol->alive ? symbol : nullptr;
+}
+
 AIErr CountSymbolPatterns(ai_int32* count, AIBoolean) {
   HOST_FAULT(kAISymbolSuite, "CountSymbolPatterns");
   if (count == nullptr) return kBadParameterErr;
@@ -31,7 +36,7 @@ AIErr GetNthSymbolPattern(ai_int32 index, AIPatternHandle* symbol, AIBoolean) {
 
 AIErr GetSymbolPatternName(AIPatternHandle symbol, AIUnicodeStringRef name) {
   HOST_FAULT(kAISymbolSuite, "GetSymbolPatternName");
-  Symbol* s = App().SymbolHandles().Resolve(symbol);
+  Symbol* s = LiveSymbol(symbol);
   if (s == nullptr) return kStaleHandleErr;
   HostString* target = App().Strings().Resolve(name);
   if (target == nullptr) return kBadParameterErr;
@@ -68,12 +73,13 @@ AIErr GetUsedPatterns(AIArtHandle art, ai_int16, ai_int32, ai_int32, AIPatternHa
 
 AIErr DeleteSymbolPattern(AIPatternHandle symbol) {
   HOST_FAULT(kAISymbolSuite, "DeleteSymbolPattern");
-  Symbol* s = App().SymbolHandles().Resolve(symbol);
+  Symbol* s = LiveSymbol(symbol);
   if (s == nullptr) return kStaleHandleErr;
   for (size_t i = 0; i < App().Documents().Count(); ++i) {
     Document* d = App().Documents().At(i);
     auto it = std::find_if(d->symbols.begin(), d->symbols.end(), [&](const auto& own) { return own.get() == s; });
     if (it == d->symbols.end()) continue;
+    s->alive = false;
     d->removedSymbols.push_back(std::move(*it));
     d->symbols.erase(it);
     return kNoErr;
