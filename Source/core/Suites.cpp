@@ -30,6 +30,11 @@ const AIHardSoftSuite* sAIHardSoft = nullptr;
 // Documents
 const AICloudDocumentSuite* sAICloudDocument = nullptr;
 const ASUserInteractionSuite* sASUserInteraction = nullptr;
+// Structure
+const AIPathfinderSuite* sAIPathfinder = nullptr;
+const AIPathStyleSuite* sAIPathStyle = nullptr;
+// Text
+const AITextFrameSuite* sAITextFrame = nullptr;
 // Paint
 const AISwatchListSuite* sAISwatchList = nullptr;
 const AISwatchLibrariesSuite* sAISwatchLibraries = nullptr;
@@ -81,6 +86,11 @@ ImportSuite gImportSuites[] = {
     // Documents
     {kAICloudDocumentSuite, kAICloudDocumentSuiteVersion, Slot(sAICloudDocument)},
     {kASUserInteractionSuite, kASUserInteractionSuiteVersion, Slot(sASUserInteraction)},
+    // Structure
+    {kAIPathfinderSuite, kAIPathfinderSuiteVersion, Slot(sAIPathfinder)},
+    {kAIPathStyleSuite, kAIPathStyleSuiteVersion, Slot(sAIPathStyle)},
+    // Text
+    {kAITextFrameSuite, kAITextFrameSuiteVersion, Slot(sAITextFrame)},
     // Paint
     {kAISwatchListSuite, kAISwatchListSuiteVersion, Slot(sAISwatchList)},
     {kAISwatchLibrariesSuite, kAISwatchLibrariesSuiteVersion, Slot(sAISwatchLibraries)},

@@ -36,6 +36,9 @@ void PublishIntertwineSuite(SuiteRegistry&);
 void PublishHardSoftSuite(SuiteRegistry&);
 void PublishUserInteractionSuite(SuiteRegistry&);
 void PublishCloudDocumentSuite(SuiteRegistry&);
+void PublishPathfinderSuite(SuiteRegistry&);
+void PublishPathStyleSuite(SuiteRegistry&);
+void PublishTextFrameSuite(SuiteRegistry&);
 // Paint
 void PublishSwatchListSuite(SuiteRegistry&);
 void PublishSwatchLibrariesSuite(SuiteRegistry&);
@@ -56,6 +59,7 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishGroupSuite,      PublishPathSuite,          PublishShapeConstructionSuite, PublishIntertwineSuite,
       PublishHardSoftSuite,
       PublishUserInteractionSuite, PublishCloudDocumentSuite,
+      PublishPathfinderSuite, PublishPathStyleSuite, PublishTextFrameSuite,
       // Paint
       PublishSwatchListSuite, PublishSwatchLibrariesSuite, PublishCustomColorSuite, PublishColorConversionSuite,
       PublishColorSuite,
