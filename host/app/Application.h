@@ -17,6 +17,7 @@
 #include "color/PaintHandles.h"
 #include "color/SwatchLibraries.h"
 #include "model/DocumentList.h"
+#include "text/EngineObjects.h"
 #include "plugins/LoadedPlugin.h"
 #include "suites/AITypes.h"
 
@@ -125,6 +126,9 @@ class Application {
   // Replaces the text of an existing string; false for an unknown one.
   bool AssignString(AIUnicodeStringRef string, std::string_view utf8);
 
+  // The text engine's objects handed to plug-ins.
+  TextEngineObjects& TextObjects() { return textObjects_; }
+
   // Application context and undo.
   std::vector<SPPluginRef>& ContextStack() { return contextStack_; }
   int UndoKind() const { return undoKind_; }
@@ -151,6 +155,7 @@ class Application {
   SwatchLibraries swatchLibraries_;
   OwningHandleTable<AIUnicodeStringRef, HostString> strings_;
   OwningHandleTable<AIFilePathRef, HostFilePath> filePaths_;
+  TextEngineObjects textObjects_;
   std::vector<std::unique_ptr<SPPlugin>> plugins_;
   std::vector<std::unique_ptr<Notifier>> notifiers_;  // in the order they were added
   HandleTable<AINotifierHandle, Notifier> notifierHandles_;

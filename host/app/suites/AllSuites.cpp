@@ -38,7 +38,13 @@ void PublishUserInteractionSuite(SuiteRegistry&);
 void PublishCloudDocumentSuite(SuiteRegistry&);
 void PublishPathfinderSuite(SuiteRegistry&);
 void PublishPathStyleSuite(SuiteRegistry&);
+// Text
 void PublishTextFrameSuite(SuiteRegistry&);
+void PublishATETextUtilSuite(SuiteRegistry&);
+void PublishATETextRangeSuite(SuiteRegistry&);
+void PublishATEStorySuite(SuiteRegistry&);
+void PublishATETextFrameSuite(SuiteRegistry&);
+void PublishFontSuite(SuiteRegistry&);
 // Paint
 void PublishSwatchListSuite(SuiteRegistry&);
 void PublishSwatchLibrariesSuite(SuiteRegistry&);
@@ -59,7 +65,10 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishGroupSuite,      PublishPathSuite,          PublishShapeConstructionSuite, PublishIntertwineSuite,
       PublishHardSoftSuite,
       PublishUserInteractionSuite, PublishCloudDocumentSuite,
-      PublishPathfinderSuite, PublishPathStyleSuite, PublishTextFrameSuite,
+      PublishPathfinderSuite, PublishPathStyleSuite,
+      // Text
+      PublishTextFrameSuite,  PublishATETextUtilSuite,   PublishATETextRangeSuite,  PublishATEStorySuite,
+      PublishATETextFrameSuite, PublishFontSuite,
       // Paint
       PublishSwatchListSuite, PublishSwatchLibrariesSuite, PublishCustomColorSuite, PublishColorConversionSuite,
       PublishColorSuite,
