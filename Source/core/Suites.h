@@ -35,6 +35,8 @@
 // Structure: groups, compound paths, pathfinder
 #include "suites/PathStyleSuite.h"
 #include "suites/PathfinderSuite.h"
+#include "suites/ExpandSuite.h"
+#include "suites/ArtStyleSuite.h"
 // Text
 #include "suites/TextFrameSuite.h"
 
@@ -73,6 +75,8 @@ extern const ASUserInteractionSuite* sASUserInteraction;
 // Structure
 extern const AIPathfinderSuite* sAIPathfinder;
 extern const AIPathStyleSuite* sAIPathStyle;
+extern const AIExpandSuite* sAIExpand;
+extern const AIArtStyleSuite* sAIArtStyle;
 // Text
 extern const AITextFrameSuite* sAITextFrame;
 }

@@ -39,6 +39,8 @@ void PublishCloudDocumentSuite(SuiteRegistry&);
 void PublishPathfinderSuite(SuiteRegistry&);
 void PublishPathStyleSuite(SuiteRegistry&);
 void PublishTextFrameSuite(SuiteRegistry&);
+void PublishExpandSuite(SuiteRegistry&);
+void PublishArtStyleSuite(SuiteRegistry&);
 
 void PublishAllSuites(SuiteRegistry& registry) {
   using Publisher = void (*)(SuiteRegistry&);
@@ -53,7 +55,7 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishGroupSuite,      PublishPathSuite,          PublishShapeConstructionSuite, PublishIntertwineSuite,
       PublishHardSoftSuite,
       PublishUserInteractionSuite, PublishCloudDocumentSuite,
-      PublishPathfinderSuite, PublishPathStyleSuite, PublishTextFrameSuite,
+      PublishPathfinderSuite, PublishPathStyleSuite, PublishTextFrameSuite, PublishExpandSuite, PublishArtStyleSuite,
   };
   for (Publisher publish : kPublishers) publish(registry);
 }
