@@ -37,6 +37,8 @@ const AIExpandSuite* sAIExpand = nullptr;
 const AIArtStyleSuite* sAIArtStyle = nullptr;
 // Text
 const AITextFrameSuite* sAITextFrame = nullptr;
+const AIATETextUtilSuite* sAIATETextUtil = nullptr;
+const AIFontSuite* sAIFont = nullptr;
 }
 
 namespace {
@@ -89,6 +91,11 @@ ImportSuite gImportSuites[] = {
     {kAIArtStyleSuite, kAIArtStyleSuiteVersion, Slot(sAIArtStyle)},
     // Text
     {kAITextFrameSuite, kAITextFrameSuiteVersion, Slot(sAITextFrame)},
+    {kAIATETextUtilSuite, kAIATETextUtilSuiteVersion, Slot(sAIATETextUtil)},
+    {kAIFontSuite, kAIFontSuiteVersion, Slot(sAIFont)},
+    {kATETextRangeSuite, kATETextRangeSuiteVersion, Slot(sATETextRange)},
+    {kATEStorySuite, kATEStorySuiteVersion, Slot(sATEStory)},
+    {kATETextFrameSuite, kATETextFrameSuiteVersion, Slot(sATETextFrame)},
 };
 const size_t gImportSuitesCount = sizeof(gImportSuites) / sizeof(gImportSuites[0]);
 

@@ -38,6 +38,9 @@
 #include "suites/ExpandSuite.h"
 #include "suites/ArtStyleSuite.h"
 // Text
+#include "sdk/TextEngine.h"
+#include "suites/ATETextUtilSuite.h"
+#include "suites/FontSuite.h"
 #include "suites/TextFrameSuite.h"
 
 extern "C" {
@@ -77,8 +80,10 @@ extern const AIPathfinderSuite* sAIPathfinder;
 extern const AIPathStyleSuite* sAIPathStyle;
 extern const AIExpandSuite* sAIExpand;
 extern const AIArtStyleSuite* sAIArtStyle;
-// Text
+// Text (the kit's engine suites are declared in sdk/TextEngine.h)
 extern const AITextFrameSuite* sAITextFrame;
+extern const AIATETextUtilSuite* sAIATETextUtil;
+extern const AIFontSuite* sAIFont;
 }
 
 // The plug-in's own suite list, acquired by PostStartup.

@@ -38,9 +38,15 @@ void PublishUserInteractionSuite(SuiteRegistry&);
 void PublishCloudDocumentSuite(SuiteRegistry&);
 void PublishPathfinderSuite(SuiteRegistry&);
 void PublishPathStyleSuite(SuiteRegistry&);
+// Text
 void PublishTextFrameSuite(SuiteRegistry&);
 void PublishExpandSuite(SuiteRegistry&);
 void PublishArtStyleSuite(SuiteRegistry&);
+void PublishATETextUtilSuite(SuiteRegistry&);
+void PublishATETextRangeSuite(SuiteRegistry&);
+void PublishATEStorySuite(SuiteRegistry&);
+void PublishATETextFrameSuite(SuiteRegistry&);
+void PublishFontSuite(SuiteRegistry&);
 
 void PublishAllSuites(SuiteRegistry& registry) {
   using Publisher = void (*)(SuiteRegistry&);
@@ -55,7 +61,10 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishGroupSuite,      PublishPathSuite,          PublishShapeConstructionSuite, PublishIntertwineSuite,
       PublishHardSoftSuite,
       PublishUserInteractionSuite, PublishCloudDocumentSuite,
-      PublishPathfinderSuite, PublishPathStyleSuite, PublishTextFrameSuite, PublishExpandSuite, PublishArtStyleSuite,
+      PublishPathfinderSuite, PublishPathStyleSuite, PublishExpandSuite, PublishArtStyleSuite,
+      // Text
+      PublishTextFrameSuite,  PublishATETextUtilSuite,   PublishATETextRangeSuite,  PublishATEStorySuite,
+      PublishATETextFrameSuite, PublishFontSuite,
   };
   for (Publisher publish : kPublishers) publish(registry);
 }
