@@ -30,7 +30,6 @@ PENDING_COMMAND(GetFontList, "getFontList")
 PENDING_COMMAND(GetGraphicStyle, "getGraphicStyle")
 PENDING_COMMAND(GetTextStyle, "getTextStyle")
 PENDING_COMMAND(GroupObjects, "groupObjects")
-PENDING_COMMAND(ListUndoPoints, "listUndoPoints")
 PENDING_COMMAND(MakeClipGroup, "makeClipGroup")
 PENDING_COMMAND(MakeCompoundPath, "makeCompoundPath")
 PENDING_COMMAND(MakeSwatch, "makeSwatch")
@@ -43,9 +42,7 @@ PENDING_COMMAND(ReduceToBasicAppearance, "reduceToBasicAppearance")
 PENDING_COMMAND(ReleaseClipGroup, "releaseClipGroup")
 PENDING_COMMAND(ReleaseCompoundPath, "releaseCompoundPath")
 PENDING_COMMAND(SetObjectAttributes, "setObjectAttributes")
-PENDING_COMMAND(StartContext, "startContext")
 PENDING_COMMAND(Text, "text")
-PENDING_COMMAND(UndoChanges, "undoChanges")
 
 ai::UnicodeString TeskUtilsPlugin::ApplyPaint(const ai::UnicodeString&) {
   return ai::UnicodeString(NotBuiltYet("applyPaint"));
