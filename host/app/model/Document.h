@@ -10,6 +10,7 @@
 #include "model/Artboards.h"
 #include "model/Layer.h"
 #include "model/Placement.h"
+#include "model/XmpPacket.h"
 
 namespace hostapp {
 
@@ -39,6 +40,7 @@ struct DocumentContent {
   double scale = 1;  // large-canvas documents measure in units of `scale` points
   int16_t rulerUnits = kDefaultRulerUnits;  // AIDocumentRulerUnit
   int16_t colorModel = kDefaultColorModel;  // AIDocumentColorModel
+  std::string xmpPacket = DefaultXmpPacket();  // empty after a set without a packet
   std::vector<Symbol*> symbols;             // in the symbol panel's order; owned by the document
   DeepPointer<Dictionary> dictionary;       // the document dictionary; made on first use
   Layer* currentLayer = nullptr;

@@ -4,6 +4,7 @@
 
 #include "files/DocumentFiles.h"
 #include "model/UndoHistory.h"
+#include "suites/DocumentXap.h"
 #include "suites/SuiteSupport.h"
 
 namespace hostapp {
@@ -190,7 +191,9 @@ const AIDocumentSuite kSuite = {GetDocument,
                                 WriteDocument,
                                 GetDictionary,
                                 Undo,
-                                Redo};
+                                Redo,
+                                GetDocumentXAP,
+                                SetDocumentXAP};
 
 }  // namespace
 
