@@ -11,6 +11,7 @@
 #include "model/Layer.h"
 #include "model/Placement.h"
 #include "model/XmpPacket.h"
+#include "text/TextResources.h"
 
 namespace hostapp {
 
@@ -74,6 +75,10 @@ struct Document : DocumentContent {
   // Every symbol made; deleted ones stay so stale handles never dangle.
   std::vector<std::unique_ptr<Symbol>> symbolStore;
 
+  // Named text styles; every story of the document lives in its frames.
+  TextResources textResources;
+  uint64_t textLayouts = 0;  // how many story layouts were made
+
   // Undo recording. Every change of the document's state goes through
   // these (or through the edits below, which call them) before it is made:
   // the running transaction copies what is changed the first time.
@@ -104,6 +109,10 @@ struct Document : DocumentContent {
   // Removes the art with its subtree; every art in it stops being alive,
   // layers in it are deleted. True when selected art went.
   bool Dispose(Art& art);
+
+  // The path object of an area or path text frame: a path art outside the
+  // tree, with a handle like any art.
+  std::shared_ptr<Art> NewPathObject(Art& frame, PathData path);
 
   // attributes = (attributes & ~mask) | (value & mask) over the stored
   // bits; true when the selected bit changed.
