@@ -52,6 +52,10 @@ void Document::EditContent() {
   if (history_) history_->RecordContent();
 }
 
+void Document::EditStory(const std::shared_ptr<Story>& story) {
+  if (history_) history_->RecordStory(story);
+}
+
 std::vector<Layer*> Document::TopLevelLayers() const {
   std::vector<Layer*> result;
   for (const auto& group : root->children) result.push_back(group->layer);
@@ -206,7 +210,10 @@ bool Document::Dispose(Art& art) {
     if (&a == isolatedArt) isolatedArt = nullptr;
     if (&a == patternArt) patternArt = nullptr;
     if (&a == insertionPoint) insertionPoint = nullptr;
-    if (a.As<TextFrameData>() != nullptr) LeaveStory(a);
+    if (auto* frame = a.As<TextFrameData>(); frame != nullptr && frame->story) {
+      EditStory(frame->story);
+      LeaveStory(a);
+    }
   });
   Art* parent = art.parent;
   Art* before = art.nextSibling;

@@ -85,6 +85,7 @@ struct Document : DocumentContent {
   void Edit(Art& art);
   void Edit(Layer& layer);
   void EditContent();
+  void EditStory(const std::shared_ptr<Story>& story);
   UndoHistory& History() { return *history_; }
   // Whether a symbol is in the document's symbol list.
   bool HoldsSymbol(const Symbol* symbol) const;

@@ -14,6 +14,7 @@ bool SetSubtreeAlive(Art& art, bool alive) {
   ForEachInSubtree(art, [&](Art& a) {
     a.alive = alive;
     if (a.IsLayerGroup()) a.layer->alive = alive;
+    if (auto* frame = a.As<TextFrameData>(); frame != nullptr && frame->pathObject) frame->pathObject->alive = alive;
     selected = selected || a.Has(kArtSelected);
   });
   return selected;
@@ -85,6 +86,22 @@ void UndoHistory::RecordContent() {
   running.changes.emplace_back(DocumentContentChange{static_cast<const DocumentContent&>(document_)});
 }
 
+void UndoHistory::RecordStory(const std::shared_ptr<Story>& story) {
+  if (!Recording() || !story) return;
+  UndoTransaction& running = Running();
+  if (!running.recorded.insert(story.get()).second) return;
+  BeforeChange();
+  running.changes.emplace_back(StoryChange{story, story->text, story->chars, story->paragraphs, story->frames});
+}
+
+void BeforeStoryEdit(Story& story) {
+  if (story.frames.empty()) return;
+  Art& frame = *story.frames.front();
+  auto* data = frame.As<TextFrameData>();
+  if (data == nullptr || data->story.get() != &story || frame.document == nullptr) return;
+  frame.document->EditStory(data->story);
+}
+
 void UndoHistory::RecordInsert(Art& art) {
   if (!Recording()) return;
   BeforeChange();
@@ -129,6 +146,13 @@ void UndoHistory::Apply(UndoChange& change, bool forward, bool& selectionChanged
     std::swap(static_cast<LayerContent&>(*layer->layer), layer->content);
   } else if (auto* whole = std::get_if<DocumentContentChange>(&change)) {
     std::swap(static_cast<DocumentContent&>(document_), whole->content);
+  } else if (auto* text = std::get_if<StoryChange>(&change)) {
+    Story& story = *text->story;
+    std::swap(story.text, text->text);
+    std::swap(story.chars, text->chars);
+    std::swap(story.paragraphs, text->paragraphs);
+    std::swap(story.frames, text->frames);
+    story.Changed();
   } else if (auto* insert = std::get_if<InsertChange>(&change)) {
     if (forward) {
       Link(std::move(insert->owned), insert->parent, insert->before);

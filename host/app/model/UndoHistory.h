@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/Document.h"
+#include "text/Story.h"
 
 namespace hostapp {
 
@@ -35,6 +36,14 @@ struct LayerContentChange {
 struct DocumentContentChange {
   DocumentContent content;
 };
+// A story's text, attributes and frames (its layout follows them).
+struct StoryChange {
+  std::shared_ptr<Story> story;
+  std::u16string text;
+  std::vector<std::shared_ptr<const CharAttributes>> chars;
+  std::vector<ParaAttributes> paragraphs;
+  std::vector<Art*> frames;
+};
 // `art` went into `parent` in front of `before`; `owned` holds it while undone.
 struct InsertChange {
   Art* art = nullptr;
@@ -56,8 +65,8 @@ struct MoveChange {
   Art* toParent = nullptr;
   Art* toBefore = nullptr;
 };
-using UndoChange =
-    std::variant<ArtContentChange, LayerContentChange, DocumentContentChange, InsertChange, RemoveChange, MoveChange>;
+using UndoChange = std::variant<ArtContentChange, LayerContentChange, DocumentContentChange, StoryChange, InsertChange,
+                                RemoveChange, MoveChange>;
 
 struct UndoTransaction {
   std::string tag;
@@ -67,6 +76,10 @@ struct UndoTransaction {
   std::unordered_set<const void*> recorded;  // art, layers and the document whose content is copied
   bool Empty() const { return changes.empty() && !tagged; }
 };
+
+// Records the story of a text frame before it changes (nothing outside a
+// command or for a story without frames).
+void BeforeStoryEdit(Story& story);
 
 class UndoHistory {
  public:
@@ -78,6 +91,7 @@ class UndoHistory {
   void RecordArt(Art& art);
   void RecordLayer(Layer& layer);
   void RecordContent();
+  void RecordStory(const std::shared_ptr<Story>& story);
   void RecordInsert(Art& art);
   void RecordRemoval(Art& art, Art* parent, Art* before, std::unique_ptr<Art>& owned);
   void RecordMove(Art& art, Art* fromParent, Art* fromBefore);
