@@ -115,6 +115,7 @@ AIErr SetArtName(AIArtHandle art, AIUnicodeStringRef name) {
   if (a->IsLayerGroup()) {
     a->layer->title = text;
   } else {
+    a->document->Edit(*a);
     a->name = text;
   }
   return kNoErr;
@@ -163,6 +164,8 @@ AIErr GetDictionary(AIArtHandle art, AIDictionaryRef* dictionary) {
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
   if (dictionary == nullptr) return kBadParameterErr;
+  // The plug-in may write through the dictionary: it is recorded now.
+  a->document->Edit(*a);
   if (!a->dictionary) a->dictionary = std::make_unique<Dictionary>();
   ++a->dictionary->references;
   *dictionary = Docs().Handles().dictionaries.HandleOf(a->dictionary.get());
@@ -271,6 +274,7 @@ AIErr SetArtTextWrapProperties(AIArtHandle art, AIReal offset, AIBoolean invert)
   HOST_FAULT(kAIArtSuite, "SetArtTextWrapProperties");
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
+  a->document->Edit(*a);
   a->textWrap = TextWrap{offset, invert != 0};
   return kNoErr;
 }
@@ -293,6 +297,7 @@ AIErr SetArtNote(AIArtHandle art, AIUnicodeStringRef note) {
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
   if (App().Strings().Resolve(note) == nullptr) return kBadParameterErr;
+  a->document->Edit(*a);
   a->note = App().StringBytes(note);
   return kNoErr;
 }
@@ -301,6 +306,7 @@ AIErr SetInsertionPoint(AIArtHandle art) {
   HOST_FAULT(kAIArtSuite, "SetInsertionPoint");
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
+  a->document->EditContent();
   a->document->insertionPoint = a;
   return kNoErr;
 }
