@@ -35,6 +35,8 @@ const AIPathfinderSuite* sAIPathfinder = nullptr;
 const AIPathStyleSuite* sAIPathStyle = nullptr;
 // Text
 const AITextFrameSuite* sAITextFrame = nullptr;
+// Export
+const AIArtboardRangeSuite* sAIArtboardRange = nullptr;
 }
 
 namespace {
@@ -85,6 +87,8 @@ ImportSuite gImportSuites[] = {
     {kAIPathStyleSuite, kAIPathStyleSuiteVersion, Slot(sAIPathStyle)},
     // Text
     {kAITextFrameSuite, kAITextFrameSuiteVersion, Slot(sAITextFrame)},
+    // Export
+    {kAIArtboardRangeSuite, kAIArtboardRangeSuiteVersion, Slot(sAIArtboardRange)},
 };
 const size_t gImportSuitesCount = sizeof(gImportSuites) / sizeof(gImportSuites[0]);
 

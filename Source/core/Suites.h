@@ -37,6 +37,8 @@
 #include "suites/PathfinderSuite.h"
 // Text
 #include "suites/TextFrameSuite.h"
+// Export
+#include "suites/ArtboardRangeSuite.h"
 
 extern "C" {
 extern const AIUndoSuite* sAIUndo;
@@ -75,6 +77,8 @@ extern const AIPathfinderSuite* sAIPathfinder;
 extern const AIPathStyleSuite* sAIPathStyle;
 // Text
 extern const AITextFrameSuite* sAITextFrame;
+// Export
+extern const AIArtboardRangeSuite* sAIArtboardRange;
 }
 
 // The plug-in's own suite list, acquired by PostStartup.

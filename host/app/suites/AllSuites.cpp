@@ -39,6 +39,7 @@ void PublishCloudDocumentSuite(SuiteRegistry&);
 void PublishPathfinderSuite(SuiteRegistry&);
 void PublishPathStyleSuite(SuiteRegistry&);
 void PublishTextFrameSuite(SuiteRegistry&);
+void PublishArtboardRangeSuite(SuiteRegistry&);
 
 void PublishAllSuites(SuiteRegistry& registry) {
   using Publisher = void (*)(SuiteRegistry&);
@@ -54,6 +55,7 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishHardSoftSuite,
       PublishUserInteractionSuite, PublishCloudDocumentSuite,
       PublishPathfinderSuite, PublishPathStyleSuite, PublishTextFrameSuite,
+      PublishArtboardRangeSuite,
   };
   for (Publisher publish : kPublishers) publish(registry);
 }
