@@ -41,6 +41,7 @@ fuzz: build-fuzz
 
 bench: build-release
 	build/release/bench/zavik_bench
+	build/release/bench/document_bench
 
 clean:
 	rm -rf build

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "suites/NotifierSuite.h"
+#include "suites/UndoSuite.h"
 #include "text/Utf.h"
 
 namespace hostapp {
@@ -132,12 +133,13 @@ ScriptResult Application::SendScriptMessage(SPPluginRef plugin, const std::strin
   AIScriptMessage message;
   message.inParam = NewString(payload);
   message.outParam = NewString("");
+  BeginCommand();
   ScriptResult result;
   result.error = SendMessage(plugin, kCallerAIScriptMessage, selector.c_str(), &message.d);
   result.reply = StringBytes(message.outParam);
   strings_.Dispose(message.inParam);
   strings_.Dispose(message.outParam);
-  FlushNotifications();
+  EndCommand();
   return result;
 }
 
@@ -162,6 +164,13 @@ AIErr Application::Notify(const std::string& type) {
     if (first == kNoErr) first = error;
   }
   return first;
+}
+
+void Application::EndCommand() {
+  documents_.CommitTransactions();
+  documents_.Undo().inCommand = false;
+  SetUndoKind(kAIStandardUndoContext);
+  FlushNotifications();
 }
 
 void Application::FlushNotifications() {
