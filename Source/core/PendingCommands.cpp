@@ -32,7 +32,6 @@ PENDING_COMMAND(Rasterize, "rasterize")
 PENDING_COMMAND(ReduceToBasicAppearance, "reduceToBasicAppearance")
 PENDING_COMMAND(SetObjectAttributes, "setObjectAttributes")
 PENDING_COMMAND(StartContext, "startContext")
-PENDING_COMMAND(Text, "text")
 PENDING_COMMAND(UndoChanges, "undoChanges")
 
 ai::UnicodeString TeskUtilsPlugin::ApplyPaint(const ai::UnicodeString&) {

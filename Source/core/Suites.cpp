@@ -92,6 +92,10 @@ ImportSuite gImportSuites[] = {
     {kATETextRangeSuite, kATETextRangeSuiteVersion, Slot(sATETextRange)},
     {kATEStorySuite, kATEStorySuiteVersion, Slot(sATEStory)},
     {kATETextFrameSuite, kATETextFrameSuiteVersion, Slot(sATETextFrame)},
+    {kATEParagraphSuite, kATEParagraphSuiteVersion, Slot(sATEParagraph)},
+    {kATEParagraphsIteratorSuite, kATEParagraphsIteratorSuiteVersion, Slot(sATEParagraphsIterator)},
+    {kATECharFeaturesSuite, kATECharFeaturesSuiteVersion, Slot(sATECharFeatures)},
+    {kATEParaFeaturesSuite, kATEParaFeaturesSuiteVersion, Slot(sATEParaFeatures)},
 };
 const size_t gImportSuitesCount = sizeof(gImportSuites) / sizeof(gImportSuites[0]);
 

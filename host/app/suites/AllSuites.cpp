@@ -45,6 +45,8 @@ void PublishATETextRangeSuite(SuiteRegistry&);
 void PublishATEStorySuite(SuiteRegistry&);
 void PublishATETextFrameSuite(SuiteRegistry&);
 void PublishFontSuite(SuiteRegistry&);
+void PublishATEParagraphSuites(SuiteRegistry&);
+void PublishATEFeaturesSuites(SuiteRegistry&);
 
 void PublishAllSuites(SuiteRegistry& registry) {
   using Publisher = void (*)(SuiteRegistry&);
@@ -62,7 +64,7 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishPathfinderSuite, PublishPathStyleSuite,
       // Text
       PublishTextFrameSuite,  PublishATETextUtilSuite,   PublishATETextRangeSuite,  PublishATEStorySuite,
-      PublishATETextFrameSuite, PublishFontSuite,
+      PublishATETextFrameSuite, PublishFontSuite,      PublishATEParagraphSuites, PublishATEFeaturesSuites,
   };
   for (Publisher publish : kPublishers) publish(registry);
 }
