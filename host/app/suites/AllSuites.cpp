@@ -47,6 +47,12 @@ void PublishATETextFrameSuite(SuiteRegistry&);
 void PublishFontSuite(SuiteRegistry&);
 void PublishATEParagraphSuites(SuiteRegistry&);
 void PublishATEFeaturesSuites(SuiteRegistry&);
+// Paint
+void PublishSwatchListSuite(SuiteRegistry&);
+void PublishSwatchLibrariesSuite(SuiteRegistry&);
+void PublishCustomColorSuite(SuiteRegistry&);
+void PublishColorConversionSuite(SuiteRegistry&);
+void PublishColorSuite(SuiteRegistry&);
 
 void PublishAllSuites(SuiteRegistry& registry) {
   using Publisher = void (*)(SuiteRegistry&);
@@ -65,6 +71,9 @@ void PublishAllSuites(SuiteRegistry& registry) {
       // Text
       PublishTextFrameSuite,  PublishATETextUtilSuite,   PublishATETextRangeSuite,  PublishATEStorySuite,
       PublishATETextFrameSuite, PublishFontSuite,      PublishATEParagraphSuites, PublishATEFeaturesSuites,
+      // Paint
+      PublishSwatchListSuite, PublishSwatchLibrariesSuite, PublishCustomColorSuite, PublishColorConversionSuite,
+      PublishColorSuite,
   };
   for (Publisher publish : kPublishers) publish(registry);
 }
