@@ -55,6 +55,7 @@ void PublishSwatchLibrariesSuite(SuiteRegistry&);
 void PublishCustomColorSuite(SuiteRegistry&);
 void PublishColorConversionSuite(SuiteRegistry&);
 void PublishColorSuite(SuiteRegistry&);
+void PublishArtboardRangeSuite(SuiteRegistry&);
 
 void PublishAllSuites(SuiteRegistry& registry) {
   using Publisher = void (*)(SuiteRegistry&);
@@ -76,6 +77,8 @@ void PublishAllSuites(SuiteRegistry& registry) {
       // Paint
       PublishSwatchListSuite, PublishSwatchLibrariesSuite, PublishCustomColorSuite, PublishColorConversionSuite,
       PublishColorSuite,
+      // Export
+      PublishArtboardRangeSuite,
   };
   for (Publisher publish : kPublishers) publish(registry);
 }
