@@ -10,7 +10,7 @@ const SearchLimits kSearchLimits{};
 
 void ResolveTokenSet(tokenSet& operand, SearchIndex& index) {
   operand.resolved = true;
-  operand.ids = index.IdsOfTag(Utf32ToUtf8(operand.text));
+  operand.nodes = index.NodesOfTag(Utf32ToUtf8(operand.text));
 }
 
 namespace {
@@ -45,14 +45,12 @@ class Evaluator {
         Push(std::move(x));  // a ":" name the table lacks
         return;
       }
-      Charge(*action, x.ids.size());
       Push(action->unary(x, index_));
       return;
     }
     if (operands_.size() < 2 || action == nullptr || action->binary == nullptr) return;
     tokenSet b = Pop();
     tokenSet a = Pop();
-    Charge(*action, a.ids.size() + b.ids.size());
     Push(action->binary(a, b, index_));
   }
 
@@ -64,24 +62,20 @@ class Evaluator {
   }
 
  private:
+  // Every operand pushed counts as work of its size; the operations
+  // charge the index for what they visit.
   void Push(tokenSet operand) {
-    pendingIds_ += operand.ids.size();
-    steps_ += operand.ids.size() + 1;
-    if (pendingIds_ > limits_.maxPendingIds || steps_ > limits_.maxSteps) overLimit_ = true;
+    pendingIds_ += operand.nodes.size();
+    steps_ += operand.nodes.size() + 1;
+    if (pendingIds_ > limits_.maxPendingIds || steps_ + index_.Work() > limits_.maxSteps) overLimit_ = true;
     operands_.push_back(std::move(operand));
   }
 
   tokenSet Pop() {
     tokenSet operand = std::move(operands_.back());
     operands_.pop_back();
-    pendingIds_ -= operand.ids.size();
+    pendingIds_ -= operand.nodes.size();
     return operand;
-  }
-
-  void Charge(const OperatorAction& action, size_t operandIds) {
-    steps_ += operandIds;
-    if (action.scansDocument) steps_ += index_.Size();
-    if (action.scansTags) steps_ += index_.TagCount();
   }
 
   SearchIndex& index_;
@@ -143,12 +137,7 @@ Evaluation EvaluateTokens(const TokenList& tokens, SearchIndex& index, const Sea
 }
 
 ArtList TokenSetToArtList(const tokenSet& operand, const SearchIndex& index) {
-  ArtList art;
-  for (int32_t id : operand.ids) {
-    const int32_t node = index.NodeOfId(id);
-    if (node != kNoNode) art.push_back(index.At(node).art);
-  }
-  return art;
+  return index.ArtInIdOrder(operand.nodes.get());
 }
 
 namespace {

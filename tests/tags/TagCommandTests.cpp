@@ -32,6 +32,18 @@ TEST_F(TagCommandTest, SetTagsEchoesTheSetAndNormalisesOnTheArt) {
   EXPECT_TRUE(doc.TagValues("P").empty());
 }
 
+// A NUL inside a tag text is reserved: value and name come from one text,
+// so the tag can be found and removed by it.
+TEST_F(TagCommandTest, NulInATagTextIsReplacedLikeTheReservedCharacters) {
+  doc.Path(doc.Layer(0), "P");
+  doc.Select({"P"});
+  Panel("setTags", json::parse(R"({"tags":["a\u0000b"]})"));
+  EXPECT_EQ(doc.TagValues("P"), Tags{"a_b"});
+  EXPECT_EQ(doc.LabelsOfUuids(Panel("getByTags", {{"tagSearch", "a_b"}})["uuid"]), Labels{"P"});
+  Panel("removeTags", {{"tags", {"a_b"}}});
+  EXPECT_TRUE(doc.TagValues("P").empty());
+}
+
 TEST_F(TagCommandTest, SetTagsBySearchReplacesOrAdds) {
   doc.Path(doc.Layer(0), "A", {"a", "old"});
   doc.Path(doc.Layer(0), "B", {"b"});
