@@ -27,6 +27,9 @@ const AIPathSuite* sAIPath = nullptr;
 const AIShapeConstructionSuite* sAIShapeConstruction = nullptr;
 const AIIntertwineSuite* sAIIntertwine = nullptr;
 const AIHardSoftSuite* sAIHardSoft = nullptr;
+// Documents
+const AICloudDocumentSuite* sAICloudDocument = nullptr;
+const ASUserInteractionSuite* sASUserInteraction = nullptr;
 }
 
 namespace {
@@ -69,6 +72,9 @@ ImportSuite gImportSuites[] = {
     {kAIShapeConstructionSuite, kAIShapeConstructionSuiteVersion, Slot(sAIShapeConstruction)},
     {kAIIntertwineSuite, kAIIntertwineSuiteVersion, Slot(sAIIntertwine)},
     {kAIHardSoftSuite, kAIHardSoftSuiteVersion, Slot(sAIHardSoft)},
+    // Documents
+    {kAICloudDocumentSuite, kAICloudDocumentSuiteVersion, Slot(sAICloudDocument)},
+    {kASUserInteractionSuite, kASUserInteractionSuiteVersion, Slot(sASUserInteraction)},
 };
 const size_t gImportSuitesCount = sizeof(gImportSuites) / sizeof(gImportSuites[0]);
 

@@ -29,6 +29,9 @@
 #include "suites/RealMathSuite.h"
 #include "suites/ShapeConstructionSuite.h"
 #include "suites/TransformArtSuite.h"
+// Documents
+#include "suites/CloudDocumentSuite.h"
+#include "suites/UserInteractionSuite.h"
 
 extern "C" {
 extern const AIUndoSuite* sAIUndo;
@@ -59,6 +62,9 @@ extern const AIPathSuite* sAIPath;
 extern const AIShapeConstructionSuite* sAIShapeConstruction;
 extern const AIIntertwineSuite* sAIIntertwine;
 extern const AIHardSoftSuite* sAIHardSoft;
+// Documents
+extern const AICloudDocumentSuite* sAICloudDocument;
+extern const ASUserInteractionSuite* sASUserInteraction;
 }
 
 // The plug-in's own suite list, acquired by PostStartup.

@@ -4,7 +4,12 @@
 
 #include <iterator>
 
+#include <nlohmann/json.hpp>
+
+#include "core/FileUtilities.h"
+#include "core/SharedUtilities.h"
 #include "core/Suites.h"
+#include "export/QuietOpen.h"
 #include "os/WindowsPaths.h"
 
 namespace {
@@ -90,4 +95,33 @@ AIDocumentHandle FindOpenDocument(int32_t number, const std::string& path) {
     }
   }
   return nullptr;
+}
+
+std::string CloudDescription(const std::string& path) {
+  return nlohmann::json{{"path", "/cloud-content/" + path}}.dump(-1, ' ', false,
+                                                                  nlohmann::json::error_handler_t::replace);
+}
+
+bool OpenCloudDocument(const std::string& path) {
+  try {
+    const ai::UnicodeString description(CloudDescription(path));
+    AIDocumentHandle document = nullptr;
+    const AIErr error = QuietOpen([&] { return sAICloudDocument->OpenCloudDocument(description.Ref(), &document); });
+    return error == kNoErr && document != nullptr;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool OpenDocumentAt(const std::string& path, int16_t colorModel) {
+  if (ToLower(FileExtensionOf(path)) == "aic") return OpenCloudDocument(path);
+  try {
+    const ai::FilePath file{ai::UnicodeString(path)};
+    const ai_int16 model = colorModel == kDocRGBColor ? kDocRGBColor : kDocCMYKColor;
+    AIDocumentHandle document = nullptr;
+    const AIErr error = QuietOpen([&] { return sAIDocumentList->Open(file.Ref(), model, 3, false, &document); });
+    return error == kNoErr && document != nullptr;
+  } catch (...) {
+    return false;
+  }
 }

@@ -124,6 +124,9 @@ class Application {
   std::vector<SPPluginRef>& ContextStack() { return contextStack_; }
   int UndoKind() const { return undoKind_; }
   void SetUndoKind(int kind) { undoKind_ = kind; }
+  // How much the application may ask the user (User Interaction suite).
+  int InteractionLevel() const { return interactionLevel_; }
+  void SetInteractionLevel(int level) { interactionLevel_ = level; }
 
   // A journal of the host calls whose order tests check ("PushAppContext",
   // "SetUndoKind 0", "PopAppContext").
@@ -146,6 +149,7 @@ class Application {
   HandleTable<AINotifierHandle, Notifier> notifierHandles_;
   std::vector<SPPluginRef> contextStack_;
   int undoKind_ = 0;
+  int interactionLevel_ = 2;
   bool selectionChanged_ = false;
   std::vector<std::string> journal_;
   struct ArtHandleBlock {

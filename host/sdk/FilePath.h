@@ -21,6 +21,7 @@ class FilePath {
   bool Exists(bool resolveLinks, UnicodeString* longForm = nullptr) const;
   UnicodeString GetFullPath() const;
   UnicodeString GetFileName() const;
+  AIFilePathRef Ref() const { return ref_; }
 
  private:
   AIFilePathRef ref_ = nullptr;

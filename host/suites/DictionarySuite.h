@@ -1,5 +1,6 @@
 #pragma once
-// Per-art dictionaries: keyed entries of integers, strings and art copies.
+// Art and document dictionaries: keyed entries of integers, booleans,
+// strings, nested dictionaries and art copies.
 // Dictionaries are reference counted: every GetDictionary needs a Release.
 #include "suites/ArtTypes.h"
 
@@ -30,4 +31,8 @@ struct AIDictionarySuite {
   AIErr (*AddRef)(AIDictionaryRef dictionary);
   // Errors: kBadParameterErr when released more often than got.
   AIErr (*Release)(AIDictionaryRef dictionary);
+  AIErr (*GetBooleanEntry)(AIDictionaryRef dictionary, AIDictKey key, AIBoolean* value);
+  AIErr (*SetBooleanEntry)(AIDictionaryRef dictionary, AIDictKey key, AIBoolean value);
+  // A nested dictionary entry; needs a Release like GetDictionary's.
+  AIErr (*GetDictEntry)(AIDictionaryRef dictionary, AIDictKey key, AIDictionaryRef* entry);
 };

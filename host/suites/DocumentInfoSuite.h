@@ -42,4 +42,31 @@ struct AIDocumentSuite {
   // The document's file path in normalised form into `path` (an existing
   // string); empty for a document never saved.
   AIErr (*GetDocumentPath)(AIDocumentHandle document, AIUnicodeStringRef path);
+  // Sets the colour model (0 grey, 1 RGB, 2 CMYK) and converts the
+  // document's process colours to it. Errors: kBadParameterErr.
+  AIErr (*SetDocumentColorModel)(ai_int16 model);
+  // Whether the document changed since it was opened or saved in place.
+  AIErr (*GetDocumentModified)(AIBoolean* modified);
+  AIErr (*SetDocumentModified)(AIBoolean modified);
+  // The current document's file into `file` (an existing path); a cloud
+  // document's file is its file in the cloud folder. Errors: kNotFoundErr
+  // for a document never saved.
+  AIErr (*GetDocumentFileSpecification)(AIFilePathRef file);
+  // The same for any open document. Errors: kStaleHandleErr once it closed.
+  AIErr (*GetDocumentFileSpecificationFromHandle)(AIDocumentHandle document, AIFilePathRef file);
+  // Writes the current document to `file` in the format named (only
+  // kAINativeFileFormat). The document keeps its own path and modified
+  // flag. A failed write leaves an existing file as it was. Errors:
+  // kBadParameterErr for another format or a folder; kCantHappenErr when
+  // the file can't be written.
+  AIErr (*WriteDocument)(AIFilePathRef file, const char* fileFormatName, AIBoolean askForParms);
+  // The document dictionary; needs a Release (Dictionary suite).
+  AIErr (*GetDictionary)(AIDictionaryRef* dictionary);
+  // Undo and Redo move the document's history by one transaction (see the
+  // Undo suite). Errors: kNotFoundErr when there is nothing to move.
+  AIErr (*Undo)();
+  AIErr (*Redo)();
 };
+
+// The format name under which WriteDocument writes the native format.
+constexpr const char* kAINativeFileFormat = "Adobe Illustrator Any Format Writer";

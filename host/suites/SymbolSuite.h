@@ -1,5 +1,6 @@
 #pragma once
 #include "suites/AITypes.h"
+#include "suites/ArtTypes.h"  // ai_int16
 
 constexpr const char* kAISymbolSuite = "AI Symbol Suite";
 constexpr ai_int32 kAISymbolSuiteVersion = 8;
@@ -14,4 +15,14 @@ struct AISymbolSuite {
   // Writes the symbol's name into `name` (an existing string). Errors:
   // kStaleHandleErr.
   AIErr (*GetSymbolPatternName)(AIPatternHandle symbol, AIUnicodeStringRef name);
+  // The symbols that symbol art uses, each once in the document's symbol
+  // order: inside `art`, or in the whole document for null art. `flags`
+  // and the two numbers choose nothing here. The list is a memory block to
+  // release with MdMemoryDisposeHandle; none used gives count 0 and null.
+  // Errors: kNoDocumentErr, kStaleHandleErr for stale art.
+  AIErr (*GetUsedPatterns)(AIArtHandle art, ai_int16 flags, ai_int32 reserved1, ai_int32 reserved2,
+                           AIPatternHandle*** symbols, ai_int32* count, void* reserved3);
+  // Deletes a symbol from its document; its handle goes stale. Symbol art
+  // that used it keeps the name. Errors: kStaleHandleErr.
+  AIErr (*DeleteSymbolPattern)(AIPatternHandle symbol);
 };

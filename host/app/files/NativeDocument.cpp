@@ -4,6 +4,12 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
 #include "files/NativeFormat.h"
 
 namespace hostapp {
@@ -32,17 +38,31 @@ std::unique_ptr<Document> ReadNativeDocument(const std::string& path, std::strin
   return document;
 }
 
+// The file is written under a unique name beside the target and renamed
+// over it, so a failed write leaves the old file as it was.
 bool WriteNativeDocument(const Document& document, const std::string& path, std::string& reason) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    reason = "cannot write " + path;
+  reason = "cannot write " + path;
+  const std::filesystem::path target(path);
+  std::error_code error;
+  if (std::filesystem::is_directory(target, error)) return false;
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) return false;
+  const std::string text = NativeDocumentJson(document).dump(2) + "\n";
+  size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n <= 0) break;
+    written += static_cast<size_t>(n);
+  }
+  const bool complete = written == text.size() && ::fsync(fd) == 0;
+  ::fchmod(fd, 0644);
+  if (::close(fd) != 0 || !complete || std::rename(pattern.c_str(), path.c_str()) != 0) {
+    std::filesystem::remove(pattern, error);
     return false;
   }
-  out << NativeDocumentJson(document).dump(2) << '\n';
-  if (!out) {
-    reason = "cannot write " + path;
-    return false;
-  }
+  reason.clear();
   return true;
 }
 

@@ -277,12 +277,15 @@ void Reader::ReadCommon(const json& item, Art& art, bool detached, const std::st
             [&](const json& v, const std::string& w) { art.dictionary = ReadDictionary(v, w); });
 }
 
+constexpr const char* kEntryKinds =
+    "must hold exactly one of \"integer\", \"string\", \"boolean\", \"dictionary\" or \"art\"";
+
 std::unique_ptr<Dictionary> Reader::ReadDictionary(const json& value, const std::string& where) {
   auto dictionary = std::make_unique<Dictionary>();
   for (const auto& entry : Object(value, where).items()) {
     const std::string at = At(where, entry.key());
     const json& object = Object(entry.value(), at);
-    if (object.size() != 1) Fail(at, "must hold exactly one of \"integer\", \"string\" or \"art\"");
+    if (object.size() != 1) Fail(at, kEntryKinds);
     if (const json* integer = Field(object, "integer")) {
       dictionary->entries[entry.key()] = static_cast<int32_t>(
           Integer(*integer, At(at, "integer"), std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
@@ -294,8 +297,13 @@ std::unique_ptr<Dictionary> Reader::ReadDictionary(const json& value, const std:
       std::unique_ptr<Art> copy = holder.children.Release(*holder.children.front());
       copy->parent = nullptr;
       dictionary->entries[entry.key()] = std::shared_ptr<const Art>(std::move(copy));
+    } else if (const json* boolean = Field(object, "boolean")) {
+      if (!boolean->is_boolean()) Fail(At(at, "boolean"), "must be a boolean");
+      dictionary->entries[entry.key()] = boolean->get<bool>();
+    } else if (const json* nested = Field(object, "dictionary")) {
+      dictionary->entries[entry.key()] = std::shared_ptr<Dictionary>(ReadDictionary(*nested, At(at, "dictionary")));
     } else {
-      Fail(at, "must hold exactly one of \"integer\", \"string\" or \"art\"");
+      Fail(at, kEntryKinds);
     }
   }
   return dictionary;
@@ -378,7 +386,7 @@ void Reader::ReadData(const json& item, Art& art, const std::string& where) {
 
 const std::set<std::string> kDocumentKeys = {"format",     "version",    "name",      "width",
                                              "height",     "scale",      "rulerUnits", "colorModel",
-                                             "artboards",  "activeArtboard", "symbols", "layers",
+                                             "artboards",  "activeArtboard", "symbols", "layers", "dictionary",
                                              "currentLayer"};
 
 Artboard ArtboardOf(const json& value, const std::string& where) {
@@ -434,6 +442,8 @@ void Reader::ReadDocument(const json& file) {
     const json& symbols = Array(v, w);
     for (size_t i = 0; i < symbols.size(); ++i) document_.AddSymbol(Text(symbols[i], At(w, i)));
   });
+  IfPresent(file, "dictionary", "",
+            [&](const json& v, const std::string& w) { document_.dictionary = ReadDictionary(v, w); });
   IfPresent(file, "artboards", "", [&](const json& v, const std::string& w) {
     const json& artboards = Array(v, w);
     if (artboards.size() > kMaxArtboards) Fail(w, "holds more than " + std::to_string(kMaxArtboards) + " artboards");

@@ -62,6 +62,10 @@ json DictionaryJson(const Dictionary& dictionary) {
       out[key] = {{"string", *text}};
     } else if (const auto* copy = std::get_if<std::shared_ptr<const Art>>(&value)) {
       out[key] = {{"art", ArtJson(**copy)}};
+    } else if (const auto* boolean = std::get_if<bool>(&value)) {
+      out[key] = {{"boolean", *boolean}};
+    } else if (const auto* nested = std::get_if<std::shared_ptr<Dictionary>>(&value)) {
+      out[key] = {{"dictionary", DictionaryJson(**nested)}};
     }
   }
   return out;
@@ -171,6 +175,9 @@ nlohmann::json NativeDocumentJson(const Document& document) {
   json symbols = json::array();
   for (const auto& symbol : document.symbols) symbols.push_back(symbol->name);
   file["symbols"] = std::move(symbols);
+  if (document.dictionary && !document.dictionary->entries.empty()) {
+    file["dictionary"] = DictionaryJson(*document.dictionary);
+  }
   json layers = json::array();
   for (const auto& group : document.root->children) layers.push_back(ArtJson(*group));
   file["layers"] = std::move(layers);

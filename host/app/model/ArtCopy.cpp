@@ -11,7 +11,7 @@ std::unique_ptr<Art> DetachedCopy(const Art& source) {
   copy->textWrap = source.textWrap;
   copy->uuid = source.uuid;
   copy->tags = source.tags;
-  if (source.dictionary) copy->dictionary = std::make_unique<Dictionary>(Dictionary{source.dictionary->entries, 0});
+  if (source.dictionary) copy->dictionary = CopyDictionary(*source.dictionary);
   copy->data = source.data;
   for (const auto& child : source.children) {
     auto childCopy = DetachedCopy(*child);

@@ -107,7 +107,7 @@ std::unique_ptr<Art> Document::BuildCopy(const Art& source) {
   copy->note = source.note;
   copy->textWrap = source.textWrap;
   copy->tags = source.tags;
-  if (source.dictionary) copy->dictionary = std::make_unique<Dictionary>(Dictionary{source.dictionary->entries, 0});
+  if (source.dictionary) copy->dictionary = CopyDictionary(*source.dictionary);
   copy->data = source.data;
   for (const auto& child : source.children) {
     auto childCopy = BuildCopy(*child);

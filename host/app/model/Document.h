@@ -17,6 +17,7 @@ class ModelHandles;
 
 struct Symbol {
   std::string name;
+  bool alive = true;  // false once deleted; its handle is stale then
 };
 
 constexpr int16_t kDefaultRulerUnits = 3;  // points
@@ -42,6 +43,12 @@ struct Document {
   uint64_t redrawCount = 0;     // how often a command ended with a redraw
   bool open = false;            // in the application's list of open documents
   std::vector<std::unique_ptr<Symbol>> symbols;  // in the symbol panel's order
+  std::vector<std::unique_ptr<Symbol>> removedSymbols;  // kept so stale handles never dangle
+  bool modified = false;  // changed since it was opened or saved in place
+  std::unique_ptr<Dictionary> dictionary;  // the document dictionary; made on first use
+  // A cloud document's name in the cloud store (its file is
+  // <cloud root>/<cloudName>.aic); empty for a local document.
+  std::string cloudName;
 
   // Hidden root: its children are the top-level layer groups, top first.
   std::unique_ptr<Art> root;

@@ -34,6 +34,8 @@ void PublishPathSuite(SuiteRegistry&);
 void PublishShapeConstructionSuite(SuiteRegistry&);
 void PublishIntertwineSuite(SuiteRegistry&);
 void PublishHardSoftSuite(SuiteRegistry&);
+void PublishUserInteractionSuite(SuiteRegistry&);
+void PublishCloudDocumentSuite(SuiteRegistry&);
 
 void PublishAllSuites(SuiteRegistry& registry) {
   using Publisher = void (*)(SuiteRegistry&);
@@ -47,6 +49,7 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishRealMathSuite,   PublishArtboardSuite,      PublishDocumentSuite,      PublishTransformArtSuite,
       PublishGroupSuite,      PublishPathSuite,          PublishShapeConstructionSuite, PublishIntertwineSuite,
       PublishHardSoftSuite,
+      PublishUserInteractionSuite, PublishCloudDocumentSuite,
   };
   for (Publisher publish : kPublishers) publish(registry);
 }

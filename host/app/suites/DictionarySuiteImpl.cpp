@@ -135,9 +135,33 @@ AIErr Release(AIDictionaryRef dictionary) {
   return kNoErr;
 }
 
-const AIDictionarySuite kSuite = {Key,             IsKnown,        DeleteEntry,    GetIntegerEntry,
-                                  SetIntegerEntry, GetStringEntry, SetStringEntry, SetArtEntry,
-                                  PlaceArtEntry,   AddRef,         Release};
+AIErr GetBooleanEntry(AIDictionaryRef dictionary, AIDictKey key, AIBoolean* value) {
+  HOST_FAULT(kAIDictionarySuite, "GetBooleanEntry");
+  if (value == nullptr) return kBadParameterErr;
+  const bool* stored = nullptr;
+  if (AIErr error = Read(dictionary, key, stored)) return error;
+  *value = *stored;
+  return kNoErr;
+}
+
+AIErr SetBooleanEntry(AIDictionaryRef dictionary, AIDictKey key, AIBoolean value) {
+  HOST_FAULT(kAIDictionarySuite, "SetBooleanEntry");
+  return Write(dictionary, key, value != 0);
+}
+
+AIErr GetDictEntry(AIDictionaryRef dictionary, AIDictKey key, AIDictionaryRef* entry) {
+  HOST_FAULT(kAIDictionarySuite, "GetDictEntry");
+  if (entry == nullptr) return kBadParameterErr;
+  const std::shared_ptr<Dictionary>* stored = nullptr;
+  if (AIErr error = Read(dictionary, key, stored)) return error;
+  ++(*stored)->references;
+  *entry = Handles().dictionaries.HandleOf(stored->get());
+  return kNoErr;
+}
+
+const AIDictionarySuite kSuite = {Key,           IsKnown,         DeleteEntry,     GetIntegerEntry, SetIntegerEntry,
+                                  GetStringEntry, SetStringEntry, SetArtEntry,     PlaceArtEntry,   AddRef,
+                                  Release,        GetBooleanEntry, SetBooleanEntry, GetDictEntry};
 
 }  // namespace
 

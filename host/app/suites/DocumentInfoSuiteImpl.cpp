@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "files/DocumentFiles.h"
 #include "suites/SuiteSupport.h"
 
 namespace hostapp {
@@ -80,8 +81,106 @@ AIErr GetDocumentPath(AIDocumentHandle document, AIUnicodeStringRef path) {
   return App().AssignString(path, NormalisedPath(d->filePath)) ? kNoErr : kBadParameterErr;
 }
 
-const AIDocumentSuite kSuite = {GetDocument,           GetDocumentScale, GetDocumentRulerUnits, SetDocumentRulerUnits,
-                                GetDocumentColorModel, RedrawDocument,   GetDocumentPath};
+AIErr SetDocumentColorModel(ai_int16 model) {
+  HOST_FAULT(kAIDocumentSuite, "SetDocumentColorModel");
+  Document* d = Current();
+  if (d == nullptr) return kNoDocumentErr;
+  if (model < kDocGrayColor || model > kDocCMYKColor) return kBadParameterErr;
+  ChangeColorModel(*d, model);
+  return kNoErr;
+}
+
+AIErr GetDocumentModified(AIBoolean* modified) {
+  HOST_FAULT(kAIDocumentSuite, "GetDocumentModified");
+  if (modified == nullptr) return kBadParameterErr;
+  Document* d = Current();
+  if (d == nullptr) return kNoDocumentErr;
+  *modified = d->modified;
+  return kNoErr;
+}
+
+AIErr SetDocumentModified(AIBoolean modified) {
+  HOST_FAULT(kAIDocumentSuite, "SetDocumentModified");
+  Document* d = Current();
+  if (d == nullptr) return kNoDocumentErr;
+  d->modified = modified;
+  return kNoErr;
+}
+
+AIErr FileOf(const Document& d, AIFilePathRef file) {
+  HostFilePath* target = App().FilePaths().Resolve(file);
+  if (target == nullptr) return kBadParameterErr;
+  if (d.filePath.empty()) return kNotFoundErr;
+  *target = HostFilePathOf(NormalisedPath(d.filePath));
+  return kNoErr;
+}
+
+AIErr GetDocumentFileSpecification(AIFilePathRef file) {
+  HOST_FAULT(kAIDocumentSuite, "GetDocumentFileSpecification");
+  Document* d = Current();
+  if (d == nullptr) return kNoDocumentErr;
+  return FileOf(*d, file);
+}
+
+AIErr GetDocumentFileSpecificationFromHandle(AIDocumentHandle document, AIFilePathRef file) {
+  HOST_FAULT(kAIDocumentSuite, "GetDocumentFileSpecificationFromHandle");
+  Document* d = App().DocumentHandles().Resolve(document);
+  if (d == nullptr || !App().Documents().Contains(d)) return kStaleHandleErr;
+  return FileOf(*d, file);
+}
+
+AIErr WriteDocument(AIFilePathRef file, const char* fileFormatName, AIBoolean) {
+  HOST_FAULT(kAIDocumentSuite, "WriteDocument");
+  Document* d = Current();
+  if (d == nullptr) return kNoDocumentErr;
+  const HostFilePath* target = App().FilePaths().Resolve(file);
+  if (target == nullptr || fileFormatName == nullptr || std::string(fileFormatName) != kAINativeFileFormat) {
+    return kBadParameterErr;
+  }
+  return WriteDocumentFile(*d, target->native);
+}
+
+AIErr GetDictionary(AIDictionaryRef* dictionary) {
+  HOST_FAULT(kAIDocumentSuite, "GetDictionary");
+  if (dictionary == nullptr) return kBadParameterErr;
+  Document* d = Current();
+  if (d == nullptr) return kNoDocumentErr;
+  if (!d->dictionary) d->dictionary = std::make_unique<Dictionary>();
+  ++d->dictionary->references;
+  *dictionary = App().Documents().Handles().dictionaries.HandleOf(d->dictionary.get());
+  return kNoErr;
+}
+
+AIErr Undo() {
+  HOST_FAULT(kAIDocumentSuite, "Undo");
+  Document* d = Current();
+  if (d == nullptr) return kNoDocumentErr;
+  return kNotFoundErr;
+}
+
+AIErr Redo() {
+  HOST_FAULT(kAIDocumentSuite, "Redo");
+  Document* d = Current();
+  if (d == nullptr) return kNoDocumentErr;
+  return kNotFoundErr;
+}
+
+const AIDocumentSuite kSuite = {GetDocument,
+                                GetDocumentScale,
+                                GetDocumentRulerUnits,
+                                SetDocumentRulerUnits,
+                                GetDocumentColorModel,
+                                RedrawDocument,
+                                GetDocumentPath,
+                                SetDocumentColorModel,
+                                GetDocumentModified,
+                                SetDocumentModified,
+                                GetDocumentFileSpecification,
+                                GetDocumentFileSpecificationFromHandle,
+                                WriteDocument,
+                                GetDictionary,
+                                Undo,
+                                Redo};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "suites/DocumentSuite.h"
 
+#include "files/DocumentFiles.h"
 #include "suites/SuiteSupport.h"
 
 namespace hostapp {
@@ -37,7 +38,24 @@ AIErr Activate(AIDocumentHandle document) {
   return kNoErr;
 }
 
-const AIDocumentListSuite kSuite = {Count, GetNthDocument, GetCurrentDocument, Activate};
+AIErr Open(AIFilePathRef file, ai_int16 colorModel, ai_int32, AIBoolean, AIDocumentHandle* document) {
+  HOST_FAULT(kAIDocumentListSuite, "Open");
+  const HostFilePath* path = App().FilePaths().Resolve(file);
+  if (path == nullptr) return kBadParameterErr;
+  Document* opened = nullptr;
+  if (AIErr error = OpenNativeDocument(App(), path->native, colorModel, &opened)) return error;
+  if (document != nullptr) *document = App().DocumentHandles().HandleOf(opened);
+  return kNoErr;
+}
+
+AIErr Close(AIDocumentHandle document) {
+  HOST_FAULT(kAIDocumentListSuite, "Close");
+  Document* d = App().DocumentHandles().Resolve(document);
+  if (d == nullptr || !App().Documents().Close(d)) return kStaleHandleErr;
+  return kNoErr;
+}
+
+const AIDocumentListSuite kSuite = {Count, GetNthDocument, GetCurrentDocument, Activate, Open, Close};
 
 }  // namespace
 

@@ -39,6 +39,7 @@ AIErr PutBooleanPreference(const char* prefix, const char* key, AIBoolean value)
   HOST_FAULT(kAIPreferenceSuite, "PutBooleanPreference");
   if (key == nullptr) return kBadParameterErr;
   App().Prefs().Set(Prefix(prefix), key, value != 0);
+  App().Log(std::string("PutBooleanPreference ") + key + (value != 0 ? " 1" : " 0"));
   return kNoErr;
 }
 

@@ -1,10 +1,19 @@
 #include "suites/SymbolSuite.h"
 
+#include <algorithm>
+#include <set>
+
+#include "model/ArtTree.h"
 #include "suites/SuiteSupport.h"
 #include "text/Utf.h"
 
 namespace hostapp {
 namespace {
+
+Symbol* LiveSymbol(AIPatternHandle handle) {
+  Symbol* symbol = App().SymbolHandles().Resolve(handle);
+  return symbol != nullptr && symbol->alive ? symbol : nullptr;
+}
 
 AIErr CountSymbolPatterns(ai_int32* count, AIBoolean) {
   HOST_FAULT(kAISymbolSuite, "CountSymbolPatterns");
@@ -27,7 +36,7 @@ AIErr GetNthSymbolPattern(ai_int32 index, AIPatternHandle* symbol, AIBoolean) {
 
 AIErr GetSymbolPatternName(AIPatternHandle symbol, AIUnicodeStringRef name) {
   HOST_FAULT(kAISymbolSuite, "GetSymbolPatternName");
-  Symbol* s = App().SymbolHandles().Resolve(symbol);
+  Symbol* s = LiveSymbol(symbol);
   if (s == nullptr) return kStaleHandleErr;
   HostString* target = App().Strings().Resolve(name);
   if (target == nullptr) return kBadParameterErr;
@@ -35,7 +44,51 @@ AIErr GetSymbolPatternName(AIPatternHandle symbol, AIUnicodeStringRef name) {
   return kNoErr;
 }
 
-const AISymbolSuite kSuite = {CountSymbolPatterns, GetNthSymbolPattern, GetSymbolPatternName};
+AIErr GetUsedPatterns(AIArtHandle art, ai_int16, ai_int32, ai_int32, AIPatternHandle*** symbols, ai_int32* count,
+                      void*) {
+  HOST_FAULT(kAISymbolSuite, "GetUsedPatterns");
+  if (symbols == nullptr || count == nullptr) return kBadParameterErr;
+  Document* d = App().Documents().Current();
+  if (d == nullptr) return kNoDocumentErr;
+  Art* top = d->root.get();
+  if (art != nullptr) {
+    top = App().Documents().LiveArt(art);
+    if (top == nullptr) return kStaleHandleErr;
+  }
+  std::set<std::string> used;
+  WalkSubtree(*top, [&](Art& a) {
+    if (const SymbolData* data = a.As<SymbolData>(); data != nullptr && a.type == kSymbolArt) used.insert(data->symbol);
+  });
+  std::vector<AIArtHandle> handles;  // the block holds opaque handles of any kind
+  for (const auto& symbol : d->symbols) {
+    if (used.count(symbol->name) > 0) {
+      handles.push_back(reinterpret_cast<AIArtHandle>(App().SymbolHandles().HandleOf(symbol.get())));
+    }
+  }
+  *count = static_cast<ai_int32>(handles.size());
+  *symbols = handles.empty() ? nullptr
+                             : reinterpret_cast<AIPatternHandle**>(App().NewArtHandleBlock(std::move(handles)));
+  return kNoErr;
+}
+
+AIErr DeleteSymbolPattern(AIPatternHandle symbol) {
+  HOST_FAULT(kAISymbolSuite, "DeleteSymbolPattern");
+  Symbol* s = LiveSymbol(symbol);
+  if (s == nullptr) return kStaleHandleErr;
+  for (size_t i = 0; i < App().Documents().Count(); ++i) {
+    Document* d = App().Documents().At(i);
+    auto it = std::find_if(d->symbols.begin(), d->symbols.end(), [&](const auto& own) { return own.get() == s; });
+    if (it == d->symbols.end()) continue;
+    s->alive = false;
+    d->removedSymbols.push_back(std::move(*it));
+    d->symbols.erase(it);
+    return kNoErr;
+  }
+  return kStaleHandleErr;
+}
+
+const AISymbolSuite kSuite = {CountSymbolPatterns, GetNthSymbolPattern, GetSymbolPatternName, GetUsedPatterns,
+                              DeleteSymbolPattern};
 
 }  // namespace
 
