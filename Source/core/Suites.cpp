@@ -30,6 +30,11 @@ const AIHardSoftSuite* sAIHardSoft = nullptr;
 // Documents
 const AICloudDocumentSuite* sAICloudDocument = nullptr;
 const ASUserInteractionSuite* sASUserInteraction = nullptr;
+// Structure
+const AIPathfinderSuite* sAIPathfinder = nullptr;
+const AIPathStyleSuite* sAIPathStyle = nullptr;
+// Text
+const AITextFrameSuite* sAITextFrame = nullptr;
 }
 
 namespace {
@@ -75,6 +80,11 @@ ImportSuite gImportSuites[] = {
     // Documents
     {kAICloudDocumentSuite, kAICloudDocumentSuiteVersion, Slot(sAICloudDocument)},
     {kASUserInteractionSuite, kASUserInteractionSuiteVersion, Slot(sASUserInteraction)},
+    // Structure
+    {kAIPathfinderSuite, kAIPathfinderSuiteVersion, Slot(sAIPathfinder)},
+    {kAIPathStyleSuite, kAIPathStyleSuiteVersion, Slot(sAIPathStyle)},
+    // Text
+    {kAITextFrameSuite, kAITextFrameSuiteVersion, Slot(sAITextFrame)},
 };
 const size_t gImportSuitesCount = sizeof(gImportSuites) / sizeof(gImportSuites[0]);
 

@@ -32,6 +32,11 @@
 // Documents
 #include "suites/CloudDocumentSuite.h"
 #include "suites/UserInteractionSuite.h"
+// Structure: groups, compound paths, pathfinder
+#include "suites/PathStyleSuite.h"
+#include "suites/PathfinderSuite.h"
+// Text
+#include "suites/TextFrameSuite.h"
 
 extern "C" {
 extern const AIUndoSuite* sAIUndo;
@@ -65,6 +70,11 @@ extern const AIHardSoftSuite* sAIHardSoft;
 // Documents
 extern const AICloudDocumentSuite* sAICloudDocument;
 extern const ASUserInteractionSuite* sASUserInteraction;
+// Structure
+extern const AIPathfinderSuite* sAIPathfinder;
+extern const AIPathStyleSuite* sAIPathStyle;
+// Text
+extern const AITextFrameSuite* sAITextFrame;
 }
 
 // The plug-in's own suite list, acquired by PostStartup.

@@ -1,5 +1,7 @@
 #include "model/Placement.h"
 
+#include "model/CompoundPaths.h"
+
 #include "model/ArtTree.h"
 #include "model/Document.h"
 
@@ -23,7 +25,7 @@ bool ContainerAccepts(const Art& container, const Placing& placing) {
     case kGroupArt:
       return true;
     case kCompoundPathArt:
-      return placing.type == kPathArt;
+      return placing.type == kPathArt || (placing.tree != nullptr && FitsCompoundPath(*placing.tree));
     default:
       return false;
   }

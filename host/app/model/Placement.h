@@ -23,6 +23,7 @@ struct Placing {
   AIArtType type = kGroupArt;
   bool layerGroup = false;
   const Art* art = nullptr;  // the art being moved, which may not go inside itself
+  const Art* tree = nullptr;  // the art (or copy source) whose contents a compound path checks
 };
 
 // Orders 1-4 need `prep`; orders 5 and 6 put art at the top or bottom of
@@ -32,7 +33,8 @@ struct Placing {
 PlaceError ResolvePlace(Document& document, ai_int16 order, Art* prep, const Placing& placing, Place& place);
 
 // Art may go into top-level layer lists (layer groups only), layer groups
-// (anything), groups (anything but layer groups) and compound paths (paths).
+// (anything), groups (anything but layer groups) and compound paths (paths,
+// and groups and compound paths of paths, which they take apart).
 bool ContainerAccepts(const Art& container, const Placing& placing);
 // A container in a locked layer (at any level) takes no art.
 bool InLockedLayer(const Art& container);

@@ -36,6 +36,9 @@ void PublishIntertwineSuite(SuiteRegistry&);
 void PublishHardSoftSuite(SuiteRegistry&);
 void PublishUserInteractionSuite(SuiteRegistry&);
 void PublishCloudDocumentSuite(SuiteRegistry&);
+void PublishPathfinderSuite(SuiteRegistry&);
+void PublishPathStyleSuite(SuiteRegistry&);
+void PublishTextFrameSuite(SuiteRegistry&);
 
 void PublishAllSuites(SuiteRegistry& registry) {
   using Publisher = void (*)(SuiteRegistry&);
@@ -50,6 +53,7 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishGroupSuite,      PublishPathSuite,          PublishShapeConstructionSuite, PublishIntertwineSuite,
       PublishHardSoftSuite,
       PublishUserInteractionSuite, PublishCloudDocumentSuite,
+      PublishPathfinderSuite, PublishPathStyleSuite, PublishTextFrameSuite,
   };
   for (Publisher publish : kPublishers) publish(registry);
 }

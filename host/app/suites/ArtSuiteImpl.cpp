@@ -3,6 +3,7 @@
 #include "model/ArtBounds.h"
 #include "model/ArtNames.h"
 #include "model/ArtTree.h"
+#include "model/CompoundPaths.h"
 #include "suites/SuiteSupport.h"
 
 namespace hostapp {
@@ -204,9 +205,9 @@ AIErr ReorderArt(AIArtHandle art, ai_int16 paintOrder, AIArtHandle prep) {
     if (reference->document != a->document) return kBadParameterErr;
   }
   Place place;
-  const Placing placing{a->type, a->IsLayerGroup(), a};
+  const Placing placing{a->type, a->IsLayerGroup(), a, a};
   if (AIErr error = PlaceErrorCode(ResolvePlace(*a->document, paintOrder, reference, placing, place))) return error;
-  a->document->Move(*a, place);
+  MoveArt(*a->document, *a, place);
   return kNoErr;
 }
 
@@ -223,9 +224,9 @@ AIErr DuplicateArt(AIArtHandle art, ai_int16 paintOrder, AIArtHandle prep, AIArt
     document = reference->document;
   }
   Place place;
-  const Placing placing{a->type, a->IsLayerGroup(), nullptr};
+  const Placing placing{a->type, a->IsLayerGroup(), nullptr, a};
   if (AIErr error = PlaceErrorCode(ResolvePlace(*document, paintOrder, reference, placing, place))) return error;
-  *newArt = HandleOf(&document->InsertCopy(*a, place));
+  *newArt = HandleOf(&SettleInCompoundPath(*document, document->InsertCopy(*a, place)));
   return kNoErr;
 }
 

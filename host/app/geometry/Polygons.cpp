@@ -1,0 +1,210 @@
+#include "geometry/Polygons.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hostapp::geometry {
+namespace {
+
+using ClipperLib::cInt;
+using ClipperLib::IntPoint;
+using ClipperLib::Path;
+using ClipperLib::Paths;
+
+// Far beyond any canvas, and far inside Clipper's integer range.
+constexpr double kCoordinateLimit = 1e9;
+
+cInt ToUnits(double v) {
+  if (!std::isfinite(v)) v = 0;
+  return static_cast<cInt>(std::llround(std::clamp(v, -kCoordinateLimit, kCoordinateLimit) * kPolygonScale));
+}
+
+Path ToPath(const std::vector<Point>& points) {
+  Path path;
+  path.reserve(points.size());
+  for (const Point& p : points) path.push_back(IntPoint(ToUnits(p.x), ToUnits(p.y)));
+  return path;
+}
+
+Point ToPoint(const IntPoint& p) {
+  return {static_cast<double>(p.X) / kPolygonScale, static_cast<double>(p.Y) / kPolygonScale};
+}
+
+ClipperLib::PolyFillType FillTypeOf(FillRule rule) {
+  return rule == FillRule::EvenOdd ? ClipperLib::pftEvenOdd : ClipperLib::pftNonZero;
+}
+
+Region Run(ClipperLib::ClipType type, const Paths& subject, const Paths& clip, ClipperLib::PolyFillType fill) {
+  ClipperLib::Clipper clipper;
+  clipper.AddPaths(subject, ClipperLib::ptSubject, true);
+  clipper.AddPaths(clip, ClipperLib::ptClip, true);
+  Region result;
+  clipper.Execute(type, result.paths, fill, fill);
+  return result;
+}
+
+void AddPieces(const ClipperLib::PolyNode& node, std::vector<Region>& pieces) {
+  for (const ClipperLib::PolyNode* child : node.Childs) {
+    if (child->IsHole()) {
+      AddPieces(*child, pieces);
+      continue;
+    }
+    Region piece;
+    piece.paths.push_back(child->Contour);
+    for (const ClipperLib::PolyNode* hole : child->Childs) piece.paths.push_back(hole->Contour);
+    pieces.push_back(std::move(piece));
+    for (const ClipperLib::PolyNode* hole : child->Childs) AddPieces(*hole, pieces);
+  }
+}
+
+ClipperLib::JoinType JoinTypeOf(LineJoin join) {
+  switch (join) {
+    case LineJoin::Round:
+      return ClipperLib::jtRound;
+    case LineJoin::Bevel:
+      return ClipperLib::jtSquare;
+    case LineJoin::Miter:
+      break;
+  }
+  return ClipperLib::jtMiter;
+}
+
+ClipperLib::EndType OpenEndOf(LineCap cap) {
+  switch (cap) {
+    case LineCap::Round:
+      return ClipperLib::etOpenRound;
+    case LineCap::Projecting:
+      return ClipperLib::etOpenSquare;
+    case LineCap::Butt:
+      break;
+  }
+  return ClipperLib::etOpenButt;
+}
+
+}  // namespace
+
+Region AreaOf(std::span<const Polyline> outlines, FillRule rule) {
+  Paths paths;
+  paths.reserve(outlines.size());
+  for (const Polyline& outline : outlines) {
+    if (outline.points.size() >= 3) paths.push_back(ToPath(outline.points));
+  }
+  return Run(ClipperLib::ctUnion, paths, {}, FillTypeOf(rule));
+}
+
+Region Unite(std::span<const Region> regions) {
+  Paths all;
+  for (const Region& region : regions) all.insert(all.end(), region.paths.begin(), region.paths.end());
+  return Run(ClipperLib::ctUnion, all, {}, ClipperLib::pftNonZero);
+}
+
+Region Intersect(const Region& a, const Region& b) {
+  return Run(ClipperLib::ctIntersection, a.paths, b.paths, ClipperLib::pftNonZero);
+}
+
+Region Subtract(const Region& from, const Region& cut) {
+  return Run(ClipperLib::ctDifference, from.paths, cut.paths, ClipperLib::pftNonZero);
+}
+
+Region Exclude(std::span<const Region> regions) {
+  // Every region on its own is clean, so counting its contours even-odd
+  // counts how many regions cover a point.
+  Paths all;
+  for (const Region& region : regions) all.insert(all.end(), region.paths.begin(), region.paths.end());
+  return Run(ClipperLib::ctUnion, all, {}, ClipperLib::pftEvenOdd);
+}
+
+double Area(const Region& region) {
+  double area = 0;
+  for (const Path& path : region.paths) area += ClipperLib::Area(path);
+  return area / (kPolygonScale * kPolygonScale);
+}
+
+std::vector<Region> Pieces(const Region& region) {
+  ClipperLib::Clipper clipper;
+  clipper.AddPaths(region.paths, ClipperLib::ptSubject, true);
+  ClipperLib::PolyTree tree;
+  clipper.Execute(ClipperLib::ctUnion, tree, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+  std::vector<Region> pieces;
+  AddPieces(tree, pieces);
+  return pieces;
+}
+
+std::vector<std::vector<Point>> Contours(const Region& region) {
+  std::vector<std::vector<Point>> contours;
+  contours.reserve(region.paths.size());
+  for (const Path& path : region.paths) {
+    std::vector<Point> contour;
+    contour.reserve(path.size());
+    for (const IntPoint& p : path) contour.push_back(ToPoint(p));
+    contours.push_back(std::move(contour));
+  }
+  return contours;
+}
+
+std::vector<Polyline> DashPolyline(const Polyline& line, std::span<const double> dashes, double offset) {
+  double pattern = 0;
+  for (double d : dashes) pattern += std::max(d, 0.0);
+  if (dashes.empty() || !(pattern > 0) || line.points.size() < 2) return {line};
+
+  std::vector<Point> points = line.points;
+  if (line.closed) points.push_back(line.points.front());
+  // Where in the pattern the line starts.
+  double phase = std::fmod(offset, pattern);
+  if (phase < 0) phase += pattern;
+  size_t index = 0;
+  while (phase >= std::max(dashes[index % dashes.size()], 0.0)) {
+    phase -= std::max(dashes[index % dashes.size()], 0.0);
+    ++index;
+  }
+  double left = std::max(dashes[index % dashes.size()], 0.0) - phase;  // of the current dash or gap
+  bool on = index % 2 == 0;
+
+  std::vector<Polyline> pieces;
+  Polyline current;
+  if (on) current.points.push_back(points.front());
+  for (size_t i = 1; i < points.size(); ++i) {
+    Point from = points[i - 1];
+    const Point to = points[i];
+    double length = Length(to - from);
+    while (length > left) {
+      const Point cut = from + (to - from) * (left / length);
+      if (on) {
+        current.points.push_back(cut);
+        pieces.push_back(std::move(current));
+        current = {};
+      } else {
+        current.points.push_back(cut);
+      }
+      length -= left;
+      from = cut;
+      on = !on;
+      ++index;
+      left = std::max(dashes[index % dashes.size()], 0.0);
+    }
+    left -= length;
+    if (on) current.points.push_back(to);
+  }
+  if (on && current.points.size() >= 2) pieces.push_back(std::move(current));
+  return pieces;
+}
+
+Region StrokeOutline(const Polyline& line, const StrokeShape& stroke) {
+  Region result;
+  if (!(stroke.width > 0) || line.points.empty()) return result;
+  ClipperLib::ClipperOffset offset(std::max(stroke.miterLimit, 1.0), kFlattenTolerance * kPolygonScale);
+  const ClipperLib::JoinType join = JoinTypeOf(stroke.join);
+  if (stroke.dashes.empty()) {
+    offset.AddPath(ToPath(line.points), join, line.closed ? ClipperLib::etClosedLine : OpenEndOf(stroke.cap));
+  } else {
+    for (const Polyline& dash : DashPolyline(line, stroke.dashes, stroke.dashOffset)) {
+      offset.AddPath(ToPath(dash.points), join, OpenEndOf(stroke.cap));
+    }
+  }
+  Paths outline;
+  offset.Execute(outline, stroke.width / 2 * kPolygonScale);
+  // Offsetting leaves overlapping pieces where a stroke crosses itself.
+  return Run(ClipperLib::ctUnion, outline, {}, ClipperLib::pftNonZero);
+}
+
+}  // namespace hostapp::geometry
