@@ -99,3 +99,11 @@ int16_t PaintOrderFromName(const std::string& word) {
 }
 
 AIRealPoint AnchorDirection(const std::string& name) { return AnchorPoint(AIRealRect{-1, 1, 1, -1}, name, "move"); }
+
+std::string DirectionOfAnchor(const std::string& name) {
+  const AIRealPoint f = AnchorDirection(name);
+  if (f.h == 0 && f.v == 0) return "hv";
+  if (f.h == 0) return "v";
+  if (f.v == 0) return "h";
+  return "hv";
+}

@@ -22,3 +22,8 @@ int16_t PaintOrderFromName(const std::string& word);
 // The point (each −1, 0 or 1) that a name gives in mode "move" on the
 // rectangle left −1, top 1, right 1, bottom −1.
 AIRealPoint AnchorDirection(const std::string& name);
+
+// The axes an anchor name points along: "h" for the middles of the left and
+// right sides, "v" for the centres of the top and bottom, "hv" for the
+// centre, the corners and unknown names.
+std::string DirectionOfAnchor(const std::string& name);

@@ -2,6 +2,7 @@
 
 #include "objects/AnchorNames.h"
 #include "objects/ArtBounds.h"
+#include "objects/ArtTransforms.h"
 
 ArtWithSegment::ArtWithSegment(AIArtHandle art, bool horizontal, const std::string& anchorName, bool& ok,
                                bool withStroke, bool clipping)
@@ -16,3 +17,10 @@ ArtWithSegment::ArtWithSegment(AIArtHandle art, bool horizontal, const std::stri
 }
 
 bool CompareByAnchor(const ArtWithSegment& a, const ArtWithSegment& b) { return a.anchor < b.anchor; }
+
+void ShiftArtWithSegment(ArtWithSegment& record, AIReal distance, bool horizontal) {
+  MoveArt(record.art, horizontal ? distance : 0, horizontal ? 0 : distance);
+  record.start += distance;
+  record.end += distance;
+  record.anchor += distance;
+}

@@ -18,3 +18,7 @@ struct ArtWithSegment {
 
 // A strict weak order by anchor.
 bool CompareByAnchor(const ArtWithSegment& a, const ArtWithSegment& b);
+
+// Moves the record's art by `distance` along the axis and keeps the record
+// describing it; the move's outcome is not checked.
+void ShiftArtWithSegment(ArtWithSegment& record, AIReal distance, bool horizontal);

@@ -3,12 +3,14 @@
 #include <array>
 #include <string_view>
 
+#include "core/CommandFailure.h"
 #include "core/PayloadReaders.h"
 #include "core/TeskUtilsPlugin.h"
 #include "export/Units.h"
 #include "objects/ArtInRect.h"
 #include "objects/ArtboardEditing.h"
 #include "objects/ArtboardLookup.h"
+#include "objects/RearrangeArtboards.h"
 #include "objects/RectMath.h"
 
 namespace {
@@ -26,11 +28,12 @@ struct EditArtboardsRequest {
   ai_int32 numberOfArtboards = 0;
   AIReal gap = kDefaultArtboardGap;
   ArtboardSpec spec;
+  RearrangeRequest rearrange;
 };
 
 // Result of a mode: the error text, empty on success.
 using ModeResult = std::string;
-using ArtboardMode = ModeResult (*)(const EditArtboardsRequest&, ai::ArtboardList&);
+using ArtboardMode = ModeResult (*)(const EditArtboardsRequest&, ai::ArtboardList&, json& reply);
 
 ai_int32 ZeroBased(ai_int32 number) { return number > 0 ? number - 1 : -1; }
 
@@ -54,6 +57,24 @@ void CopyArtOntoArtboard(const EditArtboardsRequest& r, ArtList& art, const AIRe
   }
 }
 
+// An artboard this call added, taken away again unless the call keeps it:
+// until its update succeeds it is only a copy of its source.
+class AddedArtboard {
+ public:
+  AddedArtboard(ai::ArtboardList& artboards, ai_int32 index) : artboards_(artboards), index_(index) {}
+  AddedArtboard(const AddedArtboard&) = delete;
+  AddedArtboard& operator=(const AddedArtboard&) = delete;
+  ~AddedArtboard() {
+    if (!kept_) artboards_.Delete(index_);
+  }
+  void Keep() { kept_ = true; }
+
+ private:
+  ai::ArtboardList& artboards_;
+  ai_int32 index_;
+  bool kept_ = false;
+};
+
 // Further artboards in a row to the right of the first new one.
 ModeResult AddFurtherArtboards(const EditArtboardsRequest& r, ai::ArtboardList& artboards,
                                const ai::ArtboardProperties& first, ai_int32 index, const std::string& base,
@@ -68,14 +89,17 @@ ModeResult AddFurtherArtboards(const EditArtboardsRequest& r, ai::ArtboardList& 
     ai::ArtboardProperties next = first;
     if (!next.IsValid() || next.SetPosition(rect) != kNoErr) return "Can't add multiple artboards";
     SetArtboardName(next, MakeNumberedName(base, firstNumber + i));
-    if (r.includeArtwork) CopyArtOntoArtboard(r, art, source, rect);
     if (artboards.AddNew(next, index) != kNoErr) return "Can't add multiple artboards";
+    AddedArtboard added(artboards, index);
     if (artboards.Update(index, next) != kNoErr) return "Can't update an artboard";
+    added.Keep();
+    // The art is copied only onto an artboard that stays.
+    if (r.includeArtwork) CopyArtOntoArtboard(r, art, source, rect);
   }
   return {};
 }
 
-ModeResult AddArtboard(const EditArtboardsRequest& r, ai::ArtboardList& artboards) {
+ModeResult AddArtboard(const EditArtboardsRequest& r, ai::ArtboardList& artboards, json&) {
   ai_int32 source = ResolveArtboard(r, artboards);
   if (source < 0 && artboards.GetActive(source) != kNoErr) return "Can't get an artboard";
   ai::ArtboardProperties properties = artboards.GetArtboardProperties(source);
@@ -87,6 +111,7 @@ ModeResult AddArtboard(const EditArtboardsRequest& r, ai::ArtboardList& artboard
 
   ai_int32 index = r.index >= 0 ? r.index : source + 1;
   if (artboards.AddNew(properties, index) != kNoErr) return "Can't add an artboard";
+  AddedArtboard added(artboards, index);
   // Taken before anything is copied, so that copies aren't copied again.
   ArtList art = r.includeArtwork ? TopLevelArtList() : ArtList{};
   AIRealRect placed;
@@ -106,6 +131,7 @@ ModeResult AddArtboard(const EditArtboardsRequest& r, ai::ArtboardList& artboard
     SetArtboardName(properties, MakeNumberedName(base, count));
   }
   if (artboards.Update(index, properties) != kNoErr) return "Can't update an artboard";
+  added.Keep();
 
   if (r.includeArtwork) {
     AIRealRect added;
@@ -118,7 +144,7 @@ ModeResult AddArtboard(const EditArtboardsRequest& r, ai::ArtboardList& artboard
   return {};
 }
 
-ModeResult RemoveArtboard(const EditArtboardsRequest& r, ai::ArtboardList& artboards) {
+ModeResult RemoveArtboard(const EditArtboardsRequest& r, ai::ArtboardList& artboards, json&) {
   const ai_int32 index = ResolveArtboard(r, artboards);
   if (index < 0) return "Can't get an artboard";
   AIRealRect rect;
@@ -133,15 +159,17 @@ ModeResult RemoveArtboard(const EditArtboardsRequest& r, ai::ArtboardList& artbo
   return {};
 }
 
-ModeResult EditArtboardMode(const EditArtboardsRequest& r, ai::ArtboardList& artboards) {
+ModeResult EditArtboardMode(const EditArtboardsRequest& r, ai::ArtboardList& artboards, json&) {
   const ai_int32 index = ResolveArtboard(r, artboards);
   if (index < 0) return "Can't get an artboard";
   if (!EditArtboard(r.spec, index, r.includeArtwork, r.activate, r.selectArtwork)) return "Can't edit an artboard";
   return {};
 }
 
-ModeResult RearrangeArtboards(const EditArtboardsRequest&, ai::ArtboardList&) {
-  return "Not built yet: editArtboards mode rearrange";
+ModeResult RearrangeMode(const EditArtboardsRequest& r, ai::ArtboardList& artboards, json& reply) {
+  const RearrangeResult result = RearrangeArtboards(r.rearrange, artboards);
+  if (!result.warning.empty()) reply["warning"] = result.warning;
+  return result.error;
 }
 
 struct ModeEntry {
@@ -152,7 +180,7 @@ struct ModeEntry {
 constexpr std::array<ModeEntry, 4> kModes = {{
     {"add", AddArtboard},
     {"remove", RemoveArtboard},
-    {"rearrange", RearrangeArtboards},
+    {"rearrange", RearrangeMode},
     {"edit", EditArtboardMode},
 }};
 
@@ -161,6 +189,33 @@ ArtboardMode FindMode(const std::string& mode) {
     if (entry.name == mode) return entry.run;
   }
   return nullptr;
+}
+
+// "reorder" holds integers, each within 32 bits.
+std::vector<int64_t> ReadReorder(const json& request) {
+  std::vector<int64_t> numbers;
+  const json* reorder = HasKey(request, "reorder") ? &request.at("reorder") : nullptr;
+  if (reorder == nullptr) return numbers;
+  if (!reorder->is_array()) throw PayloadError("\"reorder\" must be an array of integers");
+  for (const json& entry : *reorder) {
+    if (!entry.is_number_integer()) throw PayloadError("\"reorder\" must be an array of integers");
+    int32_t number = 0;
+    if (!JsonToInt32(entry, &number)) throw PayloadError("\"reorder\" holds a number out of range");
+    numbers.push_back(number);
+  }
+  return numbers;
+}
+
+RearrangeRequest ReadRearrangeRequest(const json& request, const EditArtboardsRequest& frame) {
+  RearrangeRequest r;
+  r.layout = ReadStrictString(request, "layout").value_or("arrangeByRow");
+  r.rows = ReadStrictInt(request, "rows").value_or(0);
+  r.columns = ReadStrictInt(request, "columns").value_or(0);
+  r.reorder = ReadReorder(request);
+  r.gap = frame.gap;
+  r.includeArtwork = frame.includeArtwork;
+  r.selectArtwork = frame.selectArtwork;
+  return r;
 }
 
 // Every key is read before anything changes, so a key of the wrong type
@@ -183,6 +238,7 @@ EditArtboardsRequest ReadRequest(const json& request) {
     record["newName"] = request["artboardName"];
   }
   r.spec = ReadArtboardSpec(record);
+  if (r.mode == "rearrange") r.rearrange = ReadRearrangeRequest(request, r);
   return r;
 }
 
@@ -203,7 +259,7 @@ std::string TeskUtilsPlugin::EditArtboards(std::string payload) {
     reply["error"] = "Can't get artboards";
   } else if (ArtboardMode mode = FindMode(r.mode); mode == nullptr) {
     reply["error"] = "No valid mode";
-  } else if (ModeResult error = mode(r, artboards); !error.empty()) {
+  } else if (ModeResult error = mode(r, artboards, reply); !error.empty()) {
     reply["error"] = error;
   }
   return DumpReply(reply);

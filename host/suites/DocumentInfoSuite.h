@@ -66,6 +66,14 @@ struct AIDocumentSuite {
   // Undo suite). Errors: kNotFoundErr when there is nothing to move.
   AIErr (*Undo)();
   AIErr (*Redo)();
+
+  // The current document's XMP packet (UTF-8, never null; empty when the
+  // document has none). The text stays valid until the packet changes or
+  // the document closes.
+  AIErr (*GetDocumentXAP)(const char** xap);
+  // Replaces the packet with `xap`, taken as it is; null empties it. An
+  // undoable change of the document.
+  AIErr (*SetDocumentXAP)(const char* xap);
 };
 
 // The format name under which WriteDocument writes the native format.

@@ -138,7 +138,6 @@ TEST_F(Artboards, ModesAndFrameErrors) {
   EXPECT_EQ(Edit({{"mode", "edit"}, {"artboardNumber", 9}})["error"], "Can't edit an artboard");
   EXPECT_EQ(Edit({{"mode", "Add"}})["error"], "No valid mode");
   EXPECT_EQ(Edit(json::object())["error"], "No valid mode");
-  EXPECT_EQ(Edit({{"mode", "rearrange"}})["error"], "Not built yet: editArtboards mode rearrange");
   EXPECT_TRUE(Edit({{"mode", "add"}, {"width", "wide"}})["error"].get<std::string>().starts_with("Invalid payload"));
   EXPECT_EQ(ArtboardNames(), (Names{"Artboard 1"}));
   host.App().Documents().Close(&doc->Doc());

@@ -387,7 +387,7 @@ void Reader::ReadData(const json& item, Art& art, const std::string& where) {
 const std::set<std::string> kDocumentKeys = {"format",     "version",    "name",      "width",
                                              "height",     "scale",      "rulerUnits", "colorModel",
                                              "artboards",  "activeArtboard", "symbols", "layers", "dictionary",
-                                             "currentLayer"};
+                                             "currentLayer", "xmp"};
 
 Artboard ArtboardOf(const json& value, const std::string& where) {
   const json& object = Object(value, where);
@@ -438,6 +438,7 @@ void Reader::ReadDocument(const json& file) {
   IfPresent(file, "colorModel", "", [&](const json& v, const std::string& w) {
     document_.colorModel = static_cast<int16_t>(Integer(v, w, 0, 2));
   });
+  IfPresent(file, "xmp", "", [&](const json& v, const std::string& w) { document_.xmpPacket = Text(v, w); });
   IfPresent(file, "symbols", "", [&](const json& v, const std::string& w) {
     const json& symbols = Array(v, w);
     for (size_t i = 0; i < symbols.size(); ++i) document_.AddSymbol(Text(symbols[i], At(w, i)));

@@ -168,6 +168,7 @@ nlohmann::json NativeDocumentJson(const Document& document) {
   if (document.scale != 1) file["scale"] = document.scale;
   if (document.rulerUnits != kDefaultRulerUnits) file["rulerUnits"] = document.rulerUnits;
   if (document.colorModel != kDefaultColorModel) file["colorModel"] = document.colorModel;
+  if (document.xmpPacket != DefaultXmpPacket()) file["xmp"] = document.xmpPacket;
   json artboards = json::array();
   for (const Artboard& artboard : document.artboards) artboards.push_back(ArtboardJson(artboard));
   file["artboards"] = std::move(artboards);

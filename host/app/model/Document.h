@@ -10,6 +10,7 @@
 #include "model/Artboards.h"
 #include "model/Layer.h"
 #include "model/Placement.h"
+#include "model/XmpPacket.h"
 
 namespace hostapp {
 
@@ -40,6 +41,7 @@ struct Document {
   double scale = 1;             // large-canvas documents measure in units of `scale` points
   int16_t rulerUnits = kDefaultRulerUnits;  // AIDocumentRulerUnit
   int16_t colorModel = kDefaultColorModel;  // AIDocumentColorModel
+  std::string xmpPacket = DefaultXmpPacket();  // empty after a set without a packet
   uint64_t redrawCount = 0;     // how often a command ended with a redraw
   bool open = false;            // in the application's list of open documents
   std::vector<std::unique_ptr<Symbol>> symbols;  // in the symbol panel's order

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "files/DocumentFiles.h"
+#include "suites/DocumentXap.h"
 #include "suites/SuiteSupport.h"
 
 namespace hostapp {
@@ -180,7 +181,9 @@ const AIDocumentSuite kSuite = {GetDocument,
                                 WriteDocument,
                                 GetDictionary,
                                 Undo,
-                                Redo};
+                                Redo,
+                                GetDocumentXAP,
+                                SetDocumentXAP};
 
 }  // namespace
 
