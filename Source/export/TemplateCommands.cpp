@@ -6,8 +6,10 @@
 
 #include "core/CommandFailure.h"
 #include "core/PayloadReaders.h"
+#include "export/DocumentSpecs.h"
 #include "export/NameCasing.h"
 #include "export/NameSafety.h"
+#include "export/Units.h"
 #include "os/SystemNames.h"
 
 namespace {
@@ -36,15 +38,18 @@ const std::array<NameCommand, 16> kNameCommands = {{
      true},
     {"artboard_number", [](const json& c, const json& item, CounterList&) { return ArtboardNumberText(c, item); },
      false, false},
-    // Sizes, resolution, ruler unit and colour model print through the unit
-    // formatting of the documents code; until then they have no value.
-    {"artboard_width", nullptr, false, false},
-    {"artboard_height", nullptr, false, false},
+    {"artboard_width", [](const json& c, const json& item, CounterList&) { return ArtboardSizeCommand(c, item); },
+     false, false},
+    {"artboard_height", [](const json& c, const json& item, CounterList&) { return ArtboardSizeCommand(c, item); },
+     false, false},
+    // The size of the export art needs the export's art collection; until
+    // then it has no value.
     {"art_width", nullptr, false, false},
     {"art_height", nullptr, false, false},
-    {"resolution", nullptr, false, false},
-    {"ruler_unit", nullptr, true, false},
-    {"color_space", nullptr, true, false},
+    {"resolution", [](const json& c, const json& item, CounterList&) { return ResolutionCommand(c, item); }, false,
+     false},
+    {"ruler_unit", [](const json&, const json&, CounterList&) { return RulerUnitName(); }, true, false},
+    {"color_space", [](const json&, const json&, CounterList&) { return GetDocumentColorModelName(); }, true, false},
     {"user_name", [](const json&, const json&, CounterList&) { return UserName(); }, true, true},
     {"computer_name", [](const json&, const json&, CounterList&) { return ComputerName(); }, true, true},
     {"time_stamp", nullptr, false, false},

@@ -16,6 +16,10 @@
 using CounterList = std::vector<Counter>;
 
 std::string ArtboardNumberText(nlohmann::json command, nlohmann::json item);
+// "artboard_width"/"artboard_height" of the item's artboard and the item's
+// "resolution", in the command's "unit" with its "decimalPlaces".
+std::string ArtboardSizeCommand(nlohmann::json command, nlohmann::json item);
+std::string ResolutionCommand(nlohmann::json command, nlohmann::json item);
 std::string ArtboardNameCommand(nlohmann::json item);
 std::string FileFormatCommand(nlohmann::json item);
 std::string UserName();
