@@ -1,8 +1,10 @@
 # The two entry points: `make demo` runs hostsim on an example, `make test`
 # builds with sanitizers and runs every test.
 JOBS ?= $(shell nproc)
+# Seconds each fuzz target runs in `make fuzz`.
+FUZZ_SECONDS ?= 60
 
-.PHONY: demo test build-release build-test bench clean
+.PHONY: demo test build-release build-test build-fuzz bench fuzz clean
 
 demo: build-release
 	examples/run-demo build/release
@@ -19,6 +21,16 @@ build-test:
 	scripts/setup
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZAVIK_SANITIZE=ON >/dev/null
 	cmake --build build/test -j $(JOBS)
+
+# libFuzzer targets with clang, ASan and UBSan; fails on a finding.
+build-fuzz:
+	scripts/setup
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+	  -DCMAKE_CXX_COMPILER=clang++ -DZAVIK_SANITIZE=ON -DZAVIK_FUZZ=ON -DBUILD_TESTING=OFF -DZAVIK_BENCH=OFF >/dev/null
+	cmake --build build/fuzz -j $(JOBS) --target command_fuzz document_fuzz tag_search_fuzz resolution_patch_fuzz
+
+fuzz: build-fuzz
+	scripts/run-fuzz build/fuzz $(FUZZ_SECONDS)
 
 bench: build-release
 	build/release/bench/zavik_bench

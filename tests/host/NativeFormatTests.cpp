@@ -10,6 +10,7 @@
 
 #include "files/NativeDocument.h"
 #include "files/NativeFormat.h"
+#include "model/Consistency.h"
 
 namespace host_tests {
 namespace {
@@ -283,12 +284,61 @@ TEST_F(NativeFormatTest, AMalformedDocumentSaysWhereItIsWrong) {
        "layers/0/art/0/style/strokeWidth: must not be negative"},
       {R"({"format": "hostsim-document", "layers": [{"art": [{"type": "path", "style": {"dashes": []}}]}]})",
        "layers/0/art/0/style/dashes: unknown key"},
+      {R"({"format": "hostsim-document", "width": -10})", "width: must be above 0 and at most 8191.5 points"},
+      {R"({"format": "hostsim-document", "height": 10000})", "height: must be above 0 and at most 8191.5 points"},
   };
   for (const Row& row : rows) {
     std::string reason;
     EXPECT_EQ(hostapp::DocumentFromNativeJson(json::parse(row.text), reason), nullptr) << row.text;
     EXPECT_NE(reason.find(row.reason), std::string::npos) << row.text << "\n  gave: " << reason;
   }
+}
+
+// Nesting is bounded so that reading cannot exhaust the stack; the place
+// of the fault is named. Deep art that is allowed writes back with lines
+// that do not grow with the depth.
+TEST_F(NativeFormatTest, NestingBeyondTheLimitIsRefusedAndDeepArtWritesCompactly) {
+  const auto nested = [](int groups) {
+    std::string text = R"({"format": "hostsim-document", "layers": [{"art": [)";
+    for (int i = 0; i < groups; ++i) text += R"({"type": "group", "children": [)";
+    text += R"({"type": "path"})";
+    for (int i = 0; i < groups; ++i) text += "]}";
+    return text + "]}]}";
+  };
+  std::string reason;
+  EXPECT_EQ(hostapp::NativeDocumentFromText(nested(hostapp::kMaxNativeNesting), reason), nullptr);
+  EXPECT_NE(reason.find("nested deeper than 256 levels"), std::string::npos) << reason;
+  EXPECT_EQ(reason.rfind("layers/0/art/0/children/0/children/0/", 0), 0u) << reason.substr(0, 80);
+  EXPECT_EQ(hostapp::NativeDocumentFromText(nested(20000), reason), nullptr);
+
+  auto deep = hostapp::NativeDocumentFromText(nested(hostapp::kMaxNativeNesting - 2), reason);
+  ASSERT_TRUE(deep) << reason;
+  const std::string text = hostapp::NativeDocumentText(*deep);
+  size_t widestIndent = 0;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = text.find('\n', start);
+    widestIndent = std::max(widestIndent, text.find_first_not_of(' ', start) - start);
+    start = end == std::string::npos ? text.size() : end + 1;
+  }
+  EXPECT_LE(widestIndent, 16u);
+  auto again = hostapp::NativeDocumentFromText(text, reason);
+  ASSERT_TRUE(again) << reason;
+  EXPECT_EQ(hostapp::NativeDocumentText(*again), text);
+}
+
+// A UUID names one art: a repeated one in a file is replaced by a new one.
+TEST_F(NativeFormatTest, ARepeatedUuidGetsANewOne) {
+  std::string reason;
+  auto document = hostapp::NativeDocumentFromText(
+      R"({"format": "hostsim-document", "layers": [{"uuid": null, "art": [
+          {"type": "path", "uuid": "00000000-0000-4000-8000-000000000005"},
+          {"type": "path", "uuid": "00000000-0000-4000-8000-000000000005"}]}]})",
+      reason);
+  ASSERT_TRUE(document) << reason;
+  const auto& art = document->root->children.front()->children;
+  EXPECT_EQ(hostapp::UuidText(*art[0]->uuid), "00000000-0000-4000-8000-000000000005");
+  EXPECT_EQ(hostapp::UuidText(*art[1]->uuid), "00000000-0000-4000-8000-000000000006");
+  EXPECT_EQ(hostapp::FindInconsistency(*document), "");
 }
 
 TEST_F(NativeFormatTest, AFileThatIsNoDocumentIsRefusedWithItsName) {

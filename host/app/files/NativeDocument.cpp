@@ -13,8 +13,60 @@
 #include "files/NativeFormat.h"
 
 namespace hostapp {
+namespace {
+
+using json = nlohmann::json;
+
+// Levels below this are written compact.
+constexpr int kIndentedLevels = 8;
+
+void Print(const json& value, int depth, std::string& out) {
+  if (depth >= kIndentedLevels || !value.is_structured() || value.empty()) {
+    out += value.dump();
+    return;
+  }
+  const bool object = value.is_object();
+  out += object ? '{' : '[';
+  bool first = true;
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    out += first ? "\n" : ",\n";
+    first = false;
+    out.append(static_cast<size_t>(2 * (depth + 1)), ' ');
+    if (object) {
+      out += json(it.key()).dump();
+      out += ": ";
+    }
+    Print(*it, depth + 1, out);
+  }
+  out += '\n';
+  out.append(static_cast<size_t>(2 * depth), ' ');
+  out += object ? '}' : ']';
+}
+
+}  // namespace
+
+std::unique_ptr<Document> NativeDocumentFromText(const std::string& text, std::string& reason) {
+  const json file = json::parse(text, nullptr, false);
+  if (file.is_discarded()) {
+    reason = "not JSON";
+    return nullptr;
+  }
+  return DocumentFromNativeJson(file, reason);
+}
+
+std::string NativeDocumentText(const Document& document) {
+  std::string text;
+  Print(NativeDocumentJson(document), 0, text);
+  text += '\n';
+  return text;
+}
 
 std::unique_ptr<Document> ReadNativeDocument(const std::string& path, std::string& reason) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    reason = "cannot open " + path + ": not a file";
+    return nullptr;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     reason = "cannot open " + path;
@@ -22,7 +74,7 @@ std::unique_ptr<Document> ReadNativeDocument(const std::string& path, std::strin
   }
   std::stringstream text;
   text << in.rdbuf();
-  const nlohmann::json file = nlohmann::json::parse(text.str(), nullptr, false);
+  const json file = json::parse(text.str(), nullptr, false);
   if (file.is_discarded()) {
     reason = path + " is not a hostsim document: not JSON";
     return nullptr;
@@ -41,6 +93,13 @@ std::unique_ptr<Document> ReadNativeDocument(const std::string& path, std::strin
 // The file is written under a unique name beside the target and renamed
 // over it, so a failed write leaves the old file as it was.
 bool WriteNativeDocument(const Document& document, const std::string& path, std::string& reason) {
+  std::string text;
+  try {
+    text = NativeDocumentText(document);
+  } catch (const json::exception& failure) {
+    reason = std::string("cannot write ") + path + ": " + failure.what();
+    return false;
+  }
   reason = "cannot write " + path;
   const std::filesystem::path target(path);
   std::error_code error;
@@ -49,7 +108,6 @@ bool WriteNativeDocument(const Document& document, const std::string& path, std:
   std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) return false;
-  const std::string text = NativeDocumentJson(document).dump(2) + "\n";
   size_t written = 0;
   while (written < text.size()) {
     const ssize_t n = ::write(fd, text.data() + written, text.size() - written);

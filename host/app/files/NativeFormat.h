@@ -13,6 +13,8 @@ namespace hostapp {
 
 constexpr const char* kNativeFormatName = "hostsim-document";
 constexpr int kNativeFormatVersion = 1;
+// Art (layers included) nests at most this deep; deeper files are refused.
+constexpr int kMaxNativeNesting = 256;
 
 nlohmann::json NativeDocumentJson(const Document& document);
 // Null with a reason ("layers/0/art/2/type: unknown art type \"blob\"")

@@ -192,6 +192,8 @@ class Reader {
 
   Document& document_;
   std::vector<Art*> withoutUuid_;  // in document order
+  std::set<Uuid> uuids_;           // of the document's art read so far
+  int depth_ = 0;                  // items being read, one inside the other
 };
 
 Art& Reader::MakeNode(AIArtType type, bool layer, Art& container, bool detached, const std::string& where) {
@@ -212,6 +214,12 @@ Art& Reader::MakeNode(AIArtType type, bool layer, Art& container, bool detached,
 }
 
 void Reader::ReadItem(const json& value, Art& container, bool detached, const std::string& where) {
+  // The reading recurses per level: a bound keeps the stack safe.
+  struct Level {
+    int& depth;
+    ~Level() { --depth; }
+  } level{++depth_};
+  if (depth_ > kMaxNativeNesting) Fail(where, "nested deeper than " + std::to_string(kMaxNativeNesting) + " levels");
   const json& item = Object(value, where);
   const bool atTop = &container == document_.root.get();
   const json* typeValue = Field(item, "type");
@@ -237,8 +245,14 @@ void Reader::ReadCommon(const json& item, Art& art, bool detached, const std::st
     if (!uuid->is_null()) {
       const auto parsed = ParseUuid(Text(*uuid, At(where, "uuid")));
       if (!parsed) Fail(At(where, "uuid"), "must be a UUID in 8-4-4-4-12 form, or null");
-      art.uuid = *parsed;
-      if (!detached) document_.NoteUuid(*parsed);
+      if (detached) {
+        art.uuid = *parsed;
+      } else if (uuids_.insert(*parsed).second) {
+        art.uuid = *parsed;
+        document_.NoteUuid(*parsed);
+      } else {
+        withoutUuid_.push_back(&art);  // a UUID names one art: a repeat gets a new one
+      }
     }
   } else if (!detached) {
     withoutUuid_.push_back(&art);
@@ -426,8 +440,14 @@ void Reader::ReadDocument(const json& file) {
     Integer(v, w, 1, kNativeFormatVersion);
   });
   IfPresent(file, "name", "", [&](const json& v, const std::string& w) { document_.name = Text(v, w); });
-  IfPresent(file, "width", "", [&](const json& v, const std::string& w) { document_.width = Real(v, w); });
-  IfPresent(file, "height", "", [&](const json& v, const std::string& w) { document_.height = Real(v, w); });
+  const auto side = [](double& out) {
+    return [&out](const json& v, const std::string& w) {
+      out = Real(v, w);
+      if (!DocumentSideFits(out)) Fail(w, "must be above 0 and at most 8191.5 points");
+    };
+  };
+  IfPresent(file, "width", "", side(document_.width));
+  IfPresent(file, "height", "", side(document_.height));
   IfPresent(file, "scale", "", [&](const json& v, const std::string& w) {
     document_.scale = Real(v, w);
     if (!(document_.scale > 0)) Fail(w, "must be above 0");

@@ -195,6 +195,8 @@ void Document::Attach(ModelHandles& handles) {
   for (const auto& layer : layers) handles.layers.HandleOf(layer.get());
 }
 
+bool DocumentSideFits(double side) { return side > 0 && side <= kCanvasLimit; }
+
 void AddStarterContent(Document& document) {
   document.NewLayer(AtBack(*document.root));
   Artboard artboard;

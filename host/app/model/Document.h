@@ -117,6 +117,10 @@ struct Document {
   ModelHandles* handles_ = nullptr;
 };
 
+// A document's width or height: above 0 and no larger than the canvas
+// half-width, so that its starter artboard lies on the canvas.
+bool DocumentSideFits(double side);
+
 // Default content of a new document: one layer "Layer 1" and one artboard
 // "Artboard 1" covering width x height.
 void AddStarterContent(Document& document);
