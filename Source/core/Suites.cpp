@@ -35,6 +35,8 @@ const AIPathfinderSuite* sAIPathfinder = nullptr;
 const AIPathStyleSuite* sAIPathStyle = nullptr;
 // Text
 const AITextFrameSuite* sAITextFrame = nullptr;
+const AIATETextUtilSuite* sAIATETextUtil = nullptr;
+const AIFontSuite* sAIFont = nullptr;
 }
 
 namespace {
@@ -85,6 +87,11 @@ ImportSuite gImportSuites[] = {
     {kAIPathStyleSuite, kAIPathStyleSuiteVersion, Slot(sAIPathStyle)},
     // Text
     {kAITextFrameSuite, kAITextFrameSuiteVersion, Slot(sAITextFrame)},
+    {kAIATETextUtilSuite, kAIATETextUtilSuiteVersion, Slot(sAIATETextUtil)},
+    {kAIFontSuite, kAIFontSuiteVersion, Slot(sAIFont)},
+    {kATETextRangeSuite, kATETextRangeSuiteVersion, Slot(sATETextRange)},
+    {kATEStorySuite, kATEStorySuiteVersion, Slot(sATEStory)},
+    {kATETextFrameSuite, kATETextFrameSuiteVersion, Slot(sATETextFrame)},
 };
 const size_t gImportSuitesCount = sizeof(gImportSuites) / sizeof(gImportSuites[0]);
 

@@ -36,6 +36,9 @@
 #include "suites/PathStyleSuite.h"
 #include "suites/PathfinderSuite.h"
 // Text
+#include "sdk/TextEngine.h"
+#include "suites/ATETextUtilSuite.h"
+#include "suites/FontSuite.h"
 #include "suites/TextFrameSuite.h"
 
 extern "C" {
@@ -73,8 +76,10 @@ extern const ASUserInteractionSuite* sASUserInteraction;
 // Structure
 extern const AIPathfinderSuite* sAIPathfinder;
 extern const AIPathStyleSuite* sAIPathStyle;
-// Text
+// Text (the kit's engine suites are declared in sdk/TextEngine.h)
 extern const AITextFrameSuite* sAITextFrame;
+extern const AIATETextUtilSuite* sAIATETextUtil;
+extern const AIFontSuite* sAIFont;
 }
 
 // The plug-in's own suite list, acquired by PostStartup.

@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include "text/Fonts.h"
+
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -39,6 +41,7 @@ Application::~Application() {
   for (auto& plugin : plugins_) {
     if (plugin->module) dlclose(plugin->module);
   }
+  FontCatalog::Installed().RemoveTestFonts();
   gCurrent = previous_;
 }
 

@@ -15,6 +15,7 @@
 #include "SuiteRegistry.h"
 #include "Theme.h"
 #include "model/DocumentList.h"
+#include "text/EngineObjects.h"
 #include "plugins/LoadedPlugin.h"
 #include "suites/AITypes.h"
 
@@ -120,6 +121,9 @@ class Application {
   // Replaces the text of an existing string; false for an unknown one.
   bool AssignString(AIUnicodeStringRef string, std::string_view utf8);
 
+  // The text engine's objects handed to plug-ins.
+  TextEngineObjects& TextObjects() { return textObjects_; }
+
   // Application context and undo.
   std::vector<SPPluginRef>& ContextStack() { return contextStack_; }
   int UndoKind() const { return undoKind_; }
@@ -144,6 +148,7 @@ class Application {
   HandleTable<AIPatternHandle, Symbol> symbolHandles_;
   OwningHandleTable<AIUnicodeStringRef, HostString> strings_;
   OwningHandleTable<AIFilePathRef, HostFilePath> filePaths_;
+  TextEngineObjects textObjects_;
   std::vector<std::unique_ptr<SPPlugin>> plugins_;
   std::vector<std::unique_ptr<Notifier>> notifiers_;  // in the order they were added
   HandleTable<AINotifierHandle, Notifier> notifierHandles_;

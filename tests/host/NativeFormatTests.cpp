@@ -68,7 +68,7 @@ TEST_F(NativeFormatTest, EveryPieceOfStateReadsBackAsWritten) {
   AIArtHandle compound = doc.AddCompoundPath(top, "holes");
   doc.AddRect(compound, {0, 10, 10, 0});
   doc.AddTextFrame(top, "Hello\nthere", {5, 6}, "caption");
-  doc.Model(doc.AddTextFrame(top, "area")).As<hostapp::TextFrameData>()->kind = hostapp::TextKind::Area;
+  doc.AddAreaText(top, {0, 40, 30, 0}, "area");
   AIArtHandle placed = doc.AddPlaced(top, "/data/logo.pdf", {0, 50, 80, 0});
   doc.Model(placed).As<hostapp::PlacedData>()->matrix = {0.5, 0, 0, 0.5, 100, 200};
   doc.AddRaster(top, {0, 30, 40, 0}, 400, 300, "photo");

@@ -138,11 +138,12 @@ TEST_F(Structure, AnUnknownOrMissingModeChangesNothing) {
 }
 
 TEST_F(Structure, OperandsTheHostCantCombine) {
-  // Text is outlined first; until the host lays out text it stays text, and
-  // the host refuses it, as it refuses placed art.
+  // Text is outlined first and then combined like any path; placed art the
+  // host refuses.
   AIArtHandle text = doc->AddTextFrame(doc->FirstLayer(), "hello", {0, 0}, "text");
   doc->Tag(text, "t");
-  EXPECT_EQ(Panel("pathfinder", {{"tagSearch", "t"}, {"mode", "unite"}})["error"], "Can't combine objects");
+  EXPECT_FALSE(Panel("pathfinder", {{"tagSearch", "t"}, {"mode", "unite"}}).contains("error"));
+  EXPECT_FALSE(Alive(text));
   AIArtHandle placed = doc->AddPlaced(doc->FirstLayer(), "/tmp/x.png", {0, 10, 10, 0}, "placed");
   doc->Tag(placed, "p");
   EXPECT_EQ(Panel("pathfinder", {{"tagSearch", "p|a"}, {"mode", "unite"}})["error"], "Can't combine objects");

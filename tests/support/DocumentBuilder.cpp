@@ -7,6 +7,8 @@
 #include "model/ArtNames.h"
 #include "model/ArtTree.h"
 #include "model/PathShapes.h"
+#include "text/TextFrames.h"
+#include "text/Utf.h"
 
 namespace testing_support {
 
@@ -127,10 +129,53 @@ AIArtHandle DocumentBuilder::AddTextFrame(Into into, const std::string& text, AI
                                           const std::string& name) {
   AIArtHandle frame = Add(into, kTextFrameArt, name);
   TextFrameData& data = *Model(frame).As<TextFrameData>();
-  data.text = text;
+  data.story->Insert(0, hostapp::Utf8ToUtf16(text));
   data.matrix.tx = at.h;
   data.matrix.ty = at.v;
   return frame;
+}
+
+AIArtHandle DocumentBuilder::AddAreaText(Into into, const AIRealRect& area, const std::string& text,
+                                         const std::string& name) {
+  AIArtHandle frame = AddTextFrame(into, text, {}, name);
+  Art& art = Model(frame);
+  TextFrameData& data = *art.As<TextFrameData>();
+  data.kind = TextKind::Area;
+  data.pathObject = document_->NewPathObject(art, RectanglePath(area));
+  return frame;
+}
+
+AIArtHandle DocumentBuilder::AddPathText(Into into, const std::vector<AIRealPoint>& path, const std::string& text,
+                                         const std::string& name) {
+  AIArtHandle frame = AddTextFrame(into, text, {}, name);
+  Art& art = Model(frame);
+  TextFrameData& data = *art.As<TextFrameData>();
+  data.kind = TextKind::OnPath;
+  PathData shape;
+  for (AIRealPoint p : path) shape.segments.push_back(PathSegment{p, p, p, true});
+  data.pathObject = document_->NewPathObject(art, std::move(shape));
+  return frame;
+}
+
+DocumentBuilder& DocumentBuilder::Thread(AIArtHandle previous, AIArtHandle next) {
+  hostapp::ThreadFrame(Model(previous), Model(next));
+  return *this;
+}
+
+DocumentBuilder& DocumentBuilder::SetAutoSize(AIArtHandle frame, bool autoSize) {
+  Model(frame).As<TextFrameData>()->autoSize = autoSize;
+  return *this;
+}
+
+DocumentBuilder& DocumentBuilder::StyleText(AIArtHandle frame, size_t start, size_t end,
+                                            const hostapp::CharFeatures& local, const std::string& charStyle) {
+  hostapp::Story& story = *Model(frame).As<TextFrameData>()->story;
+  for (size_t i = start; i < end && i < story.Size(); ++i) story.SetChar(i, hostapp::CharAttributes{local, charStyle});
+  return *this;
+}
+
+std::string DocumentBuilder::StoryText(AIArtHandle frame) const {
+  return hostapp::Utf16ToUtf8(Model(frame).As<TextFrameData>()->story->text);
 }
 
 AIArtHandle DocumentBuilder::AddPlaced(Into into, const std::string& file, const AIRealRect& box,

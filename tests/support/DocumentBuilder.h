@@ -15,6 +15,7 @@
 
 #include "Application.h"
 #include "model/Document.h"
+#include "text/TextAttributes.h"
 
 namespace testing_support {
 
@@ -52,7 +53,19 @@ class DocumentBuilder {
   // Rectangle {left, top, right, bottom}, y up.
   AIArtHandle AddRect(Into into, const AIRealRect& rect, const std::string& name = {});
   AIArtHandle AddPath(Into into, const std::vector<AIRealPoint>& corners, bool closed, const std::string& name = {});
+  // Point text whose first baseline starts at `at`.
   AIArtHandle AddTextFrame(Into into, const std::string& text, AIRealPoint at = {}, const std::string& name = {});
+  // Area text in a rectangle; text on an open path through the points.
+  AIArtHandle AddAreaText(Into into, const AIRealRect& area, const std::string& text, const std::string& name = {});
+  AIArtHandle AddPathText(Into into, const std::vector<AIRealPoint>& path, const std::string& text,
+                          const std::string& name = {});
+  // `next` continues the story of `previous` (its own text is dropped).
+  DocumentBuilder& Thread(AIArtHandle previous, AIArtHandle next);
+  DocumentBuilder& SetAutoSize(AIArtHandle frame, bool autoSize = true);
+  // Local overrides and character style of the story's code units [start, end).
+  DocumentBuilder& StyleText(AIArtHandle frame, size_t start, size_t end, const hostapp::CharFeatures& local,
+                             const std::string& charStyle = {});
+  std::string StoryText(AIArtHandle frame) const;
   AIArtHandle AddPlaced(Into into, const std::string& file, const AIRealRect& box, const std::string& name = {});
   AIArtHandle AddRaster(Into into, const AIRealRect& box, int pixelWidth, int pixelHeight,
                         const std::string& name = {});

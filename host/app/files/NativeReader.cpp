@@ -8,6 +8,7 @@
 
 #include "files/NativeFormat.h"
 #include "files/NativeNames.h"
+#include "files/NativeText.h"
 #include "model/ArtTags.h"
 #include "model/ArtTree.h"
 #include "model/PathShapes.h"
@@ -48,7 +49,7 @@ std::set<std::string> KeysOf(AIArtType type) {
     case kRasterArt:
       return {"pixels", "box", "matrix"};
     case kTextFrameArt:
-      return {"kind", "text", "matrix"};
+      return {std::begin(kTextFrameKeys), std::end(kTextFrameKeys)};
     case kSymbolArt:
       return {"symbol", "matrix"};
     case kPluginArt:
@@ -194,6 +195,7 @@ class Reader {
   std::vector<Art*> withoutUuid_;  // in document order
   std::set<Uuid> uuids_;           // of the document's art read so far
   int depth_ = 0;                  // items being read, one inside the other
+  TextThreads threads_;
 };
 
 Art& Reader::MakeNode(AIArtType type, bool layer, Art& container, bool detached, const std::string& where) {
@@ -386,8 +388,12 @@ void Reader::ReadData(const json& item, Art& art, const std::string& where) {
     IfPresent(item, "kind", where, [&](const json& v, const std::string& w) {
       text->kind = FromWord(native::kTextKindWords, Text(v, w), w, "text kind").kind;
     });
-    IfPresent(item, "text", where, [&](const json& v, const std::string& w) { text->text = Text(v, w); });
     matrix(text->matrix);
+    try {
+      threads_.ReadTextFrame(item, art, where);
+    } catch (const NativeTextError& error) {
+      Fail("", error.what());
+    }
   } else if (auto* symbol = art.As<SymbolData>()) {
     IfPresent(item, "symbol", where, [&](const json& v, const std::string& w) { symbol->symbol = Text(v, w); });
     matrix(symbol->matrix);
@@ -401,7 +407,7 @@ void Reader::ReadData(const json& item, Art& art, const std::string& where) {
 const std::set<std::string> kDocumentKeys = {"format",     "version",    "name",      "width",
                                              "height",     "scale",      "rulerUnits", "colorModel",
                                              "artboards",  "activeArtboard", "symbols", "layers", "dictionary",
-                                             "currentLayer", "xmp"};
+                                             "currentLayer", "xmp", "textStyles"};
 
 Artboard ArtboardOf(const json& value, const std::string& where) {
   const json& object = Object(value, where);
@@ -470,10 +476,22 @@ void Reader::ReadDocument(const json& file) {
     if (artboards.size() > kMaxArtboards) Fail(w, "holds more than " + std::to_string(kMaxArtboards) + " artboards");
     for (size_t i = 0; i < artboards.size(); ++i) document_.artboards.push_back(ArtboardOf(artboards[i], At(w, i)));
   });
+  try {
+    IfPresent(file, "textStyles", "", [&](const json& v, const std::string& w) {
+      ReadTextStyles(v, document_.textResources, w);
+    });
+  } catch (const NativeTextError& error) {
+    Fail("", error.what());
+  }
   IfPresent(file, "layers", "", [&](const json& v, const std::string& w) {
     const json& layers = Array(v, w);
     for (size_t i = 0; i < layers.size(); ++i) ReadItem(layers[i], *document_.root, false, At(w, i));
   });
+  try {
+    threads_.Join();
+  } catch (const NativeTextError& error) {
+    Fail("", error.what());
+  }
 
   // A document always has a layer and an artboard.
   if (document_.root->children.empty()) document_.NewLayer(AtBack(*document_.root));

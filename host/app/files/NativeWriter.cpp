@@ -5,6 +5,7 @@
 
 #include "files/NativeFormat.h"
 #include "files/NativeNames.h"
+#include "files/NativeText.h"
 #include "model/ArtTree.h"
 
 namespace hostapp {
@@ -103,13 +104,7 @@ void PutData(json& out, const Art& art) {
     out["box"] = Rect(raster->box);
     PutMatrix(out, raster->matrix);
   }
-  if (const auto* text = art.As<TextFrameData>()) {
-    for (const auto& entry : native::kTextKindWords) {
-      if (entry.kind == text->kind) out["kind"] = entry.word;
-    }
-    out["text"] = text->text;
-    PutMatrix(out, text->matrix);
-  }
+  PutTextFrame(out, art);
   if (const auto* symbol = art.As<SymbolData>()) {
     out["symbol"] = symbol->symbol;
     PutMatrix(out, symbol->matrix);
@@ -179,6 +174,7 @@ nlohmann::json NativeDocumentJson(const Document& document) {
   if (document.dictionary && !document.dictionary->entries.empty()) {
     file["dictionary"] = DictionaryJson(*document.dictionary);
   }
+  if (json styles = TextStylesJson(document.textResources); !styles.is_null()) file["textStyles"] = std::move(styles);
   json layers = json::array();
   for (const auto& group : document.root->children) layers.push_back(ArtJson(*group));
   file["layers"] = std::move(layers);

@@ -1,5 +1,7 @@
 #include "model/ArtBounds.h"
 
+#include "text/TextFrames.h"
+
 #include <vector>
 
 #include "geometry/PathBounds.h"
@@ -37,6 +39,7 @@ std::optional<Rect> BoundsOf(const Art& art, const geometry::Matrix& m, StrokeBo
   if (const auto* path = art.As<PathData>()) return PathBounds(*path, m, strokes);
   if (const auto* placed = art.As<PlacedData>()) return BoxBounds(placed->box, placed->matrix, m);
   if (const auto* raster = art.As<RasterData>()) return BoxBounds(raster->box, raster->matrix, m);
+  if (art.As<TextFrameData>() != nullptr) return TextFrameBounds(art, m);
   std::optional<Rect> bounds;
   if (art.type == kGroupArt || art.type == kCompoundPathArt || art.type == kPluginArt) {
     for (const auto& child : art.children) bounds = Join(bounds, BoundsOf(*child, m, strokes));

@@ -1,5 +1,7 @@
 #include "model/ArtCopy.h"
 
+#include "text/StoryCopy.h"
+
 namespace hostapp {
 
 std::unique_ptr<Art> DetachedCopy(const Art& source) {
@@ -13,6 +15,14 @@ std::unique_ptr<Art> DetachedCopy(const Art& source) {
   copy->tags = source.tags;
   if (source.dictionary) copy->dictionary = CopyDictionary(*source.dictionary);
   copy->data = source.data;
+  if (const auto* frame = source.As<TextFrameData>()) {
+    std::shared_ptr<Art> shape;
+    if (frame->pathObject) {
+      shape = DetachedCopy(*frame->pathObject);
+      shape->parent = copy.get();
+    }
+    GiveOwnStory(*copy, std::move(shape));
+  }
   for (const auto& child : source.children) {
     auto childCopy = DetachedCopy(*child);
     childCopy->parent = copy.get();

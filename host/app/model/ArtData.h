@@ -2,6 +2,7 @@
 // What each kind of art carries beyond the tree: path geometry, group
 // flags, the placement of placed, raster and symbol art, text frames.
 // Values only; the tree lives in Art.
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -9,6 +10,9 @@
 #include "suites/AITypes.h"
 
 namespace hostapp {
+
+struct Art;
+struct Story;
 
 // One anchor of a path with its two Bézier handles; a handle equal to the
 // anchor is a straight side.
@@ -55,10 +59,16 @@ struct RasterData {
 
 enum class TextKind { Point, Area, OnPath };
 
+// A text frame shows a story, shared with the frames threaded to it. Point
+// text starts its first baseline at the matrix's origin; area and path
+// text lay out in their path object, which is no part of the art tree.
 struct TextFrameData {
   TextKind kind = TextKind::Point;
-  std::string text;  // the frame's story, UTF-8
+  std::shared_ptr<Story> story;
   AIRealMatrix matrix;
+  std::shared_ptr<Art> pathObject;
+  bool autoSize = false;       // area text whose height follows its text
+  int32_t storyDirection = 0;  // 0 left to right, 1 right to left
 };
 
 struct SymbolData {

@@ -1,5 +1,8 @@
 #include "model/ArtNames.h"
 
+#include "text/Story.h"
+#include "text/Utf.h"
+
 #include "model/Layer.h"
 
 namespace hostapp {
@@ -18,7 +21,11 @@ constexpr TypeName kDefaultNames[] = {
 };
 
 // A text frame shows the first line of its text.
-std::string FirstLine(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
+std::string FirstLine(const TextFrameData& frame) {
+  if (!frame.story) return {};
+  const std::u16string& text = frame.story->text;
+  return Utf16ToUtf8(text.substr(0, text.find_first_of(u"\r\n")));
+}
 
 }  // namespace
 
@@ -26,7 +33,7 @@ std::string DefaultArtName(const Art& art) {
   if (const auto* group = art.As<GroupData>(); group && group->clipped) return "<Clip Group>";
   if (const auto* path = art.As<PathData>(); path && path->guide) return "<Guide>";
   if (const auto* plugin = art.As<PluginData>(); plugin && plugin->envelope) return "<Envelope>";
-  if (const auto* text = art.As<TextFrameData>(); text && !FirstLine(text->text).empty()) return FirstLine(text->text);
+  if (const auto* text = art.As<TextFrameData>(); text && !FirstLine(*text).empty()) return FirstLine(*text);
   for (const TypeName& entry : kDefaultNames) {
     if (entry.type == art.type) return entry.name;
   }

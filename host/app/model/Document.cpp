@@ -4,6 +4,7 @@
 
 #include "model/ArtTree.h"
 #include "model/ModelHandles.h"
+#include "text/StoryCopy.h"
 
 namespace hostapp {
 namespace {
@@ -77,6 +78,7 @@ std::unique_ptr<Art> Document::Make(AIArtType type, UuidChoice uuid) {
   art->serial = ++lastSerial_;
   art->data = DefaultArtData(type);
   if (uuid == UuidChoice::Fresh) art->uuid = NewUuid();
+  if (type == kTextFrameArt) GiveOwnStory(*art, nullptr);
   Register(*art);
   return art;
 }
@@ -100,6 +102,13 @@ Art& Document::NewArt(AIArtType type, const Place& place, UuidChoice uuid) {
   return Insert(Make(type, uuid), place);
 }
 
+std::shared_ptr<Art> Document::NewPathObject(Art& frame, PathData path) {
+  std::shared_ptr<Art> object = Make(kPathArt, UuidChoice::None);
+  object->parent = &frame;
+  object->data = std::move(path);
+  return object;
+}
+
 std::unique_ptr<Art> Document::BuildCopy(const Art& source) {
   auto copy = Make(source.type, UuidChoice::Fresh);
   copy->attributes = source.attributes & ~kArtSelected;
@@ -109,6 +118,14 @@ std::unique_ptr<Art> Document::BuildCopy(const Art& source) {
   copy->tags = source.tags;
   if (source.dictionary) copy->dictionary = CopyDictionary(*source.dictionary);
   copy->data = source.data;
+  if (const auto* frame = source.As<TextFrameData>()) {
+    // A copied frame gets a story of its own.
+    std::shared_ptr<Art> shape;
+    if (frame->pathObject && frame->pathObject->As<PathData>()) {
+      shape = NewPathObject(*copy, *frame->pathObject->As<PathData>());
+    }
+    GiveOwnStory(*copy, std::move(shape));
+  }
   for (const auto& child : source.children) {
     auto childCopy = BuildCopy(*child);
     childCopy->parent = copy.get();
@@ -156,6 +173,7 @@ bool Document::Dispose(Art& art) {
     if (&a == isolatedArt) isolatedArt = nullptr;
     if (&a == patternArt) patternArt = nullptr;
     if (&a == insertionPoint) insertionPoint = nullptr;
+    if (a.As<TextFrameData>() != nullptr) LeaveStory(a);
   });
   disposed_.push_back(Detach(art));
   if (currentLayer != nullptr && !currentLayer->alive) {
@@ -189,6 +207,11 @@ void Document::Attach(ModelHandles& handles) {
   all.erase(all.begin());  // the root has no handle
   for (const auto& gone : disposed_) {
     for (Art* art : SubtreeOrder(*gone)) all.push_back(art);
+  }
+  for (size_t i = 0, count = all.size(); i < count; ++i) {
+    if (const auto* frame = all[i]->As<TextFrameData>(); frame && frame->pathObject) {
+      all.push_back(frame->pathObject.get());
+    }
   }
   std::sort(all.begin(), all.end(), [](const Art* a, const Art* b) { return a->serial < b->serial; });
   for (Art* art : all) handles.art.HandleOf(art);

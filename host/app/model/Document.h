@@ -11,6 +11,7 @@
 #include "model/Layer.h"
 #include "model/Placement.h"
 #include "model/XmpPacket.h"
+#include "text/TextResources.h"
 
 namespace hostapp {
 
@@ -64,6 +65,10 @@ struct Document {
   Art* isolatedArt = nullptr;  // the group being edited in isolation
   Art* patternArt = nullptr;   // the group of the pattern being edited
 
+  // Named text styles; every story of the document lives in its frames.
+  TextResources textResources;
+  uint64_t textLayouts = 0;  // how many story layouts were made
+
   Symbol& AddSymbol(const std::string& symbolName);
 
   // Layers. Top-level ones from the top down; all of them (sublayers
@@ -85,6 +90,10 @@ struct Document {
   // Removes the art with its subtree; every art in it stops being alive,
   // layers in it are deleted. True when selected art went.
   bool Dispose(Art& art);
+
+  // The path object of an area or path text frame: a path art outside the
+  // tree, with a handle like any art.
+  std::shared_ptr<Art> NewPathObject(Art& frame, PathData path);
 
   // attributes = (attributes & ~mask) | (value & mask) over the stored
   // bits; true when the selected bit changed.

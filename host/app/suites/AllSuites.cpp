@@ -38,7 +38,13 @@ void PublishUserInteractionSuite(SuiteRegistry&);
 void PublishCloudDocumentSuite(SuiteRegistry&);
 void PublishPathfinderSuite(SuiteRegistry&);
 void PublishPathStyleSuite(SuiteRegistry&);
+// Text
 void PublishTextFrameSuite(SuiteRegistry&);
+void PublishATETextUtilSuite(SuiteRegistry&);
+void PublishATETextRangeSuite(SuiteRegistry&);
+void PublishATEStorySuite(SuiteRegistry&);
+void PublishATETextFrameSuite(SuiteRegistry&);
+void PublishFontSuite(SuiteRegistry&);
 
 void PublishAllSuites(SuiteRegistry& registry) {
   using Publisher = void (*)(SuiteRegistry&);
@@ -53,7 +59,10 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishGroupSuite,      PublishPathSuite,          PublishShapeConstructionSuite, PublishIntertwineSuite,
       PublishHardSoftSuite,
       PublishUserInteractionSuite, PublishCloudDocumentSuite,
-      PublishPathfinderSuite, PublishPathStyleSuite, PublishTextFrameSuite,
+      PublishPathfinderSuite, PublishPathStyleSuite,
+      // Text
+      PublishTextFrameSuite,  PublishATETextUtilSuite,   PublishATETextRangeSuite,  PublishATEStorySuite,
+      PublishATETextFrameSuite, PublishFontSuite,
   };
   for (Publisher publish : kPublishers) publish(registry);
 }

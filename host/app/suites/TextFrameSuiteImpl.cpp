@@ -1,19 +1,85 @@
 #include "suites/TextFrameSuite.h"
 
-#include "suites/SuiteSupport.h"
+#include "model/Placement.h"
+#include "suites/TextSuiteSupport.h"
+#include "text/Outlines.h"
 
 namespace hostapp {
 namespace {
 
-AIErr CreateOutline(AIArtHandle art, AIArtHandle* outline) {
-  HOST_FAULT(kAITextFrameSuite, "CreateOutline");
-  Art* frame = App().Documents().LiveArt(art);
-  if (frame == nullptr) return kStaleHandleErr;
-  if (frame->type != kTextFrameArt || outline == nullptr) return kBadParameterErr;
-  return kTextLayoutMissingErr;
+AIErr NewPointText(ai_int16 paintOrder, AIArtHandle prep, ai_int16 orientation, AIRealPoint anchor,
+                   AIArtHandle* newFrame) {
+  HOST_FAULT(kAITextFrameSuite, "NewPointText");
+  if (newFrame == nullptr || (orientation != kHorizontalTextOrientation && orientation != kVerticalTextOrientation)) {
+    return kBadParameterErr;
+  }
+  Art* reference = nullptr;
+  Document* document = App().Documents().Current();
+  if (prep != nullptr) {
+    reference = App().Documents().LiveArt(prep);
+    if (reference == nullptr) return kStaleHandleErr;
+    document = reference->document;
+  }
+  if (document == nullptr) return kNoDocumentErr;
+  Place place;
+  const Placing placing{kTextFrameArt, false, nullptr};
+  if (AIErr error = PlaceErrorCode(ResolvePlace(*document, paintOrder, reference, placing, place))) return error;
+  Art& frame = document->NewArt(kTextFrameArt, place);
+  auto& data = *frame.As<TextFrameData>();
+  data.matrix.tx = anchor.h;
+  data.matrix.ty = anchor.v;
+  *newFrame = App().Documents().HandleOf(&frame);
+  return kNoErr;
 }
 
-const AITextFrameSuite kSuite = {CreateOutline};
+AIErr GetType(AIArtHandle frame, ai_int32* type) {
+  HOST_FAULT(kAITextFrameSuite, "GetType");
+  if (App().Documents().LiveArt(frame) == nullptr) return kStaleHandleErr;
+  Art* art = LiveFrame(frame);
+  if (art == nullptr || type == nullptr) return kBadParameterErr;
+  *type = static_cast<ai_int32>(art->As<TextFrameData>()->kind);
+  return kNoErr;
+}
+
+AIErr GetATETextFrame(AIArtHandle frame, ATETextFrameRef* textFrame) {
+  HOST_FAULT(kAITextFrameSuite, "GetATETextFrame");
+  if (App().Documents().LiveArt(frame) == nullptr) return kStaleHandleErr;
+  Art* art = LiveFrame(frame);
+  if (art == nullptr || textFrame == nullptr) return kBadParameterErr;
+  *textFrame = NewFrameRef(art);
+  return kNoErr;
+}
+
+AIErr GetAITextFrame(ATETextFrameRef textFrame, AIArtHandle* frame) {
+  HOST_FAULT(kAITextFrameSuite, "GetAITextFrame");
+  if (frame == nullptr) return kBadParameterErr;
+  Art* art = LiveFrameOf(textFrame);
+  if (art == nullptr) return kStaleHandleErr;
+  *frame = App().Documents().HandleOf(art);
+  return kNoErr;
+}
+
+AIErr GetPathObject(AIArtHandle frame, AIArtHandle* path) {
+  HOST_FAULT(kAITextFrameSuite, "GetPathObject");
+  if (App().Documents().LiveArt(frame) == nullptr) return kStaleHandleErr;
+  Art* art = LiveFrame(frame);
+  if (art == nullptr || path == nullptr || !art->As<TextFrameData>()->pathObject) return kBadParameterErr;
+  *path = App().Documents().HandleOf(art->As<TextFrameData>()->pathObject.get());
+  return kNoErr;
+}
+
+AIErr CreateOutline(AIArtHandle frame, AIArtHandle* outline) {
+  HOST_FAULT(kAITextFrameSuite, "CreateOutline");
+  if (App().Documents().LiveArt(frame) == nullptr) return kStaleHandleErr;
+  Art* art = LiveFrame(frame);
+  if (art == nullptr || outline == nullptr) return kBadParameterErr;
+  Art* group = OutlineTextFrame(*art);
+  if (group == nullptr) return kBadParameterErr;
+  *outline = App().Documents().HandleOf(group);
+  return kNoErr;
+}
+
+const AITextFrameSuite kSuite = {NewPointText, GetType, GetATETextFrame, GetAITextFrame, GetPathObject, CreateOutline};
 
 }  // namespace
 

@@ -1,0 +1,157 @@
+#include "sdk/TextEngine.h"
+
+extern "C" {
+const ATETextRangeSuite* sATETextRange = nullptr;
+const ATEStorySuite* sATEStory = nullptr;
+const ATETextFrameSuite* sATETextFrame = nullptr;
+}
+
+namespace ATE {
+
+using ai::check_ai_error;
+
+ITextRange ITextRange::Clone() const {
+  ATETextRangeRef copy = nullptr;
+  check_ai_error(sATETextRange->Clone(GetRef(), &copy));
+  return ITextRange(copy);
+}
+
+ai_int32 ITextRange::GetStart() const {
+  ai_int32 value = 0;
+  check_ai_error(sATETextRange->GetStart(GetRef(), &value));
+  return value;
+}
+
+ai_int32 ITextRange::GetEnd() const {
+  ai_int32 value = 0;
+  check_ai_error(sATETextRange->GetEnd(GetRef(), &value));
+  return value;
+}
+
+ai_int32 ITextRange::GetSize() const {
+  ai_int32 value = 0;
+  check_ai_error(sATETextRange->GetSize(GetRef(), &value));
+  return value;
+}
+
+void ITextRange::SetStart(ai_int32 start) { check_ai_error(sATETextRange->SetStart(GetRef(), start)); }
+void ITextRange::SetEnd(ai_int32 end) { check_ai_error(sATETextRange->SetEnd(GetRef(), end)); }
+
+ai_int32 ITextRange::GetContents(uint16_t* units, ai_int32 capacity) const {
+  ai_int32 count = 0;
+  check_ai_error(sATETextRange->GetContents(GetRef(), units, capacity, &count));
+  return count;
+}
+
+std::u16string ITextRange::GetContents() const {
+  std::u16string units(static_cast<size_t>(GetSize()), u'\0');
+  const ai_int32 count =
+      GetContents(reinterpret_cast<uint16_t*>(units.data()), static_cast<ai_int32>(units.size()));
+  units.resize(static_cast<size_t>(count));
+  return units;
+}
+
+void ITextRange::InsertAfter(const uint16_t* text) { check_ai_error(sATETextRange->InsertAfter(GetRef(), text)); }
+void ITextRange::Remove() { check_ai_error(sATETextRange->Remove(GetRef())); }
+
+IStory ITextRange::GetStory() const {
+  ATEStoryRef story = nullptr;
+  check_ai_error(sATETextRange->GetStory(GetRef(), &story));
+  return IStory(story);
+}
+
+ai_int32 ITextRange::CountTextFrames() const {
+  ai_int32 count = 0;
+  check_ai_error(sATETextRange->CountTextFrames(GetRef(), &count));
+  return count;
+}
+
+ITextFrame ITextRange::GetTextFrame(ai_int32 index) const {
+  ATETextFrameRef frame = nullptr;
+  check_ai_error(sATETextRange->GetTextFrame(GetRef(), index, &frame));
+  return ITextFrame(frame);
+}
+
+void ITextRange::ClearLocalCharFeatures() { check_ai_error(sATETextRange->ClearLocalCharFeatures(GetRef())); }
+void ITextRange::ClearLocalParaFeatures() { check_ai_error(sATETextRange->ClearLocalParaFeatures(GetRef())); }
+void ITextRange::SetNamedCharStyle(const uint16_t* name) {
+  check_ai_error(sATETextRange->SetNamedCharStyle(GetRef(), name));
+}
+void ITextRange::SetNamedParaStyle(const uint16_t* name) {
+  check_ai_error(sATETextRange->SetNamedParaStyle(GetRef(), name));
+}
+
+ai_int32 ITextRange::GetCharStyleName(uint16_t* name, ai_int32 capacity) const {
+  ai_int32 length = 0;
+  check_ai_error(sATETextRange->GetCharStyleName(GetRef(), name, capacity, &length));
+  return length;
+}
+
+ai_int32 ITextRange::GetParaStyleName(uint16_t* name, ai_int32 capacity) const {
+  ai_int32 length = 0;
+  check_ai_error(sATETextRange->GetParaStyleName(GetRef(), name, capacity, &length));
+  return length;
+}
+
+ITextRange IStory::GetTextRange() const {
+  ATETextRangeRef range = nullptr;
+  check_ai_error(sATEStory->GetTextRange(GetRef(), &range));
+  return ITextRange(range);
+}
+
+ITextRange IStory::GetTextRange(ai_int32 start, ai_int32 end) const {
+  ATETextRangeRef range = nullptr;
+  check_ai_error(sATEStory->GetTextRangeAt(GetRef(), start, end, &range));
+  return ITextRange(range);
+}
+
+ai_int32 IStory::CountFrames() const {
+  ai_int32 count = 0;
+  check_ai_error(sATEStory->CountFrames(GetRef(), &count));
+  return count;
+}
+
+ITextFrame IStory::GetFrame(ai_int32 index) const {
+  ATETextFrameRef frame = nullptr;
+  check_ai_error(sATEStory->GetFrame(GetRef(), index, &frame));
+  return ITextFrame(frame);
+}
+
+void IStory::SuspendReflow() { check_ai_error(sATEStory->SuspendReflow(GetRef())); }
+void IStory::ResumeReflow() { check_ai_error(sATEStory->ResumeReflow(GetRef())); }
+
+IStory ITextFrame::GetStory() const {
+  ATEStoryRef story = nullptr;
+  check_ai_error(sATETextFrame->GetStory(GetRef(), &story));
+  return IStory(story);
+}
+
+ITextRange ITextFrame::GetTextRange() const {
+  ATETextRangeRef range = nullptr;
+  check_ai_error(sATETextFrame->GetTextRange(GetRef(), &range));
+  return ITextRange(range);
+}
+
+ai_int32 ITextFrame::CountLines() const {
+  ai_int32 count = 0;
+  check_ai_error(sATETextFrame->CountLines(GetRef(), &count));
+  return count;
+}
+
+ITextRange ITextFrame::GetLineRange(ai_int32 index) const {
+  ATETextRangeRef range = nullptr;
+  check_ai_error(sATETextFrame->GetLineRange(GetRef(), index, &range));
+  return ITextRange(range);
+}
+
+ai_int32 ITextFrame::GetStoryDirection() const {
+  ai_int32 direction = 0;
+  check_ai_error(sATETextFrame->GetStoryDirection(GetRef(), &direction));
+  return direction;
+}
+
+void ITextFrame::SetStoryDirection(ai_int32 direction) {
+  check_ai_error(sATETextFrame->SetStoryDirection(GetRef(), direction));
+}
+
+}  // namespace ATE

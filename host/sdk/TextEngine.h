@@ -1,0 +1,103 @@
+#pragma once
+// The kit's wrappers of the text engine: ranges, stories and frames as
+// value objects that hold one reference each. Engine errors throw
+// ai::Error.
+#include <cstdint>
+#include <string>
+
+#include "sdk/Error.h"
+#include "suites/ATEStorySuite.h"
+#include "suites/ATETextFrameSuite.h"
+#include "suites/ATETextRangeSuite.h"
+
+extern "C" {
+extern const ATETextRangeSuite* sATETextRange;
+extern const ATEStorySuite* sATEStory;
+extern const ATETextFrameSuite* sATETextFrame;
+}
+
+namespace ATE {
+
+class IStory;
+class ITextFrame;
+
+// A reference-holding handle: copying takes a reference, destruction
+// releases it.
+template <typename Ref, const auto& Suite>
+class Held {
+ public:
+  Held() = default;
+  explicit Held(Ref ref) : ref_(ref) {}  // takes over a reference
+  Held(const Held& other) : ref_(other.ref_) {
+    if (ref_ != nullptr) Suite->AddRef(ref_);
+  }
+  Held& operator=(const Held& other) {
+    Held copy(other);
+    std::swap(ref_, copy.ref_);
+    return *this;
+  }
+  Held(Held&& other) noexcept : ref_(other.ref_) { other.ref_ = nullptr; }
+  Held& operator=(Held&& other) noexcept {
+    std::swap(ref_, other.ref_);
+    return *this;
+  }
+  ~Held() {
+    if (ref_ != nullptr) Suite->Release(ref_);
+  }
+  Ref GetRef() const { return ref_; }
+  bool IsNull() const { return ref_ == nullptr; }
+
+ private:
+  Ref ref_ = nullptr;
+};
+
+class ITextRange : public Held<ATETextRangeRef, sATETextRange> {
+ public:
+  using Held::Held;
+  ITextRange Clone() const;
+  ai_int32 GetStart() const;
+  ai_int32 GetEnd() const;
+  ai_int32 GetSize() const;
+  void SetStart(ai_int32 start);
+  void SetEnd(ai_int32 end);
+  // Copies at most `capacity` units; answers how many.
+  ai_int32 GetContents(uint16_t* units, ai_int32 capacity) const;
+  std::u16string GetContents() const;
+  void InsertAfter(const uint16_t* text);
+  void Remove();
+  IStory GetStory() const;
+  ai_int32 CountTextFrames() const;
+  ITextFrame GetTextFrame(ai_int32 index) const;
+  void ClearLocalCharFeatures();
+  void ClearLocalParaFeatures();
+  void SetNamedCharStyle(const uint16_t* name);
+  void SetNamedParaStyle(const uint16_t* name);
+  // The first character's (paragraph's) style name, at most `capacity`
+  // units with a NUL; answers its length.
+  ai_int32 GetCharStyleName(uint16_t* name, ai_int32 capacity) const;
+  ai_int32 GetParaStyleName(uint16_t* name, ai_int32 capacity) const;
+};
+
+class IStory : public Held<ATEStoryRef, sATEStory> {
+ public:
+  using Held::Held;
+  ITextRange GetTextRange() const;
+  ITextRange GetTextRange(ai_int32 start, ai_int32 end) const;
+  ai_int32 CountFrames() const;
+  ITextFrame GetFrame(ai_int32 index) const;
+  void SuspendReflow();
+  void ResumeReflow();
+};
+
+class ITextFrame : public Held<ATETextFrameRef, sATETextFrame> {
+ public:
+  using Held::Held;
+  IStory GetStory() const;
+  ITextRange GetTextRange() const;
+  ai_int32 CountLines() const;
+  ITextRange GetLineRange(ai_int32 index) const;
+  ai_int32 GetStoryDirection() const;
+  void SetStoryDirection(ai_int32 direction);
+};
+
+}  // namespace ATE
