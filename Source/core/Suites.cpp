@@ -37,6 +37,12 @@ const AIPathStyleSuite* sAIPathStyle = nullptr;
 const AITextFrameSuite* sAITextFrame = nullptr;
 const AIATETextUtilSuite* sAIATETextUtil = nullptr;
 const AIFontSuite* sAIFont = nullptr;
+// Paint
+const AISwatchListSuite* sAISwatchList = nullptr;
+const AISwatchLibrariesSuite* sAISwatchLibraries = nullptr;
+const AICustomColorSuite* sAICustomColor = nullptr;
+const AIColorConversionSuite* sAIColorConversion = nullptr;
+const AIColorSuite* sAIColor = nullptr;
 }
 
 namespace {
@@ -92,6 +98,12 @@ ImportSuite gImportSuites[] = {
     {kATETextRangeSuite, kATETextRangeSuiteVersion, Slot(sATETextRange)},
     {kATEStorySuite, kATEStorySuiteVersion, Slot(sATEStory)},
     {kATETextFrameSuite, kATETextFrameSuiteVersion, Slot(sATETextFrame)},
+    // Paint
+    {kAISwatchListSuite, kAISwatchListSuiteVersion, Slot(sAISwatchList)},
+    {kAISwatchLibrariesSuite, kAISwatchLibrariesSuiteVersion, Slot(sAISwatchLibraries)},
+    {kAICustomColorSuite, kAICustomColorSuiteVersion, Slot(sAICustomColor)},
+    {kAIColorConversionSuite, kAIColorConversionSuiteVersion, Slot(sAIColorConversion)},
+    {kAIColorSuite, kAIColorSuiteVersion, Slot(sAIColor)},
 };
 const size_t gImportSuitesCount = sizeof(gImportSuites) / sizeof(gImportSuites[0]);
 

@@ -40,6 +40,12 @@
 #include "suites/ATETextUtilSuite.h"
 #include "suites/FontSuite.h"
 #include "suites/TextFrameSuite.h"
+// Paint
+#include "suites/ColorConversionSuite.h"
+#include "suites/ColorSuite.h"
+#include "suites/CustomColorSuite.h"
+#include "suites/SwatchLibrariesSuite.h"
+#include "suites/SwatchListSuite.h"
 
 extern "C" {
 extern const AIUndoSuite* sAIUndo;
@@ -80,6 +86,12 @@ extern const AIPathStyleSuite* sAIPathStyle;
 extern const AITextFrameSuite* sAITextFrame;
 extern const AIATETextUtilSuite* sAIATETextUtil;
 extern const AIFontSuite* sAIFont;
+// Paint
+extern const AISwatchListSuite* sAISwatchList;
+extern const AISwatchLibrariesSuite* sAISwatchLibraries;
+extern const AICustomColorSuite* sAICustomColor;
+extern const AIColorConversionSuite* sAIColorConversion;
+extern const AIColorSuite* sAIColor;
 }
 
 // The plug-in's own suite list, acquired by PostStartup.

@@ -14,6 +14,8 @@
 #include "Preferences.h"
 #include "SuiteRegistry.h"
 #include "Theme.h"
+#include "color/PaintHandles.h"
+#include "color/SwatchLibraries.h"
 #include "model/DocumentList.h"
 #include "text/EngineObjects.h"
 #include "plugins/LoadedPlugin.h"
@@ -105,6 +107,9 @@ class Application {
   DocumentList& Documents() { return documents_; }
   HandleTable<AIDocumentHandle, Document>& DocumentHandles() { return documentHandles_; }
   HandleTable<AIPatternHandle, Symbol>& SymbolHandles() { return symbolHandles_; }
+  // Swatches, swatch lists, custom colours and gradients; the libraries.
+  PaintHandles& Paint() { return paintHandles_; }
+  SwatchLibraries& Libraries() { return swatchLibraries_; }
 
   // Memory blocks handed to plug-ins (match lists): an array of art
   // handles behind the returned AIArtHandle**. Dispose answers false for a
@@ -146,6 +151,8 @@ class Application {
   DocumentList documents_;
   HandleTable<AIDocumentHandle, Document> documentHandles_;
   HandleTable<AIPatternHandle, Symbol> symbolHandles_;
+  PaintHandles paintHandles_;
+  SwatchLibraries swatchLibraries_;
   OwningHandleTable<AIUnicodeStringRef, HostString> strings_;
   OwningHandleTable<AIFilePathRef, HostFilePath> filePaths_;
   TextEngineObjects textObjects_;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "color/DocumentColors.h"
 #include "files/NativeDocument.h"
 
 namespace hostapp {
@@ -34,6 +35,6 @@ AIErr WriteDocumentFile(const Document& document, const std::string& native) {
   return WriteNativeDocument(document, native, reason) ? kNoErr : kCantHappenErr;
 }
 
-void ChangeColorModel(Document& document, int16_t model) { document.colorModel = model; }
+void ChangeColorModel(Document& document, int16_t model) { ConvertDocumentColors(document, model); }
 
 }  // namespace hostapp

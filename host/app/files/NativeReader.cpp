@@ -8,6 +8,8 @@
 
 #include "files/NativeFormat.h"
 #include "files/NativeNames.h"
+#include "files/NativePaint.h"
+#include "files/NativeReading.h"
 #include "files/NativeText.h"
 #include "model/ArtTags.h"
 #include "model/ArtTree.h"
@@ -18,17 +20,7 @@ namespace hostapp {
 namespace {
 
 using json = nlohmann::json;
-
-struct ReadError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-[[noreturn]] void Fail(const std::string& where, const std::string& what) {
-  throw ReadError(where.empty() ? what : where + ": " + what);
-}
-
-std::string At(const std::string& where, const std::string& key) { return where.empty() ? key : where + "/" + key; }
-std::string At(const std::string& where, size_t index) { return At(where, std::to_string(index)); }
+using namespace native;
 
 // Keys each kind of item may carry, beyond the common ones.
 const std::set<std::string> kCommonKeys = {"type", "uuid", "name", "attributes", "note", "textWrap", "tags",
@@ -57,83 +49,6 @@ std::set<std::string> KeysOf(AIArtType type) {
     default:
       return {};
   }
-}
-
-void CheckKeys(const json& object, const std::set<std::string>& allowed, const std::set<std::string>& more,
-               const std::string& where) {
-  for (const auto& item : object.items()) {
-    if (allowed.count(item.key()) == 0 && more.count(item.key()) == 0) Fail(At(where, item.key()), "unknown key");
-  }
-}
-
-const json* Field(const json& object, const char* key) {
-  auto it = object.find(key);
-  return it == object.end() ? nullptr : &*it;
-}
-
-const json& Object(const json& value, const std::string& where) {
-  if (!value.is_object()) Fail(where, "must be an object");
-  return value;
-}
-
-const json& Array(const json& value, const std::string& where) {
-  if (!value.is_array()) Fail(where, "must be an array");
-  return value;
-}
-
-double Real(const json& value, const std::string& where) {
-  if (!value.is_number()) Fail(where, "must be a number");
-  const double number = value.get<double>();
-  if (!std::isfinite(number)) Fail(where, "must be a finite number");
-  return number;
-}
-
-int64_t Integer(const json& value, const std::string& where, int64_t low, int64_t high) {
-  if (!value.is_number_integer()) Fail(where, "must be an integer");
-  const bool tooLarge = value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(high);
-  const int64_t number = tooLarge ? high : value.get<int64_t>();
-  if (tooLarge || number < low || number > high) {
-    Fail(where, "must lie between " + std::to_string(low) + " and " + std::to_string(high));
-  }
-  return number;
-}
-
-std::string Text(const json& value, const std::string& where) {
-  if (!value.is_string()) Fail(where, "must be a string");
-  return value.get<std::string>();
-}
-
-bool Flag(const json& value, const std::string& where) {
-  if (!value.is_boolean()) Fail(where, "must be true or false");
-  return value.get<bool>();
-}
-
-std::vector<double> Numbers(const json& value, size_t count, const std::string& where) {
-  if (!value.is_array() || value.size() != count) Fail(where, "must be an array of " + std::to_string(count) + " numbers");
-  std::vector<double> numbers;
-  for (size_t i = 0; i < count; ++i) numbers.push_back(Real(value[i], At(where, i)));
-  return numbers;
-}
-
-AIRealPoint PointOf(const json& value, const std::string& where) {
-  const auto n = Numbers(value, 2, where);
-  return AIRealPoint{n[0], n[1]};
-}
-
-AIRealRect RectOf(const json& value, const std::string& where) {
-  const auto n = Numbers(value, 4, where);
-  return AIRealRect{n[0], n[1], n[2], n[3]};
-}
-
-AIRealMatrix MatrixOf(const json& value, const std::string& where) {
-  const auto n = Numbers(value, 6, where);
-  return AIRealMatrix{n[0], n[1], n[2], n[3], n[4], n[5]};
-}
-
-// Optional keys: the reader is called only when the key is there.
-template <typename Read>
-void IfPresent(const json& object, const char* key, const std::string& where, Read read) {
-  if (const json* value = Field(object, key)) read(*value, At(where, key));
 }
 
 PathSegment SegmentOf(const json& value, const std::string& where) {
@@ -407,7 +322,8 @@ void Reader::ReadData(const json& item, Art& art, const std::string& where) {
 const std::set<std::string> kDocumentKeys = {"format",     "version",    "name",      "width",
                                              "height",     "scale",      "rulerUnits", "colorModel",
                                              "artboards",  "activeArtboard", "symbols", "layers", "dictionary",
-                                             "currentLayer", "xmp", "textStyles"};
+                                             "currentLayer", "xmp", "textStyles", "customColors", "gradients",
+                                             "patterns", "swatches"};
 
 Artboard ArtboardOf(const json& value, const std::string& where) {
   const json& object = Object(value, where);
@@ -465,6 +381,7 @@ void Reader::ReadDocument(const json& file) {
     document_.colorModel = static_cast<int16_t>(Integer(v, w, 0, 2));
   });
   IfPresent(file, "xmp", "", [&](const json& v, const std::string& w) { document_.xmpPacket = Text(v, w); });
+  ReadNativePaint(file, document_);
   IfPresent(file, "symbols", "", [&](const json& v, const std::string& w) {
     const json& symbols = Array(v, w);
     for (size_t i = 0; i < symbols.size(); ++i) document_.AddSymbol(Text(symbols[i], At(w, i)));

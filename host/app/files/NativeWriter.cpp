@@ -6,6 +6,7 @@
 #include "files/NativeFormat.h"
 #include "files/NativeNames.h"
 #include "files/NativeText.h"
+#include "files/NativePaint.h"
 #include "model/ArtTree.h"
 
 namespace hostapp {
@@ -175,6 +176,7 @@ nlohmann::json NativeDocumentJson(const Document& document) {
     file["dictionary"] = DictionaryJson(*document.dictionary);
   }
   if (json styles = TextStylesJson(document.textResources); !styles.is_null()) file["textStyles"] = std::move(styles);
+  WriteNativePaint(document, file);
   json layers = json::array();
   for (const auto& group : document.root->children) layers.push_back(ArtJson(*group));
   file["layers"] = std::move(layers);

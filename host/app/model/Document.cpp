@@ -227,6 +227,7 @@ void AddStarterContent(Document& document) {
   artboard.bounds = AIRealRect{0, document.height, document.width, 0};
   document.artboards.push_back(artboard);
   document.activeArtboard = 0;
+  AddStarterSwatches(document.paint, document.colorModel == 2);
 }
 
 }  // namespace hostapp

@@ -8,6 +8,7 @@
 
 #include "model/Art.h"
 #include "model/Artboards.h"
+#include "model/Colors.h"
 #include "model/Layer.h"
 #include "model/Placement.h"
 #include "model/XmpPacket.h"
@@ -52,6 +53,10 @@ struct Document {
   // A cloud document's name in the cloud store (its file is
   // <cloud root>/<cloudName>.aic); empty for a local document.
   std::string cloudName;
+  // Swatches, custom colours, gradients; patterns are named like symbols
+  // and numbered from 1 in colours.
+  DocumentPaint paint;
+  std::vector<std::unique_ptr<Symbol>> patterns;
 
   // Hidden root: its children are the top-level layer groups, top first.
   std::unique_ptr<Art> root;

@@ -45,6 +45,12 @@ void PublishATETextRangeSuite(SuiteRegistry&);
 void PublishATEStorySuite(SuiteRegistry&);
 void PublishATETextFrameSuite(SuiteRegistry&);
 void PublishFontSuite(SuiteRegistry&);
+// Paint
+void PublishSwatchListSuite(SuiteRegistry&);
+void PublishSwatchLibrariesSuite(SuiteRegistry&);
+void PublishCustomColorSuite(SuiteRegistry&);
+void PublishColorConversionSuite(SuiteRegistry&);
+void PublishColorSuite(SuiteRegistry&);
 
 void PublishAllSuites(SuiteRegistry& registry) {
   using Publisher = void (*)(SuiteRegistry&);
@@ -63,6 +69,9 @@ void PublishAllSuites(SuiteRegistry& registry) {
       // Text
       PublishTextFrameSuite,  PublishATETextUtilSuite,   PublishATETextRangeSuite,  PublishATEStorySuite,
       PublishATETextFrameSuite, PublishFontSuite,
+      // Paint
+      PublishSwatchListSuite, PublishSwatchLibrariesSuite, PublishCustomColorSuite, PublishColorConversionSuite,
+      PublishColorSuite,
   };
   for (Publisher publish : kPublishers) publish(registry);
 }

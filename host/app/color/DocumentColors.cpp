@@ -1,0 +1,27 @@
+#include "color/DocumentColors.h"
+
+#include "color/ColorConversion.h"
+#include "model/Document.h"
+
+namespace hostapp {
+
+Color ToColorModel(const Color& color, int16_t model) {
+  Color out = color;
+  const auto& v = color.values;
+  if (model == 2 && color.kind == ColorKind::Three) {
+    out.kind = ColorKind::Four;
+    out.values = color::RgbToCmyk(v[0], v[1], v[2]);
+  } else if (model == 1 && color.kind == ColorKind::Four) {
+    out.kind = ColorKind::Three;
+    out.values = color::CmykToRgb(v[0], v[1], v[2], v[3]);
+  }
+  return out;
+}
+
+void ConvertDocumentColors(Document& document, int16_t model) {
+  document.colorModel = model;
+  if (model != 1 && model != 2) return;
+  for (auto& swatch : document.paint.swatches.swatches) swatch->color = ToColorModel(swatch->color, model);
+}
+
+}  // namespace hostapp
