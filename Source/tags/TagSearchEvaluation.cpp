@@ -17,7 +17,8 @@ namespace {
 
 class Evaluator {
  public:
-  Evaluator(SearchIndex& index, const SearchLimits& limits) : index_(index), limits_(limits) {}
+  Evaluator(SearchIndex& index, const SearchLimits& limits)
+      : index_(index), limits_(limits), workBefore_(index.Work()) {}
 
   void PushWord(const std::u32string& word) {
     tokenSet operand{word, false, {}};
@@ -67,7 +68,9 @@ class Evaluator {
   void Push(tokenSet operand) {
     pendingIds_ += operand.nodes.size();
     steps_ += operand.nodes.size() + 1;
-    if (pendingIds_ > limits_.maxPendingIds || steps_ + index_.Work() > limits_.maxSteps) overLimit_ = true;
+    if (pendingIds_ > limits_.maxPendingIds || steps_ + index_.Work() - workBefore_ > limits_.maxSteps) {
+      overLimit_ = true;
+    }
     operands_.push_back(std::move(operand));
   }
 
@@ -82,6 +85,7 @@ class Evaluator {
   const SearchLimits& limits_;
   std::vector<tokenSet> operands_;
   std::vector<std::u32string> operators_;
+  uint64_t workBefore_ = 0;  // the index's work before this search
   uint64_t pendingIds_ = 0;
   uint64_t steps_ = 0;
   bool overLimit_ = false;
@@ -140,44 +144,75 @@ ArtList TokenSetToArtList(const tokenSet& operand, const SearchIndex& index) {
   return index.ArtInIdOrder(operand.nodes.get());
 }
 
-namespace {
+const char* const kTagSearchTooLong = "Tag search too long";
+const char* const kTagSearchTooCostly = "Tag search too costly";
 
-enum class SearchOutcome { Rejected, Evaluated };
-
-SearchOutcome EvaluateSearch(const std::string& search, ArtList& found) {
-  if (search.empty() || search.size() > kSearchLimits.maxSearchBytes) return SearchOutcome::Rejected;
-  const TokenList tokens = CanonicalizeTokens(TokenizeTagSearch(Utf8ToUtf32(search)));
-  if (tokens.empty() || !ValidateTokens(tokens)) return SearchOutcome::Rejected;
-  SearchIndex index;
-  index.Build();
-  const Evaluation evaluation = EvaluateTokens(tokens, index);
-  if (evaluation.overLimit) return SearchOutcome::Rejected;
-  found = evaluation.result.resolved ? TokenSetToArtList(evaluation.result, index) : ArtList{};
-  return SearchOutcome::Evaluated;
-}
-
-// The steps both entry points share; `found` is set when evaluated. A host
-// that cannot even hand out a string leaves the search unevaluated.
-SearchOutcome RunTagSearch(const std::string& search, ArtList& found) {
-  try {
-    return EvaluateSearch(search, found);
-  } catch (...) {
-    found.clear();
-    return SearchOutcome::Rejected;
+const char* TagSearchLimitError(TagSearchOutcome outcome) {
+  switch (outcome) {
+    case TagSearchOutcome::TooLong:
+      return kTagSearchTooLong;
+    case TagSearchOutcome::TooCostly:
+      return kTagSearchTooCostly;
+    default:
+      return nullptr;
   }
 }
 
+namespace {
+
+TokenList SearchTokens(const std::string& search) {
+  return CanonicalizeTokens(TokenizeTagSearch(Utf8ToUtf32(search)));
+}
+
+bool ValidTokens(const TokenList& tokens) { return !tokens.empty() && ValidateTokens(tokens); }
+
 }  // namespace
+
+bool IsValidTagSearch(const std::string& search) {
+  try {
+    return !search.empty() && ValidTokens(SearchTokens(search));
+  } catch (...) {
+    return false;
+  }
+}
+
+TagSearcher::TagSearcher() = default;
+TagSearcher::~TagSearcher() = default;
+
+TagSearchOutcome TagSearcher::Find(const std::string& search, ArtList& found) {
+  found.clear();
+  if (search.empty()) return TagSearchOutcome::Malformed;
+  if (search.size() > kSearchLimits.maxSearchBytes) return TagSearchOutcome::TooLong;
+  // A host that cannot even hand out a string leaves the search unevaluated.
+  try {
+    const TokenList tokens = SearchTokens(search);
+    if (!ValidTokens(tokens)) return TagSearchOutcome::Malformed;
+    if (index_ == nullptr) {
+      index_ = std::make_unique<SearchIndex>();
+      index_->Build();
+    }
+    const Evaluation evaluation = EvaluateTokens(tokens, *index_);
+    if (evaluation.overLimit) return TagSearchOutcome::TooCostly;
+    if (evaluation.result.resolved) found = TokenSetToArtList(evaluation.result, *index_);
+    return TagSearchOutcome::Found;
+  } catch (...) {
+    found.clear();
+    return TagSearchOutcome::Malformed;
+  }
+}
 
 ArtList FindArtByTagSearch(const std::string& search) {
   ArtList found;
-  RunTagSearch(search, found);
+  TryFindArtByTagSearch(search, found);
   return found;
 }
 
 bool TryFindArtByTagSearch(const std::string& search, ArtList& out) {
+  TagSearcher searcher;
   ArtList found;
-  if (RunTagSearch(search, found) == SearchOutcome::Rejected) return false;
+  const TagSearchOutcome outcome = searcher.Find(search, found);
+  if (const char* error = TagSearchLimitError(outcome)) throw CommandError(error);
+  if (outcome != TagSearchOutcome::Found) return false;
   out = std::move(found);
   return true;
 }
