@@ -31,8 +31,8 @@ GeneratedDocument::GeneratedDocument(int artCount) {
       art = &doc.NewArt(kPathArt, hostapp::AtBack(*group));
     }
     for (unsigned n = 1 + random() % 5; n > 0; --n) {
-      std::string text = "t";
-      text += std::to_string(random() % kVocabulary);
+      std::string text = std::to_string(random() % kVocabulary);
+      text.insert(text.begin(), 't');
       art->tags.push_back(hostapp::ArtTag{MakeTagName(text), "string", text});
     }
     art_.push_back(app_.Documents().HandleOf(art));

@@ -23,16 +23,13 @@ PENDING_COMMAND(EditTextStyle, "editTextStyle")
 PENDING_COMMAND(ExportFile, "exportFile")
 PENDING_COMMAND(GetGraphicStyle, "getGraphicStyle")
 PENDING_COMMAND(GetTextStyle, "getTextStyle")
-PENDING_COMMAND(ListUndoPoints, "listUndoPoints")
 PENDING_COMMAND(MakeSwatch, "makeSwatch")
 PENDING_COMMAND(MergeSwatches, "mergeSwatches")
 PENDING_COMMAND(Place, "place")
 PENDING_COMMAND(Rasterize, "rasterize")
 PENDING_COMMAND(ReduceToBasicAppearance, "reduceToBasicAppearance")
 PENDING_COMMAND(SetObjectAttributes, "setObjectAttributes")
-PENDING_COMMAND(StartContext, "startContext")
 PENDING_COMMAND(Text, "text")
-PENDING_COMMAND(UndoChanges, "undoChanges")
 
 ai::UnicodeString TeskUtilsPlugin::ApplyPaint(const ai::UnicodeString&) {
   return ai::UnicodeString(NotBuiltYet("applyPaint"));

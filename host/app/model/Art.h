@@ -11,6 +11,7 @@
 #include "model/ArtData.h"
 #include "model/Dictionary.h"
 #include "model/Uuid.h"
+#include "model/ValuePointers.h"
 #include "suites/ArtTypes.h"
 
 namespace hostapp {
@@ -102,7 +103,30 @@ struct TextWrap {
   bool inside = false;
 };
 
-struct Art {
+// What an art holds besides its place in the tree and its identity: the
+// part an undo record copies. It must stay copyable (copies are deep), so
+// everything a command can change about one art belongs here.
+struct ArtContent {
+  // Out of line: the tag index is complete only there.
+  ArtContent();
+  ~ArtContent();
+  ArtContent(const ArtContent&);
+  ArtContent(ArtContent&&) noexcept;
+  ArtContent& operator=(const ArtContent&);
+  ArtContent& operator=(ArtContent&&) noexcept;
+
+  int32_t attributes = 0;
+  std::string name;  // empty: the host's default name
+  std::string note;
+  TextWrap textWrap;
+  std::optional<Uuid> uuid;
+  std::vector<ArtTag> tags;  // in the order they were first set
+  mutable CachePointer<TagIndex> tagIndex;  // see ArtTags.h; rebuilt when missing
+  DeepPointer<Dictionary> dictionary;
+  ArtData data;
+};
+
+struct Art : ArtContent {
   Art();
   ~Art();
   Art(const Art&) = delete;
@@ -114,17 +138,7 @@ struct Art {
   ChildList children;            // front to back
   Art* nextSibling = nullptr;    // kept by the parent's child list
   Art* priorSibling = nullptr;
-
-  int32_t attributes = 0;
-  std::string name;  // empty: the host's default name
-  std::string note;
-  TextWrap textWrap;
-  std::optional<Uuid> uuid;
-  std::vector<ArtTag> tags;  // in the order they were first set
-  mutable std::unique_ptr<TagIndex> tagIndex;  // see ArtTags.h; rebuilt when missing
-  std::unique_ptr<Dictionary> dictionary;
   Layer* layer = nullptr;  // set on layer groups only
-  ArtData data;
 
   uint64_t serial = 0;  // creation number within the document
   bool alive = true;    // false once disposed, with everything inside it

@@ -7,13 +7,19 @@ namespace {
 
 // The paths whose style the art's style is: the path itself, or every path
 // of a compound path (the frontmost first).
-AIErr StyledPaths(AIArtHandle art, std::vector<PathData*>& paths) {
+AIErr StyledPaths(AIArtHandle art, std::vector<PathData*>& paths, bool editing = false) {
   Art* a = App().Documents().LiveArt(art);
   if (a == nullptr) return kStaleHandleErr;
-  if (PathData* path = a->As<PathData>()) paths.push_back(path);
+  if (PathData* path = a->As<PathData>()) {
+    if (editing) a->document->Edit(*a);
+    paths.push_back(path);
+  }
   if (a->type == kCompoundPathArt) {
     for (auto& child : a->children) {
-      if (PathData* path = child->As<PathData>()) paths.push_back(path);
+      if (PathData* path = child->As<PathData>()) {
+        if (editing) a->document->Edit(*child);
+        paths.push_back(path);
+      }
     }
   }
   return paths.empty() ? kBadParameterErr : kNoErr;
@@ -31,9 +37,9 @@ AIErr GetPathStyle(AIArtHandle art, AIPathStyle* style) {
 
 AIErr SetPathStyle(AIArtHandle art, const AIPathStyle* style) {
   HOST_FAULT(kAIPathStyleSuite, "SetPathStyle");
-  std::vector<PathData*> paths;
-  if (AIErr error = StyledPaths(art, paths)) return error;
   if (style == nullptr || !(style->strokeWidth >= 0)) return kBadParameterErr;
+  std::vector<PathData*> paths;
+  if (AIErr error = StyledPaths(art, paths, true)) return error;
   for (PathData* path : paths) {
     path->style = PathStyle{style->fillPaint != 0, style->strokePaint != 0, style->strokeWidth, style->evenodd != 0};
   }
