@@ -33,6 +33,8 @@ const ASUserInteractionSuite* sASUserInteraction = nullptr;
 // Structure
 const AIPathfinderSuite* sAIPathfinder = nullptr;
 const AIPathStyleSuite* sAIPathStyle = nullptr;
+const AIExpandSuite* sAIExpand = nullptr;
+const AIArtStyleSuite* sAIArtStyle = nullptr;
 // Text
 const AITextFrameSuite* sAITextFrame = nullptr;
 const AIATETextUtilSuite* sAIATETextUtil = nullptr;
@@ -91,6 +93,8 @@ ImportSuite gImportSuites[] = {
     // Structure
     {kAIPathfinderSuite, kAIPathfinderSuiteVersion, Slot(sAIPathfinder)},
     {kAIPathStyleSuite, kAIPathStyleSuiteVersion, Slot(sAIPathStyle)},
+    {kAIExpandSuite, kAIExpandSuiteVersion, Slot(sAIExpand)},
+    {kAIArtStyleSuite, kAIArtStyleSuiteVersion, Slot(sAIArtStyle)},
     // Text
     {kAITextFrameSuite, kAITextFrameSuiteVersion, Slot(sAITextFrame)},
     {kAIATETextUtilSuite, kAIATETextUtilSuiteVersion, Slot(sAIATETextUtil)},

@@ -35,6 +35,8 @@
 // Structure: groups, compound paths, pathfinder
 #include "suites/PathStyleSuite.h"
 #include "suites/PathfinderSuite.h"
+#include "suites/ExpandSuite.h"
+#include "suites/ArtStyleSuite.h"
 // Text
 #include "sdk/TextEngine.h"
 #include "suites/ATETextUtilSuite.h"
@@ -82,6 +84,8 @@ extern const ASUserInteractionSuite* sASUserInteraction;
 // Structure
 extern const AIPathfinderSuite* sAIPathfinder;
 extern const AIPathStyleSuite* sAIPathStyle;
+extern const AIExpandSuite* sAIExpand;
+extern const AIArtStyleSuite* sAIArtStyle;
 // Text (the kit's engine suites are declared in sdk/TextEngine.h)
 extern const AITextFrameSuite* sAITextFrame;
 extern const AIATETextUtilSuite* sAIATETextUtil;

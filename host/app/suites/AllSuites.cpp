@@ -40,6 +40,8 @@ void PublishPathfinderSuite(SuiteRegistry&);
 void PublishPathStyleSuite(SuiteRegistry&);
 // Text
 void PublishTextFrameSuite(SuiteRegistry&);
+void PublishExpandSuite(SuiteRegistry&);
+void PublishArtStyleSuite(SuiteRegistry&);
 void PublishATETextUtilSuite(SuiteRegistry&);
 void PublishATETextRangeSuite(SuiteRegistry&);
 void PublishATEStorySuite(SuiteRegistry&);
@@ -65,7 +67,7 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishGroupSuite,      PublishPathSuite,          PublishShapeConstructionSuite, PublishIntertwineSuite,
       PublishHardSoftSuite,
       PublishUserInteractionSuite, PublishCloudDocumentSuite,
-      PublishPathfinderSuite, PublishPathStyleSuite,
+      PublishPathfinderSuite, PublishPathStyleSuite, PublishExpandSuite, PublishArtStyleSuite,
       // Text
       PublishTextFrameSuite,  PublishATETextUtilSuite,   PublishATETextRangeSuite,  PublishATEStorySuite,
       PublishATETextFrameSuite, PublishFontSuite,
