@@ -51,6 +51,10 @@ Application* Application::Current() { return gCurrent; }
 SPPluginRef Application::LoadPlugin(const std::string& modulePath, std::string& reason) {
   std::error_code error;
   const std::string absolute = std::filesystem::absolute(modulePath, error).lexically_normal().string();
+  if (!std::filesystem::is_regular_file(absolute, error)) {
+    reason = "cannot load " + absolute + ": no such module";
+    return nullptr;
+  }
   PiPL pipl;
   if (!ReadPiPL(absolute, pipl, reason)) return nullptr;
   void* module = dlopen(absolute.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -84,7 +84,7 @@ Art& ExpandSymbolInstance(Document& document, Art& art) {
   const SymbolData* instance = art.As<SymbolData>();
   if (instance == nullptr) return art;
   const Symbol* symbol = nullptr;
-  for (const Symbol* s : document.symbols) {
+  for (const auto& s : document.symbols) {
     if (s->name == instance->symbol) symbol = s;
   }
   if (symbol == nullptr || !symbol->definition) return art;

@@ -248,8 +248,7 @@ AIBoolean ValidArt(AIArtHandle art, AIBoolean) {
   return Live(art) != nullptr;
 }
 
-AIErr GetArtBounds(AIArtHandle art, const AIRealMatrix* matrix, ai_int32 flags, AIRealRect* bounds) {
-  HOST_FAULT(kAIArtSuite, "GetArtBounds");
+AIErr MeasureArt(AIArtHandle art, const AIRealMatrix* matrix, ai_int32 flags, AIRealRect* bounds) {
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
   if (bounds == nullptr) return kBadParameterErr;
@@ -258,6 +257,16 @@ AIErr GetArtBounds(AIArtHandle art, const AIRealMatrix* matrix, ai_int32 flags, 
   if (!box) return kBadParameterErr;
   *bounds = *box;
   return kNoErr;
+}
+
+AIErr GetArtBounds(AIArtHandle art, const AIRealMatrix* matrix, ai_int32 flags, AIRealRect* bounds) {
+  HOST_FAULT(kAIArtSuite, "GetArtBounds");
+  return MeasureArt(art, matrix, flags, bounds);
+}
+
+AIErr GetArtTransformBounds(AIArtHandle art, const AIRealMatrix* matrix, ai_int32 flags, AIRealRect* bounds) {
+  HOST_FAULT(kAIArtSuite, "GetArtTransformBounds");
+  return MeasureArt(art, matrix, flags, bounds);
 }
 
 AIErr GetArtTextWrapProperties(AIArtHandle art, AIReal* offset, AIBoolean* invert) {
@@ -319,6 +328,7 @@ const AIArtSuite kSuite = {
     ReorderArt,     DuplicateArt,     CheckInsertion,   ValidArt,
     GetArtBounds,   GetArtTextWrapProperties, SetArtTextWrapProperties,
     HasArtNote,     GetArtNote,       SetArtNote,       SetInsertionPoint,
+    GetArtTransformBounds,
 };
 
 }  // namespace
