@@ -29,7 +29,6 @@ PENDING_COMMAND(Place, "place")
 PENDING_COMMAND(Rasterize, "rasterize")
 PENDING_COMMAND(ReduceToBasicAppearance, "reduceToBasicAppearance")
 PENDING_COMMAND(SetObjectAttributes, "setObjectAttributes")
-PENDING_COMMAND(Text, "text")
 
 ai::UnicodeString TeskUtilsPlugin::ApplyPaint(const ai::UnicodeString&) {
   return ai::UnicodeString(NotBuiltYet("applyPaint"));

@@ -104,6 +104,10 @@ ImportSuite gImportSuites[] = {
     {kATETextRangeSuite, kATETextRangeSuiteVersion, Slot(sATETextRange)},
     {kATEStorySuite, kATEStorySuiteVersion, Slot(sATEStory)},
     {kATETextFrameSuite, kATETextFrameSuiteVersion, Slot(sATETextFrame)},
+    {kATEParagraphSuite, kATEParagraphSuiteVersion, Slot(sATEParagraph)},
+    {kATEParagraphsIteratorSuite, kATEParagraphsIteratorSuiteVersion, Slot(sATEParagraphsIterator)},
+    {kATECharFeaturesSuite, kATECharFeaturesSuiteVersion, Slot(sATECharFeatures)},
+    {kATEParaFeaturesSuite, kATEParaFeaturesSuiteVersion, Slot(sATEParaFeatures)},
     // Paint
     {kAISwatchListSuite, kAISwatchListSuiteVersion, Slot(sAISwatchList)},
     {kAISwatchLibrariesSuite, kAISwatchLibrariesSuiteVersion, Slot(sAISwatchLibraries)},

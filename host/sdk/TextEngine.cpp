@@ -4,6 +4,10 @@ extern "C" {
 const ATETextRangeSuite* sATETextRange = nullptr;
 const ATEStorySuite* sATEStory = nullptr;
 const ATETextFrameSuite* sATETextFrame = nullptr;
+const ATEParagraphSuite* sATEParagraph = nullptr;
+const ATEParagraphsIteratorSuite* sATEParagraphsIterator = nullptr;
+const ATECharFeaturesSuite* sATECharFeatures = nullptr;
+const ATEParaFeaturesSuite* sATEParaFeatures = nullptr;
 }
 
 namespace ATE {
@@ -91,6 +95,108 @@ ai_int32 ITextRange::GetParaStyleName(uint16_t* name, ai_int32 capacity) const {
   ai_int32 length = 0;
   check_ai_error(sATETextRange->GetParaStyleName(GetRef(), name, capacity, &length));
   return length;
+}
+
+#define ATE_MAKE(Type, Ref, call) \
+  Ref made = nullptr;              \
+  check_ai_error(call);            \
+  return Type(made)
+
+IParagraphsIterator ITextRange::GetParagraphsIterator() const {
+  ATE_MAKE(IParagraphsIterator, ATEParagraphsIteratorRef, sATETextRange->GetParagraphs(GetRef(), &made));
+}
+ICharFeatures ITextRange::GetUniqueCharFeatures() const {
+  ATE_MAKE(ICharFeatures, ATECharFeaturesRef, sATETextRange->GetUniqueCharFeatures(GetRef(), &made));
+}
+IParaFeatures ITextRange::GetUniqueParaFeatures() const {
+  ATE_MAKE(IParaFeatures, ATEParaFeaturesRef, sATETextRange->GetUniqueParaFeatures(GetRef(), &made));
+}
+ICharFeatures ITextRange::GetUniqueLocalCharFeatures() const {
+  ATE_MAKE(ICharFeatures, ATECharFeaturesRef, sATETextRange->GetUniqueLocalCharFeatures(GetRef(), &made));
+}
+IParaFeatures ITextRange::GetUniqueLocalParaFeatures() const {
+  ATE_MAKE(IParaFeatures, ATEParaFeaturesRef, sATETextRange->GetUniqueLocalParaFeatures(GetRef(), &made));
+}
+void ITextRange::ReplaceOrAddLocalCharFeatures(const ICharFeatures& features) {
+  check_ai_error(sATETextRange->ReplaceOrAddLocalCharFeatures(GetRef(), features.GetRef()));
+}
+void ITextRange::SetLocalParaFeatures(const IParaFeatures& features) {
+  check_ai_error(sATETextRange->SetLocalParaFeatures(GetRef(), features.GetRef()));
+}
+
+// Both features objects share their getters and setters.
+#define ATE_FEATURE_ACCESSORS(Class, Feature, suite)                                              \
+  AIReal Class::GetReal(Feature feature, bool* assigned) const {                                  \
+    AIReal value = 0;                                                                              \
+    AIBoolean is = false;                                                                          \
+    check_ai_error(suite->GetReal(GetRef(), feature, &value, &is));                                \
+    if (assigned != nullptr) *assigned = is;                                                       \
+    return value;                                                                                  \
+  }                                                                                                \
+  void Class::SetReal(Feature feature, AIReal value) { check_ai_error(suite->SetReal(GetRef(), feature, value)); } \
+  ai_int32 Class::GetInteger(Feature feature, bool* assigned) const {                             \
+    ai_int32 value = 0;                                                                            \
+    AIBoolean is = false;                                                                          \
+    check_ai_error(suite->GetInteger(GetRef(), feature, &value, &is));                             \
+    if (assigned != nullptr) *assigned = is;                                                       \
+    return value;                                                                                  \
+  }                                                                                                \
+  void Class::SetInteger(Feature feature, ai_int32 value) {                                       \
+    check_ai_error(suite->SetInteger(GetRef(), feature, value));                                   \
+  }                                                                                                \
+  bool Class::GetBoolean(Feature feature, bool* assigned) const {                                 \
+    AIBoolean value = false;                                                                       \
+    AIBoolean is = false;                                                                          \
+    check_ai_error(suite->GetBoolean(GetRef(), feature, &value, &is));                             \
+    if (assigned != nullptr) *assigned = is;                                                       \
+    return value != 0;                                                                             \
+  }                                                                                                \
+  void Class::SetBoolean(Feature feature, bool value) {                                           \
+    check_ai_error(suite->SetBoolean(GetRef(), feature, value));                                   \
+  }
+
+ATE_FEATURE_ACCESSORS(ICharFeatures, ATECharFeature, sATECharFeatures)
+ATE_FEATURE_ACCESSORS(IParaFeatures, ATEParaFeature, sATEParaFeatures)
+
+ICharFeatures ICharFeatures::New() { ATE_MAKE(ICharFeatures, ATECharFeaturesRef, sATECharFeatures->New(&made)); }
+ICharFeatures ICharFeatures::Clone() const {
+  ATE_MAKE(ICharFeatures, ATECharFeaturesRef, sATECharFeatures->Clone(GetRef(), &made));
+}
+void ICharFeatures::Clear(ATECharFeature feature) { check_ai_error(sATECharFeatures->Clear(GetRef(), feature)); }
+ATEFontRef ICharFeatures::GetFont(bool* assigned) const {
+  ATEFontRef font = nullptr;
+  AIBoolean is = false;
+  check_ai_error(sATECharFeatures->GetFont(GetRef(), &font, &is));
+  if (assigned != nullptr) *assigned = is;
+  return font;
+}
+void ICharFeatures::SetFont(ATEFontRef font) { check_ai_error(sATECharFeatures->SetFont(GetRef(), font)); }
+
+IParaFeatures IParaFeatures::New() { ATE_MAKE(IParaFeatures, ATEParaFeaturesRef, sATEParaFeatures->New(&made)); }
+IParaFeatures IParaFeatures::Clone() const {
+  ATE_MAKE(IParaFeatures, ATEParaFeaturesRef, sATEParaFeatures->Clone(GetRef(), &made));
+}
+void IParaFeatures::SetDefaultCharFeatures(const ICharFeatures& features) {
+  check_ai_error(sATEParaFeatures->SetDefaultCharFeatures(GetRef(), features.GetRef()));
+}
+
+ITextRange IParagraph::GetTextRange() const {
+  ATE_MAKE(ITextRange, ATETextRangeRef, sATEParagraph->GetTextRange(GetRef(), &made));
+}
+
+bool IParagraphsIterator::IsEmpty() const {
+  AIBoolean empty = true;
+  check_ai_error(sATEParagraphsIterator->IsEmpty(GetRef(), &empty));
+  return empty != 0;
+}
+bool IParagraphsIterator::IsNotDone() const {
+  AIBoolean notDone = false;
+  check_ai_error(sATEParagraphsIterator->IsNotDone(GetRef(), &notDone));
+  return notDone != 0;
+}
+void IParagraphsIterator::Next() { check_ai_error(sATEParagraphsIterator->Next(GetRef())); }
+IParagraph IParagraphsIterator::Item() const {
+  ATE_MAKE(IParagraph, ATEParagraphRef, sATEParagraphsIterator->Item(GetRef(), &made));
 }
 
 ITextRange IStory::GetTextRange() const {

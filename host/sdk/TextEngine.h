@@ -6,6 +6,8 @@
 #include <string>
 
 #include "sdk/Error.h"
+#include "suites/ATEFeaturesSuite.h"
+#include "suites/ATEParagraphSuite.h"
 #include "suites/ATEStorySuite.h"
 #include "suites/ATETextFrameSuite.h"
 #include "suites/ATETextRangeSuite.h"
@@ -14,12 +16,19 @@ extern "C" {
 extern const ATETextRangeSuite* sATETextRange;
 extern const ATEStorySuite* sATEStory;
 extern const ATETextFrameSuite* sATETextFrame;
+extern const ATEParagraphSuite* sATEParagraph;
+extern const ATEParagraphsIteratorSuite* sATEParagraphsIterator;
+extern const ATECharFeaturesSuite* sATECharFeatures;
+extern const ATEParaFeaturesSuite* sATEParaFeatures;
 }
 
 namespace ATE {
 
 class IStory;
 class ITextFrame;
+class ICharFeatures;
+class IParaFeatures;
+class IParagraphsIterator;
 
 // A reference-holding handle: copying takes a reference, destruction
 // releases it.
@@ -76,6 +85,61 @@ class ITextRange : public Held<ATETextRangeRef, sATETextRange> {
   // units with a NUL; answers its length.
   ai_int32 GetCharStyleName(uint16_t* name, ai_int32 capacity) const;
   ai_int32 GetParaStyleName(uint16_t* name, ai_int32 capacity) const;
+  IParagraphsIterator GetParagraphsIterator() const;
+  ICharFeatures GetUniqueCharFeatures() const;
+  IParaFeatures GetUniqueParaFeatures() const;
+  ICharFeatures GetUniqueLocalCharFeatures() const;
+  IParaFeatures GetUniqueLocalParaFeatures() const;
+  void ReplaceOrAddLocalCharFeatures(const ICharFeatures& features);
+  void SetLocalParaFeatures(const IParaFeatures& features);
+};
+
+// Features with an assigned flag each; the getters answer the value and
+// set `assigned`.
+class ICharFeatures : public Held<ATECharFeaturesRef, sATECharFeatures> {
+ public:
+  using Held::Held;
+  // A new object with nothing assigned.
+  static ICharFeatures New();
+  ICharFeatures Clone() const;
+  AIReal GetReal(ATECharFeature feature, bool* assigned) const;
+  void SetReal(ATECharFeature feature, AIReal value);
+  ai_int32 GetInteger(ATECharFeature feature, bool* assigned) const;
+  void SetInteger(ATECharFeature feature, ai_int32 value);
+  bool GetBoolean(ATECharFeature feature, bool* assigned) const;
+  void SetBoolean(ATECharFeature feature, bool value);
+  void Clear(ATECharFeature feature);
+  ATEFontRef GetFont(bool* assigned) const;
+  void SetFont(ATEFontRef font);
+};
+
+class IParaFeatures : public Held<ATEParaFeaturesRef, sATEParaFeatures> {
+ public:
+  using Held::Held;
+  static IParaFeatures New();
+  IParaFeatures Clone() const;
+  AIReal GetReal(ATEParaFeature feature, bool* assigned) const;
+  void SetReal(ATEParaFeature feature, AIReal value);
+  ai_int32 GetInteger(ATEParaFeature feature, bool* assigned) const;
+  void SetInteger(ATEParaFeature feature, ai_int32 value);
+  bool GetBoolean(ATEParaFeature feature, bool* assigned) const;
+  void SetBoolean(ATEParaFeature feature, bool value);
+  void SetDefaultCharFeatures(const ICharFeatures& features);
+};
+
+class IParagraph : public Held<ATEParagraphRef, sATEParagraph> {
+ public:
+  using Held::Held;
+  ITextRange GetTextRange() const;
+};
+
+class IParagraphsIterator : public Held<ATEParagraphsIteratorRef, sATEParagraphsIterator> {
+ public:
+  using Held::Held;
+  bool IsEmpty() const;
+  bool IsNotDone() const;
+  void Next();
+  IParagraph Item() const;
 };
 
 class IStory : public Held<ATEStoryRef, sATEStory> {

@@ -187,5 +187,5 @@ TEST(PanelRoad, MalformedPayloadsAnswerAnErrorReply) {
 TEST(PanelRoad, CommandsOfLaterStagesAnswerNotBuiltYet) {
   PluginHost host;
   EXPECT_EQ(host.PanelReply("rasterize"), json::parse(R"({"eventType":"rasterize","error":"Not built yet: rasterize"})"));
-  EXPECT_EQ(host.PanelReply("text")["error"], "Not built yet: text");
+  EXPECT_EQ(host.PanelReply("getTextStyle")["error"], "Not built yet: getTextStyle");
 }

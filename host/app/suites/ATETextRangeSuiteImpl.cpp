@@ -164,6 +164,7 @@ AIErr Remove(ATETextRangeRef range) {
   RANGE_OR_FAIL(r, range);
   r->story->Remove(r->start, r->end);
   r->end = r->start;
+  r->synced = r->story->edits.size();
   return kNoErr;
 }
 

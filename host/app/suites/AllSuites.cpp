@@ -47,6 +47,8 @@ void PublishATETextRangeSuite(SuiteRegistry&);
 void PublishATEStorySuite(SuiteRegistry&);
 void PublishATETextFrameSuite(SuiteRegistry&);
 void PublishFontSuite(SuiteRegistry&);
+void PublishATEParagraphSuites(SuiteRegistry&);
+void PublishATEFeaturesSuites(SuiteRegistry&);
 // Paint
 void PublishSwatchListSuite(SuiteRegistry&);
 void PublishSwatchLibrariesSuite(SuiteRegistry&);
@@ -71,7 +73,7 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishPathfinderSuite, PublishPathStyleSuite, PublishExpandSuite, PublishArtStyleSuite,
       // Text
       PublishTextFrameSuite,  PublishATETextUtilSuite,   PublishATETextRangeSuite,  PublishATEStorySuite,
-      PublishATETextFrameSuite, PublishFontSuite,
+      PublishATETextFrameSuite, PublishFontSuite,      PublishATEParagraphSuites, PublishATEFeaturesSuites,
       // Paint
       PublishSwatchListSuite, PublishSwatchLibrariesSuite, PublishCustomColorSuite, PublishColorConversionSuite,
       PublishColorSuite,

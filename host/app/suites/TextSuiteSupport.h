@@ -17,7 +17,8 @@ inline Art* LiveFrame(AIArtHandle handle) {
 inline std::shared_ptr<Story> StoryPointer(const Art& frame) { return frame.As<TextFrameData>()->story; }
 
 inline ATETextRangeRef NewRange(std::shared_ptr<Story> story, size_t start, size_t end) {
-  return Engine().ranges.Add(RangeObject{std::move(story), start, end});
+  const size_t synced = story->edits.size();
+  return Engine().ranges.Add(RangeObject{std::move(story), start, end, synced});
 }
 inline ATETextFrameRef NewFrameRef(Art* frame) { return Engine().frames.Add(FrameObject{frame}); }
 inline ATEStoryRef NewStoryRef(std::shared_ptr<Story> story) { return Engine().stories.Add(StoryObject{std::move(story)}); }
@@ -26,6 +27,7 @@ inline ATEStoryRef NewStoryRef(std::shared_ptr<Story> story) { return Engine().s
 inline RangeObject* LiveRange(ATETextRangeRef handle) {
   RangeObject* range = Engine().ranges.Resolve(handle);
   if (range == nullptr) return nullptr;
+  range->story->Follow(range->synced, range->start, range->end);
   range->end = std::min(range->end, range->story->Size());
   range->start = std::min(range->start, range->end);
   return range;

@@ -54,6 +54,7 @@ class RefTable {
 struct RangeObject {
   std::shared_ptr<Story> story;
   size_t start = 0, end = 0;
+  size_t synced = 0;  // the story's edits this range has followed
 };
 struct StoryObject {
   std::shared_ptr<Story> story;

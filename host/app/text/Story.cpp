@@ -44,6 +44,7 @@ void Story::Insert(size_t position, const std::u16string& units) {
   }
   const size_t paragraph = ParagraphAt(position);
   const auto breaks = static_cast<size_t>(std::count(units.begin(), units.end(), kParagraphBreak));
+  edits.push_back({position, static_cast<int64_t>(units.size())});
   text.insert(position, units);
   chars.insert(chars.begin() + static_cast<std::ptrdiff_t>(position), units.size(), look);
   paragraphs.insert(paragraphs.begin() + static_cast<std::ptrdiff_t>(paragraph) + 1, breaks, paragraphs[paragraph]);
@@ -57,6 +58,7 @@ void Story::Remove(size_t start, size_t end) {
   const size_t first = ParagraphAt(start);
   const auto breaks = static_cast<size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(start),
                                                      text.begin() + static_cast<std::ptrdiff_t>(end), kParagraphBreak));
+  edits.push_back({start, -static_cast<int64_t>(end - start)});
   text.erase(start, end - start);
   chars.erase(chars.begin() + static_cast<std::ptrdiff_t>(start), chars.begin() + static_cast<std::ptrdiff_t>(end));
   paragraphs.erase(paragraphs.begin() + static_cast<std::ptrdiff_t>(first) + 1,
@@ -73,6 +75,26 @@ void Story::SetChar(size_t position, CharAttributes attributes) {
     chars[position] = std::make_shared<const CharAttributes>(std::move(attributes));
   }
   Changed();
+}
+
+}  // namespace hostapp
+
+namespace hostapp {
+
+void Story::Follow(size_t& synced, size_t& start, size_t& end) const {
+  for (; synced < edits.size(); ++synced) {
+    const Edit& edit = edits[synced];
+    if (edit.length > 0) {
+      const auto n = static_cast<size_t>(edit.length);
+      if (start > edit.position) start += n;
+      if (end >= edit.position) end += n;
+    } else {
+      const size_t from = edit.position, to = edit.position + static_cast<size_t>(-edit.length);
+      auto shift = [&](size_t& p) { p = p <= from ? p : (p >= to ? p - (to - from) : from); };
+      shift(start);
+      shift(end);
+    }
+  }
 }
 
 }  // namespace hostapp

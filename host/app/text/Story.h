@@ -26,6 +26,14 @@ struct Story {
   std::vector<ParaAttributes> paragraphs{ParaAttributes{}};
   std::vector<Art*> frames;  // threaded frames in story order
 
+  // Every insertion (length > 0) and removal (length < 0) of text in order,
+  // so that ranges handed out move with the text.
+  struct Edit {
+    size_t position = 0;
+    int64_t length = 0;
+  };
+  std::vector<Edit> edits;
+
   uint64_t version = 0;
   int reflowSuspended = 0;
   StoryLayout layout;
@@ -44,6 +52,9 @@ struct Story {
   void Remove(size_t start, size_t end);
   void SetChar(size_t position, CharAttributes attributes);
   void Changed() { ++version; }
+  // Moves [start, end) over the edits from `synced` on: text inserted at or
+  // inside the range's end joins it, text before it shifts it.
+  void Follow(size_t& synced, size_t& start, size_t& end) const;
 };
 
 // The attributes object shared by plain characters.
