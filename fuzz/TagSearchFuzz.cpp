@@ -96,9 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Evaluation eager = EvaluateTokens(tokens, index, kSearchLimits, false);
     const Evaluation strict = EvaluateTokens(tokens, index, kSearchLimits, true);
     CHECK(eager.result.resolved == strict.result.resolved);
-    CHECK(eager.result.ids.get() == strict.result.ids.get());
-    CHECK(std::is_sorted(eager.result.ids.begin(), eager.result.ids.end()));
-    CHECK(std::adjacent_find(eager.result.ids.begin(), eager.result.ids.end()) == eager.result.ids.end());
+    CHECK(eager.result.nodes.get() == strict.result.nodes.get());
+    CHECK(std::is_sorted(eager.result.nodes.begin(), eager.result.nodes.end()));
+    CHECK(std::adjacent_find(eager.result.nodes.begin(), eager.result.nodes.end()) == eager.result.nodes.end());
     if (accepted) CHECK(TokenSetToArtList(eager.result, index) == found);
   }
   return 0;

@@ -8,6 +8,8 @@
 std::string DescribeCurrentFailure() {
   try {
     throw;
+  } catch (const CommandError& error) {
+    return error.what();
   } catch (const PayloadError& error) {
     return std::string("Invalid payload: ") + error.what();
   } catch (const nlohmann::json::parse_error&) {

@@ -13,6 +13,13 @@ class PayloadError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Thrown where a command cannot go on; the entry points answer its text as
+// the command's error, as it stands.
+class CommandError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // The sentence for the exception being handled (call inside a catch).
 std::string DescribeCurrentFailure();
 

@@ -57,20 +57,15 @@ ArtList NormalizeArtList(ArtList list) {
   return ordered;
 }
 
-ArtIdSet RemoveNestedArt(ArtList list) {
-  ArtIdReader reader;
-  ArtIdSet listed;
-  listed.reserve(list.size());
-  for (AIArtHandle art : list) listed.push_back(reader.IdOf(art));
-  SortUnique(listed);
-  ArtIdSet outermost;
+ArtSet RemoveNestedArt(const ArtList& list) {
+  const ArtSet listed(list.begin(), list.end());
+  ArtSet outermost;
   for (AIArtHandle art : list) {
     bool nested = false;
     for (AIArtHandle ancestor = ParentOf(art); ancestor != nullptr && !nested; ancestor = ParentOf(ancestor)) {
-      nested = ContainsId(listed, reader.IdOf(ancestor));
+      nested = listed.count(ancestor) != 0;
     }
-    if (!nested) outermost.push_back(reader.IdOf(art));
+    if (!nested) outermost.insert(art);
   }
-  SortUnique(outermost);
   return outermost;
 }

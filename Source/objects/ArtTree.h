@@ -23,5 +23,6 @@ bool ArtTreeHasOnlyTypes(AIArtHandle art, std::initializer_list<ai_int16> types)
 // two art come back unchanged.
 ArtList NormalizeArtList(ArtList list);
 
-// The ids of the listed art none of whose ancestors is listed too.
-ArtIdSet RemoveNestedArt(ArtList list);
+// The listed art none of whose ancestors is listed too. Art are told apart
+// by handle, so art whose ids collide stay distinct.
+ArtSet RemoveNestedArt(const ArtList& list);

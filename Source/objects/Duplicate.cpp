@@ -76,12 +76,12 @@ TagSet TagsForNumber(const DuplicateRequest& r, int64_t number) {
   return tags;
 }
 
-// The art of `all` whose id is in `ids` and, with a layer, that lies on it.
-ArtList ArtWithIds(const ArtList& all, const ArtIdSet& ids, AILayerHandle layer) {
+// The art of `all` in `wanted` and, with a layer, that lies on it, in the
+// order of `all`.
+ArtList ArtAmong(const ArtList& all, const ArtSet& wanted, AILayerHandle layer) {
   ArtList picked;
-  ArtIdReader reader;
   for (AIArtHandle art : all) {
-    if (!ContainsId(ids, reader.IdOf(art))) continue;
+    if (wanted.count(art) == 0) continue;
     AILayerHandle artLayer = nullptr;
     if (layer != nullptr && (sAIArt->GetLayerOfArt(art, &artLayer) != kNoErr || artLayer != layer)) continue;
     picked.push_back(art);
@@ -196,7 +196,7 @@ Outcome RunDuplicate(const DuplicateRequest& r, bool move) {
   if (found.empty()) return Error("No source artwork found");
   const AILayerHandle sourceLayer = FindLayer(r.layerNumber, r.layerName);
   const ArtList sourceDocumentArt = GetAllArt(false);
-  const ArtList sources = ArtWithIds(sourceDocumentArt, RemoveNestedArt(found), sourceLayer);
+  const ArtList sources = ArtAmong(sourceDocumentArt, RemoveNestedArt(found), sourceLayer);
   if (sources.empty()) return Error("No source artwork found");
 
   DocumentSwitch document;
@@ -215,7 +215,7 @@ Outcome RunDuplicate(const DuplicateRequest& r, bool move) {
   ArtList targets;
   if (!r.targetTagSearch.empty()) {
     const ArtList tagged = FindArtByTagSearch(r.targetTagSearch);
-    if (!tagged.empty()) targets = ArtWithIds(targetDocumentArt, RemoveNestedArt(tagged), targetLayer);
+    if (!tagged.empty()) targets = ArtAmong(targetDocumentArt, RemoveNestedArt(tagged), targetLayer);
   }
   ai_int16 order = PaintOrderFromName(r.location);
   if (!targets.empty()) {

@@ -8,9 +8,61 @@
 #include "tags/ArtId.h"
 #include "tags/TagStorage.h"
 
+// Everything one search reads into. Searches hand it back when they end,
+// emptied but keeping its capacity, so a search of a large document does
+// not fault in fresh pages every time.
+struct IndexStorage {
+  std::vector<IndexedArt> nodes;
+
+  // Tag texts, back to back; tag t is [textStarts[t], textStarts[t + 1]).
+  std::string texts;
+  std::vector<uint32_t> textStarts;
+  std::vector<uint64_t> tagHashes;
+  std::vector<int32_t> tagSlots;  // open addressing: tag per slot, or kNoNode
+  std::vector<int32_t> lastNodeOfTag;
+  std::vector<std::pair<int32_t, int32_t>> occurrences;  // (tag, node) while reading
+  std::vector<uint32_t> tagStarts;                       // nodes of tag t: tagNodes[tagStarts[t] ..]
+  std::vector<int32_t> tagNodes;
+  std::vector<std::shared_ptr<const NodeSet>> tagSets;
+
+  ArtTree tree;
+  bool treeBuilt = false;
+  std::vector<int32_t> open;  // scratch of the tree pass
+
+  void Clear() {
+    nodes.clear();
+    texts.clear();
+    textStarts.assign(1, 0);
+    tagHashes.clear();
+    tagSlots.clear();
+    lastNodeOfTag.clear();
+    occurrences.clear();
+    tagStarts.clear();
+    tagNodes.clear();
+    tagSets.clear();
+    treeBuilt = false;
+  }
+};
+
 namespace {
 
-constexpr size_t kTextBlockSize = 64 * 1024;
+// Storages of ended searches; a search inside a search takes its own.
+std::vector<std::unique_ptr<IndexStorage>>& SparePool() {
+  static std::vector<std::unique_ptr<IndexStorage>> spare;
+  return spare;
+}
+
+std::unique_ptr<IndexStorage> TakeStorage() {
+  auto& spare = SparePool();
+  if (spare.empty()) {
+    auto storage = std::make_unique<IndexStorage>();
+    storage->Clear();
+    return storage;
+  }
+  std::unique_ptr<IndexStorage> storage = std::move(spare.back());
+  spare.pop_back();
+  return storage;
+}
 
 size_t TableSizeFor(size_t entries) {
   size_t size = 16;
@@ -18,33 +70,69 @@ size_t TableSizeFor(size_t entries) {
   return size;
 }
 
-size_t SlotOfId(int32_t id, size_t mask) {
-  return static_cast<size_t>((static_cast<uint32_t>(id) * 0x9E3779B1u) ^ (static_cast<uint32_t>(id) >> 16)) & mask;
+uint64_t LoadBytes(const char* bytes, size_t count) {
+  uint64_t word = 0;
+  std::memcpy(&word, bytes, count);
+  return word;
 }
 
+// Eight bytes a step; tag texts are short.
 uint64_t HashText(std::string_view text) {
-  uint64_t hash = 0xCBF29CE484222325ull;
-  for (char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
-  return hash;
+  constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+  uint64_t hash = text.size() * kMultiplier;
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) hash = (hash ^ LoadBytes(text.data() + i, 8)) * kMultiplier;
+  if (i < text.size()) hash = (hash ^ LoadBytes(text.data() + i, text.size() - i)) * kMultiplier;
+  return hash ^ (hash >> 29);
 }
 
-const std::shared_ptr<const ArtIdSet>& EmptyIds() {
-  static const auto empty = std::make_shared<const ArtIdSet>();
+bool SameBytes(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  size_t i = 0;
+  for (; i + 8 <= a.size(); i += 8) {
+    if (LoadBytes(a.data() + i, 8) != LoadBytes(b.data() + i, 8)) return false;
+  }
+  return i == a.size() || LoadBytes(a.data() + i, a.size() - i) == LoadBytes(b.data() + i, a.size() - i);
+}
+
+const std::shared_ptr<const NodeSet>& EmptyNodes() {
+  static const auto empty = std::make_shared<const NodeSet>();
   return empty;
 }
 
 }  // namespace
 
-SharedIds::SharedIds() : ids_(EmptyIds()) {}
-SharedIds::SharedIds(ArtIdSet ids) : ids_(std::make_shared<const ArtIdSet>(std::move(ids))) {}
+SharedNodes::SharedNodes() : nodes_(EmptyNodes()) {}
+SharedNodes::SharedNodes(NodeSet nodes) : nodes_(std::make_shared<const NodeSet>(std::move(nodes))) {}
 
-SearchIndex::SearchIndex() = default;
-SearchIndex::~SearchIndex() = default;
+bool SharedNodes::Contains(int32_t node) const { return std::binary_search(nodes_->begin(), nodes_->end(), node); }
+
+SearchIndex::SearchIndex() : storage_(TakeStorage()) {}
+
+SearchIndex::~SearchIndex() {
+  try {
+    storage_->Clear();
+    SparePool().push_back(std::move(storage_));
+  } catch (...) {
+    // Not kept: the next search allocates afresh.
+  }
+}
+
+std::span<const IndexedArt> SearchIndex::Nodes() const { return storage_->nodes; }
+const IndexedArt& SearchIndex::At(int32_t node) const { return storage_->nodes[static_cast<size_t>(node)]; }
+size_t SearchIndex::Size() const { return storage_->nodes.size(); }
+size_t SearchIndex::TagCount() const { return storage_->textStarts.size() - 1; }
+
+std::string_view SearchIndex::TagText(size_t tag) const {
+  const IndexStorage& s = *storage_;
+  return std::string_view(s.texts).substr(s.textStarts[tag], s.textStarts[tag + 1] - s.textStarts[tag]);
+}
 
 void SearchIndex::Build() {
   MatchedArt matches;
   if (!matches.QueryDocument(kAnyArtSpec)) return;
-  nodes_.reserve(matches.Count());
+  std::vector<IndexedArt>& nodes = storage_->nodes;
+  nodes.reserve(matches.Count());
   ArtIdReader ids;
   TagReader tags;
   for (AIArtHandle art : matches.Art()) {
@@ -59,169 +147,134 @@ void SearchIndex::Build() {
     }
     node.listed = node.typeRead && node.type != kUnknownArt && node.layerGroupKnown && !node.layerGroup;
     node.id = ids.IdOf(art);
-    nodes_.push_back(node);
+    nodes.push_back(node);
     if (!node.listed) continue;
     ai_int32 count = 0;
     if (!tags.Count(art, count)) continue;
-    const auto position = static_cast<int32_t>(nodes_.size() - 1);
+    const auto position = static_cast<int32_t>(nodes.size() - 1);
     for (ai_int32 n = 0; n < count; ++n) {
-      const std::string_view name = tags.NameAt(art, n);
-      if (!IsTagName(name)) continue;
-      // The name view lives until the art's tags change; none change here.
+      const char* name = tags.NamePointerAt(art, n);
+      if (name == nullptr || !IsTagName(name)) continue;
       std::string_view value;
-      if (tags.Value(art, name.data(), value)) IndexTag(value, position);
+      if (tags.Value(art, name, value)) IndexTag(value, position);
     }
   }
-  IndexIds();
   GroupTagOccurrences();
 }
 
-void SearchIndex::IndexIds() {
-  const size_t mask = TableSizeFor(nodes_.size()) - 1;
-  idSlots_.assign(mask + 1, kNoNode);
-  nextOfId_.assign(nodes_.size(), kNoNode);
-  std::vector<int32_t> tails(mask + 1, kNoNode);
-  for (size_t i = 0; i < nodes_.size(); ++i) {
-    const int32_t id = nodes_[i].id;
-    size_t slot = SlotOfId(id, mask);
-    while (idSlots_[slot] != kNoNode && nodes_[static_cast<size_t>(idSlots_[slot])].id != id) slot = (slot + 1) & mask;
-    const auto node = static_cast<int32_t>(i);
-    if (idSlots_[slot] == kNoNode) {
-      idSlots_[slot] = node;
-    } else {
-      nextOfId_[static_cast<size_t>(tails[slot])] = node;
-    }
-    tails[slot] = node;
-  }
-  for (IndexedArt& node : nodes_) {
-    if (node.listed) node.keepsId = NodeOfId(node.id) == &node - nodes_.data();
-  }
-}
-
-int32_t SearchIndex::FirstNodeOfId(int32_t id) const {
-  if (idSlots_.empty()) return kNoNode;
-  const size_t mask = idSlots_.size() - 1;
-  for (size_t slot = SlotOfId(id, mask);; slot = (slot + 1) & mask) {
-    const int32_t node = idSlots_[slot];
-    if (node == kNoNode || nodes_[static_cast<size_t>(node)].id == id) return node;
-  }
-}
-
-int32_t SearchIndex::NodeOfId(int32_t id) const {
-  for (int32_t node = FirstNodeOfId(id); node != kNoNode; node = nextOfId_[static_cast<size_t>(node)]) {
-    if (nodes_[static_cast<size_t>(node)].listed) return node;
-  }
-  return kNoNode;
-}
-
-std::vector<uint8_t> SearchIndex::MarkIds(const ArtIdSet& ids) const {
-  std::vector<uint8_t> marks(nodes_.size(), 0);
-  for (int32_t id : ids) ForEachNodeOfId(id, [&](int32_t node) { marks[static_cast<size_t>(node)] = 1; });
-  return marks;
-}
-
-const ArtIdSet& SearchIndex::AllIds() {
-  if (!allIdsReady_) {
-    for (const IndexedArt& node : nodes_) {
-      if (node.keepsId) allIds_.push_back(node.id);
-    }
-    SortUnique(allIds_);
-    allIdsReady_ = true;
-  }
-  return allIds_;
-}
-
-std::string_view SearchIndex::StoreText(std::string_view text) {
-  if (text.empty()) return {};
-  if (blockUsed_ + text.size() > blockSize_) {
-    blockSize_ = std::max(kTextBlockSize, text.size());
-    textBlocks_.push_back(std::make_unique<char[]>(blockSize_));
-    blockUsed_ = 0;
-  }
-  char* start = textBlocks_.back().get() + blockUsed_;
-  std::memcpy(start, text.data(), text.size());
-  blockUsed_ += text.size();
-  return std::string_view(start, text.size());
-}
-
-int32_t SearchIndex::FindTag(std::string_view text) const {
-  if (tagSlots_.empty()) return kNoNode;
-  const uint64_t hash = HashText(text);
-  const size_t mask = tagSlots_.size() - 1;
+int32_t SearchIndex::FindTag(std::string_view text, uint64_t hash) const {
+  const IndexStorage& s = *storage_;
+  if (s.tagSlots.empty()) return kNoNode;
+  const size_t mask = s.tagSlots.size() - 1;
   for (size_t slot = static_cast<size_t>(hash) & mask;; slot = (slot + 1) & mask) {
-    const int32_t tag = tagSlots_[slot];
+    const int32_t tag = s.tagSlots[slot];
     if (tag == kNoNode) return kNoNode;
     const auto t = static_cast<size_t>(tag);
-    if (tagHashes_[t] == hash && tagTexts_[t] == text) return tag;
+    if (s.tagHashes[t] == hash && SameBytes(TagText(t), text)) return tag;
   }
 }
 
 void SearchIndex::IndexTag(std::string_view text, int32_t node) {
-  int32_t tag = FindTag(text);
+  IndexStorage& s = *storage_;
+  const uint64_t hash = HashText(text);
+  int32_t tag = FindTag(text, hash);
   if (tag == kNoNode) {
-    if ((tagTexts_.size() + 1) * 2 > tagSlots_.size()) {
+    const size_t count = TagCount();
+    if ((count + 1) * 2 > s.tagSlots.size()) {
       // Grow and put every tag back in its place.
-      tagSlots_.assign(TableSizeFor(tagTexts_.size() + 1), kNoNode);
-      const size_t mask = tagSlots_.size() - 1;
-      for (size_t t = 0; t < tagTexts_.size(); ++t) {
-        size_t slot = static_cast<size_t>(tagHashes_[t]) & mask;
-        while (tagSlots_[slot] != kNoNode) slot = (slot + 1) & mask;
-        tagSlots_[slot] = static_cast<int32_t>(t);
+      s.tagSlots.assign(TableSizeFor(count + 1), kNoNode);
+      const size_t mask = s.tagSlots.size() - 1;
+      for (size_t t = 0; t < count; ++t) {
+        size_t slot = static_cast<size_t>(s.tagHashes[t]) & mask;
+        while (s.tagSlots[slot] != kNoNode) slot = (slot + 1) & mask;
+        s.tagSlots[slot] = static_cast<int32_t>(t);
       }
     }
-    tag = static_cast<int32_t>(tagTexts_.size());
-    const uint64_t hash = HashText(text);
-    tagTexts_.push_back(StoreText(text));
-    tagHashes_.push_back(hash);
-    const size_t mask = tagSlots_.size() - 1;
+    tag = static_cast<int32_t>(count);
+    s.texts.append(text);
+    s.textStarts.push_back(static_cast<uint32_t>(s.texts.size()));
+    s.tagHashes.push_back(hash);
+    s.lastNodeOfTag.push_back(kNoNode);
+    const size_t mask = s.tagSlots.size() - 1;
     size_t slot = static_cast<size_t>(hash) & mask;
-    while (tagSlots_[slot] != kNoNode) slot = (slot + 1) & mask;
-    tagSlots_[slot] = tag;
+    while (s.tagSlots[slot] != kNoNode) slot = (slot + 1) & mask;
+    s.tagSlots[slot] = tag;
   }
-  occurrences_.emplace_back(tag, node);
+  // One art can hold a text twice (under two names); it is one occurrence.
+  int32_t& last = s.lastNodeOfTag[static_cast<size_t>(tag)];
+  if (last == node) return;
+  last = node;
+  s.occurrences.emplace_back(tag, node);
 }
 
 // Counting sort of the occurrences by tag; each tag's art stay in
 // document order.
 void SearchIndex::GroupTagOccurrences() {
-  tagStarts_.assign(tagTexts_.size() + 1, 0);
-  for (const auto& [tag, node] : occurrences_) ++tagStarts_[static_cast<size_t>(tag) + 1];
-  for (size_t t = 1; t < tagStarts_.size(); ++t) tagStarts_[t] += tagStarts_[t - 1];
-  tagNodes_.resize(occurrences_.size());
-  std::vector<size_t> fill(tagStarts_.begin(), tagStarts_.end() - 1);
-  for (const auto& [tag, node] : occurrences_) tagNodes_[fill[static_cast<size_t>(tag)]++] = node;
-  std::vector<std::pair<int32_t, int32_t>>().swap(occurrences_);
-  tagIds_.assign(tagTexts_.size(), nullptr);
+  IndexStorage& s = *storage_;
+  const size_t count = TagCount();
+  s.tagStarts.assign(count + 1, 0);
+  for (const auto& [tag, node] : s.occurrences) ++s.tagStarts[static_cast<size_t>(tag) + 1];
+  for (size_t t = 1; t < s.tagStarts.size(); ++t) s.tagStarts[t] += s.tagStarts[t - 1];
+  s.tagNodes.resize(s.occurrences.size());
+  // lastNodeOfTag serves as each tag's fill position now.
+  for (size_t t = 0; t < count; ++t) s.lastNodeOfTag[t] = static_cast<int32_t>(s.tagStarts[t]);
+  for (const auto& [tag, node] : s.occurrences) s.tagNodes[static_cast<size_t>(s.lastNodeOfTag[static_cast<size_t>(tag)]++)] = node;
+  s.occurrences.clear();
+  s.tagSets.assign(count, nullptr);
 }
 
-void SearchIndex::AppendIdsOfTag(size_t tag, ArtIdSet& ids) const {
-  for (size_t k = tagStarts_[tag]; k < tagStarts_[tag + 1]; ++k) {
-    ids.push_back(nodes_[static_cast<size_t>(tagNodes_[k])].id);
-  }
+void SearchIndex::AppendNodesOfTag(size_t tag, NodeSet& nodes) const {
+  const IndexStorage& s = *storage_;
+  nodes.insert(nodes.end(), s.tagNodes.begin() + s.tagStarts[tag], s.tagNodes.begin() + s.tagStarts[tag + 1]);
 }
 
-SharedIds SearchIndex::IdsOfTag(std::string_view text) {
-  const int32_t tag = FindTag(text);
-  if (tag == kNoNode) return SharedIds();
-  auto& cached = tagIds_[static_cast<size_t>(tag)];
+SharedNodes SearchIndex::NodesOfTag(std::string_view text) {
+  const int32_t tag = FindTag(text, HashText(text));
+  if (tag == kNoNode) return SharedNodes();
+  auto& cached = storage_->tagSets[static_cast<size_t>(tag)];
   if (cached == nullptr) {
-    ArtIdSet ids;
-    AppendIdsOfTag(static_cast<size_t>(tag), ids);
-    SortUnique(ids);
-    cached = std::make_shared<const ArtIdSet>(std::move(ids));
+    NodeSet nodes;
+    AppendNodesOfTag(static_cast<size_t>(tag), nodes);  // ascending, each once, as read
+    cached = std::make_shared<const NodeSet>(std::move(nodes));
   }
-  return SharedIds(cached);
+  return SharedNodes(cached);
 }
+
+std::vector<uint8_t> SearchIndex::Mark(const NodeSet& nodes) {
+  Charge(Size() + nodes.size());
+  std::vector<uint8_t> marks(Size(), 0);
+  for (int32_t node : nodes) marks[static_cast<size_t>(node)] = 1;
+  return marks;
+}
+
+ArtList SearchIndex::ArtInIdOrder(const NodeSet& nodes) const {
+  std::vector<std::pair<int32_t, int32_t>> keyed;  // (id, position)
+  keyed.reserve(nodes.size());
+  for (int32_t node : nodes) {
+    const IndexedArt& art = At(node);
+    if (art.listed) keyed.emplace_back(art.id, node);
+  }
+  std::sort(keyed.begin(), keyed.end());
+  ArtList art;
+  art.reserve(keyed.size());
+  for (const auto& [id, node] : keyed) art.push_back(At(node).art);
+  return art;
+}
+
+bool SearchIndex::TreeBuilt() const { return storage_->treeBuilt; }
 
 // The any-art query lists every container before its contents, so the
 // parent of each art is on the stack of the art above it. An art whose
 // parent is not there (a host that fails or disagrees) gets no parent and
 // still takes its own contents.
 const ArtTree& SearchIndex::Tree() {
-  if (tree_ != nullptr) return *tree_;
-  tree_ = std::make_unique<ArtTree>();
-  ArtTree& tree = *tree_;
-  const size_t count = nodes_.size();
+  IndexStorage& s = *storage_;
+  ArtTree& tree = s.tree;
+  if (s.treeBuilt) return tree;
+  s.treeBuilt = true;
+  Charge(4 * s.nodes.size());
+  const std::vector<IndexedArt>& nodes = s.nodes;
+  const size_t count = nodes.size();
   tree.parent.assign(count, kNoNode);
   tree.firstChild.assign(count, kNoNode);
   tree.lastChild.assign(count, kNoNode);
@@ -229,7 +282,8 @@ const ArtTree& SearchIndex::Tree() {
   tree.priorSibling.assign(count, kNoNode);
   tree.subtreeEnd.assign(count, static_cast<int32_t>(count));
 
-  std::vector<int32_t> open;  // the current art's chain of containers
+  std::vector<int32_t>& open = s.open;  // the current art's chain of containers
+  open.clear();
   auto closeAbove = [&](size_t keep, int32_t end) {
     while (open.size() > keep) {
       tree.subtreeEnd[static_cast<size_t>(open.back())] = end;
@@ -239,12 +293,12 @@ const ArtTree& SearchIndex::Tree() {
   for (size_t i = 0; i < count; ++i) {
     const auto node = static_cast<int32_t>(i);
     AIArtHandle parent = nullptr;
-    const bool known = sAIArt->GetArtParent(nodes_[i].art, &parent) == kNoErr;
+    const bool known = sAIArt->GetArtParent(nodes[i].art, &parent) == kNoErr;
     if (known && parent == nullptr) {
       closeAbove(0, node);
     } else if (known) {
       size_t depth = open.size();
-      while (depth > 0 && nodes_[static_cast<size_t>(open[depth - 1])].art != parent) --depth;
+      while (depth > 0 && nodes[static_cast<size_t>(open[depth - 1])].art != parent) --depth;
       if (depth > 0) {
         closeAbove(depth, node);
         tree.parent[i] = open.back();

@@ -1,7 +1,10 @@
 #pragma once
-// One search's view of the document, built once per search: every art in
+// One search's view of the document, read once per search: every art in
 // document order with its id and its tags, and, when an operator needs it,
-// the art tree. Nothing of it outlives the search.
+// the art tree. Art are told apart by their position in document order,
+// never by id, so that art whose ids collide stay distinct; the id only
+// orders the answer. Nothing of a search outlives it but the capacity of
+// its buffers, which the next search reuses.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -11,22 +14,27 @@
 #include <vector>
 
 #include "suites/ArtTypes.h"
+#include "tags/ArtCollection.h"
 #include "tags/ArtIdSet.h"
 
-// An id set shared between operands: words of the same tag share one copy.
-class SharedIds {
+// Positions in document order, ascending, each once.
+using NodeSet = std::vector<int32_t>;
+
+// A node set shared between operands: words of the same tag share one copy.
+class SharedNodes {
  public:
-  SharedIds();
-  explicit SharedIds(ArtIdSet ids);
-  explicit SharedIds(std::shared_ptr<const ArtIdSet> ids) : ids_(std::move(ids)) {}
-  const ArtIdSet& get() const { return *ids_; }
-  size_t size() const { return ids_->size(); }
-  bool empty() const { return ids_->empty(); }
-  auto begin() const { return ids_->begin(); }
-  auto end() const { return ids_->end(); }
+  SharedNodes();
+  explicit SharedNodes(NodeSet nodes);
+  explicit SharedNodes(std::shared_ptr<const NodeSet> nodes) : nodes_(std::move(nodes)) {}
+  const NodeSet& get() const { return *nodes_; }
+  size_t size() const { return nodes_->size(); }
+  bool empty() const { return nodes_->empty(); }
+  auto begin() const { return nodes_->begin(); }
+  auto end() const { return nodes_->end(); }
+  bool Contains(int32_t node) const;
 
  private:
-  std::shared_ptr<const ArtIdSet> ids_;
+  std::shared_ptr<const NodeSet> nodes_;
 };
 
 constexpr int32_t kNoNode = -1;
@@ -38,8 +46,7 @@ struct IndexedArt {
   bool typeRead = false;
   bool layerGroup = false;       // the host said so
   bool layerGroupKnown = false;  // the host answered the question
-  bool listed = false;           // one of all art without layer groups
-  bool keepsId = false;          // the first listed art of its id
+  bool listed = false;           // one of all art without layer groups: art an answer may hold
 };
 
 // Relations among the indexed art, by position in document order.
@@ -53,6 +60,8 @@ struct ArtTree {
   std::vector<int32_t> subtreeEnd;
 };
 
+struct IndexStorage;
+
 class SearchIndex {
  public:
   SearchIndex();
@@ -64,71 +73,47 @@ class SearchIndex {
   // for the tree), the tags of all art without layer groups.
   void Build();
 
-  std::span<const IndexedArt> Nodes() const { return nodes_; }
-  const IndexedArt& At(int32_t node) const { return nodes_[static_cast<size_t>(node)]; }
-  size_t Size() const { return nodes_.size(); }
+  std::span<const IndexedArt> Nodes() const;
+  const IndexedArt& At(int32_t node) const;
+  size_t Size() const;
 
-  // The art that holds the id in the map from id to art: the first art of
-  // all art (without layer groups) with that id, or kNoNode.
-  int32_t NodeOfId(int32_t id) const;
-  // Every indexed art with the id, layer groups included, in document order.
-  template <typename Visit>
-  void ForEachNodeOfId(int32_t id, Visit visit) const {
-    for (int32_t node = FirstNodeOfId(id); node != kNoNode; node = nextOfId_[static_cast<size_t>(node)]) {
-      visit(node);
-    }
-  }
-  // Marks every indexed art whose id is in `ids`.
-  std::vector<uint8_t> MarkIds(const ArtIdSet& ids) const;
-  // The ids of the map from id to art, ascending.
-  const ArtIdSet& AllIds();
-
-  // The ids of the art that carry the tag (an empty set for an unknown tag).
-  SharedIds IdsOfTag(std::string_view tag);
-  size_t TagCount() const { return tagTexts_.size(); }
-  std::string_view TagText(size_t tag) const { return tagTexts_[tag]; }
-  // The ids of the art of the tags `accept` takes, as a set.
+  // The art that carry the tag (an empty set for an unknown tag).
+  SharedNodes NodesOfTag(std::string_view tag);
+  size_t TagCount() const;
+  std::string_view TagText(size_t tag) const;
+  // How many (art, tag) pairs the tags `accept` takes hold, and their art
+  // as a set.
   template <typename Accept>
-  ArtIdSet IdsOfTagsWhere(Accept accept) const {
-    ArtIdSet ids;
-    for (size_t tag = 0; tag < tagTexts_.size(); ++tag) {
-      if (accept(tagTexts_[tag])) AppendIdsOfTag(tag, ids);
+  NodeSet NodesOfTagsWhere(Accept accept) const {
+    NodeSet nodes;
+    for (size_t tag = 0; tag < TagCount(); ++tag) {
+      if (accept(TagText(tag))) AppendNodesOfTag(tag, nodes);
     }
-    SortUnique(ids);
-    return ids;
+    SortUnique(nodes);
+    return nodes;
   }
+
+  // Marks every position of the set.
+  std::vector<uint8_t> Mark(const NodeSet& nodes);
 
   const ArtTree& Tree();
+  bool TreeBuilt() const;
+
+  // The work of the operations so far, in art, tags and links visited;
+  // the evaluation stops a search whose work passes its budget.
+  void Charge(uint64_t work) { work_ += work; }
+  uint64_t Work() const { return work_; }
+
+  // The listed art of the set in ascending art-id order, art of equal id
+  // in document order.
+  ArtList ArtInIdOrder(const NodeSet& nodes) const;
 
  private:
-  int32_t FirstNodeOfId(int32_t id) const;
-  void IndexIds();
   void IndexTag(std::string_view text, int32_t node);
   void GroupTagOccurrences();
-  void AppendIdsOfTag(size_t tag, ArtIdSet& ids) const;
-  int32_t FindTag(std::string_view text) const;
-  std::string_view StoreText(std::string_view text);
+  void AppendNodesOfTag(size_t tag, NodeSet& nodes) const;
+  int32_t FindTag(std::string_view text, uint64_t hash) const;
 
-  std::vector<IndexedArt> nodes_;
-
-  // Open-addressing table from id to its first node; nextOfId_ chains the
-  // nodes that share an id.
-  std::vector<int32_t> idSlots_;
-  std::vector<int32_t> nextOfId_;
-  ArtIdSet allIds_;
-  bool allIdsReady_ = false;
-
-  // Tag texts live in blocks of their own; the table maps a text to its tag.
-  std::vector<std::unique_ptr<char[]>> textBlocks_;
-  size_t blockUsed_ = 0;
-  size_t blockSize_ = 0;
-  std::vector<std::string_view> tagTexts_;
-  std::vector<uint64_t> tagHashes_;
-  std::vector<int32_t> tagSlots_;
-  std::vector<std::pair<int32_t, int32_t>> occurrences_;  // (tag, node) while reading
-  std::vector<size_t> tagStarts_;                         // nodes of tag t: tagNodes_[tagStarts_[t] ..]
-  std::vector<int32_t> tagNodes_;
-  std::vector<std::shared_ptr<const ArtIdSet>> tagIds_;
-
-  std::unique_ptr<ArtTree> tree_;
+  std::unique_ptr<IndexStorage> storage_;
+  uint64_t work_ = 0;
 };

@@ -140,9 +140,10 @@ std::string TeskUtilsPlugin::SelectByTags(std::string payload) {
     reply["error"] = "Tag search is empty";
     return DumpReply(reply);
   }
-  if (!add) sAIMatchingArt->DeselectAll();
   ArtList found;
-  if (!TryFindArtByTagSearch(tagSearch, found)) {
+  const bool parsed = TryFindArtByTagSearch(tagSearch, found);  // before anything changes: it may throw
+  if (!add) sAIMatchingArt->DeselectAll();
+  if (!parsed) {
     reply["error"] = "Can't parse the tag search";
     return DumpReply(reply);
   }

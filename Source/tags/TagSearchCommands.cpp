@@ -6,6 +6,7 @@
 #include "core/TeskUtilsPlugin.h"
 #include "tags/AnPlusB.h"
 #include "tags/TagPayload.h"
+#include "tags/TagSearch.h"
 #include "tags/TagSearchEvaluation.h"
 #include "tags/TagText.h"
 
@@ -15,13 +16,18 @@ std::string TeskUtilsPlugin::ValidateTagSearches(std::string payload) {
   const TagList searches = ReadStrictStringList(request, "tagSearches").value_or(TagList{});
   json valid = json::array();
   json exists = json::array();
+  const char* limitError = nullptr;  // the first search not evaluated for its size or cost
+  TagSearcher searcher;
   for (const std::string& search : searches) {
     ArtList found;
-    valid.push_back(TryFindArtByTagSearch(search, found));
+    const TagSearchOutcome outcome = searcher.Find(search, found);
+    valid.push_back(IsValidTagSearch(search));
     exists.push_back(!found.empty());
+    if (limitError == nullptr) limitError = TagSearchLimitError(outcome);
   }
   reply["valid"] = std::move(valid);
   reply["exists"] = std::move(exists);
+  if (limitError != nullptr) reply["error"] = limitError;
   return DumpReply(reply);
 }
 

@@ -10,14 +10,15 @@ const SearchLimits kSearchLimits{};
 
 void ResolveTokenSet(tokenSet& operand, SearchIndex& index) {
   operand.resolved = true;
-  operand.ids = index.IdsOfTag(Utf32ToUtf8(operand.text));
+  operand.nodes = index.NodesOfTag(Utf32ToUtf8(operand.text));
 }
 
 namespace {
 
 class Evaluator {
  public:
-  Evaluator(SearchIndex& index, const SearchLimits& limits) : index_(index), limits_(limits) {}
+  Evaluator(SearchIndex& index, const SearchLimits& limits)
+      : index_(index), limits_(limits), workBefore_(index.Work()) {}
 
   void PushWord(const std::u32string& word) {
     tokenSet operand{word, false, {}};
@@ -45,14 +46,12 @@ class Evaluator {
         Push(std::move(x));  // a ":" name the table lacks
         return;
       }
-      Charge(*action, x.ids.size());
       Push(action->unary(x, index_));
       return;
     }
     if (operands_.size() < 2 || action == nullptr || action->binary == nullptr) return;
     tokenSet b = Pop();
     tokenSet a = Pop();
-    Charge(*action, a.ids.size() + b.ids.size());
     Push(action->binary(a, b, index_));
   }
 
@@ -64,30 +63,29 @@ class Evaluator {
   }
 
  private:
+  // Every operand pushed counts as work of its size; the operations
+  // charge the index for what they visit.
   void Push(tokenSet operand) {
-    pendingIds_ += operand.ids.size();
-    steps_ += operand.ids.size() + 1;
-    if (pendingIds_ > limits_.maxPendingIds || steps_ > limits_.maxSteps) overLimit_ = true;
+    pendingIds_ += operand.nodes.size();
+    steps_ += operand.nodes.size() + 1;
+    if (pendingIds_ > limits_.maxPendingIds || steps_ + index_.Work() - workBefore_ > limits_.maxSteps) {
+      overLimit_ = true;
+    }
     operands_.push_back(std::move(operand));
   }
 
   tokenSet Pop() {
     tokenSet operand = std::move(operands_.back());
     operands_.pop_back();
-    pendingIds_ -= operand.ids.size();
+    pendingIds_ -= operand.nodes.size();
     return operand;
-  }
-
-  void Charge(const OperatorAction& action, size_t operandIds) {
-    steps_ += operandIds;
-    if (action.scansDocument) steps_ += index_.Size();
-    if (action.scansTags) steps_ += index_.TagCount();
   }
 
   SearchIndex& index_;
   const SearchLimits& limits_;
   std::vector<tokenSet> operands_;
   std::vector<std::u32string> operators_;
+  uint64_t workBefore_ = 0;  // the index's work before this search
   uint64_t pendingIds_ = 0;
   uint64_t steps_ = 0;
   bool overLimit_ = false;
@@ -143,52 +141,78 @@ Evaluation EvaluateTokens(const TokenList& tokens, SearchIndex& index, const Sea
 }
 
 ArtList TokenSetToArtList(const tokenSet& operand, const SearchIndex& index) {
-  ArtList art;
-  for (int32_t id : operand.ids) {
-    const int32_t node = index.NodeOfId(id);
-    if (node != kNoNode) art.push_back(index.At(node).art);
+  return index.ArtInIdOrder(operand.nodes.get());
+}
+
+const char* const kTagSearchTooLong = "Tag search too long";
+const char* const kTagSearchTooCostly = "Tag search too costly";
+
+const char* TagSearchLimitError(TagSearchOutcome outcome) {
+  switch (outcome) {
+    case TagSearchOutcome::TooLong:
+      return kTagSearchTooLong;
+    case TagSearchOutcome::TooCostly:
+      return kTagSearchTooCostly;
+    default:
+      return nullptr;
   }
-  return art;
 }
 
 namespace {
 
-enum class SearchOutcome { Rejected, Evaluated };
-
-SearchOutcome EvaluateSearch(const std::string& search, ArtList& found) {
-  if (search.empty() || search.size() > kSearchLimits.maxSearchBytes) return SearchOutcome::Rejected;
-  const TokenList tokens = CanonicalizeTokens(TokenizeTagSearch(Utf8ToUtf32(search)));
-  if (tokens.empty() || !ValidateTokens(tokens)) return SearchOutcome::Rejected;
-  SearchIndex index;
-  index.Build();
-  const Evaluation evaluation = EvaluateTokens(tokens, index);
-  if (evaluation.overLimit) return SearchOutcome::Rejected;
-  found = evaluation.result.resolved ? TokenSetToArtList(evaluation.result, index) : ArtList{};
-  return SearchOutcome::Evaluated;
+TokenList SearchTokens(const std::string& search) {
+  return CanonicalizeTokens(TokenizeTagSearch(Utf8ToUtf32(search)));
 }
 
-// The steps both entry points share; `found` is set when evaluated. A host
-// that cannot even hand out a string leaves the search unevaluated.
-SearchOutcome RunTagSearch(const std::string& search, ArtList& found) {
-  try {
-    return EvaluateSearch(search, found);
-  } catch (...) {
-    found.clear();
-    return SearchOutcome::Rejected;
-  }
-}
+bool ValidTokens(const TokenList& tokens) { return !tokens.empty() && ValidateTokens(tokens); }
 
 }  // namespace
 
+bool IsValidTagSearch(const std::string& search) {
+  try {
+    return !search.empty() && ValidTokens(SearchTokens(search));
+  } catch (...) {
+    return false;
+  }
+}
+
+TagSearcher::TagSearcher() = default;
+TagSearcher::~TagSearcher() = default;
+
+TagSearchOutcome TagSearcher::Find(const std::string& search, ArtList& found) {
+  found.clear();
+  if (search.empty()) return TagSearchOutcome::Malformed;
+  if (search.size() > kSearchLimits.maxSearchBytes) return TagSearchOutcome::TooLong;
+  // A host that cannot even hand out a string leaves the search unevaluated.
+  try {
+    const TokenList tokens = SearchTokens(search);
+    if (!ValidTokens(tokens)) return TagSearchOutcome::Malformed;
+    if (index_ == nullptr) {
+      index_ = std::make_unique<SearchIndex>();
+      index_->Build();
+    }
+    const Evaluation evaluation = EvaluateTokens(tokens, *index_);
+    if (evaluation.overLimit) return TagSearchOutcome::TooCostly;
+    if (evaluation.result.resolved) found = TokenSetToArtList(evaluation.result, *index_);
+    return TagSearchOutcome::Found;
+  } catch (...) {
+    found.clear();
+    return TagSearchOutcome::Malformed;
+  }
+}
+
 ArtList FindArtByTagSearch(const std::string& search) {
   ArtList found;
-  RunTagSearch(search, found);
+  TryFindArtByTagSearch(search, found);
   return found;
 }
 
 bool TryFindArtByTagSearch(const std::string& search, ArtList& out) {
+  TagSearcher searcher;
   ArtList found;
-  if (RunTagSearch(search, found) == SearchOutcome::Rejected) return false;
+  const TagSearchOutcome outcome = searcher.Find(search, found);
+  if (const char* error = TagSearchLimitError(outcome)) throw CommandError(error);
+  if (outcome != TagSearchOutcome::Found) return false;
   out = std::move(found);
   return true;
 }

@@ -10,70 +10,69 @@ namespace {
 
 tokenSet Unresolved(std::u32string_view op) { return tokenSet{U"{" + std::u32string(op) + U"}", false, {}}; }
 
-tokenSet Result(std::u32string_view op, ArtIdSet ids) {
-  return tokenSet{U"{" + std::u32string(op) + U"}", true, SharedIds(std::move(ids))};
+tokenSet Result(std::u32string_view op, NodeSet nodes) {
+  return tokenSet{U"{" + std::u32string(op) + U"}", true, SharedNodes(std::move(nodes))};
 }
 
-// The art that ArtById holds for each id of x, in ascending id order.
+// Sorts and de-duplicates a result, charging for it.
+void Settle(NodeSet& nodes, SearchIndex& index) {
+  index.Charge(nodes.size());
+  SortUnique(nodes);
+}
+
+// The art of x an answer may hold, in document order.
 template <typename Visit>
-void ForEachArtOf(const tokenSet& x, const SearchIndex& index, Visit visit) {
-  for (int32_t id : x.ids) {
-    const int32_t node = index.NodeOfId(id);
-    if (node != kNoNode) visit(node);
+void ForEachArtOf(const tokenSet& x, SearchIndex& index, Visit visit) {
+  index.Charge(x.nodes.size());
+  for (int32_t node : x.nodes) {
+    if (index.At(node).listed) visit(node);
   }
 }
 
-int32_t IdAt(const SearchIndex& index, int32_t node) { return index.At(node).id; }
-
-// The art of x in document order, each once.
-std::vector<int32_t> NodesInDocumentOrder(const tokenSet& x, const SearchIndex& index) {
-  std::vector<int32_t> nodes;
-  ForEachArtOf(x, index, [&](int32_t node) { nodes.push_back(node); });
-  std::sort(nodes.begin(), nodes.end());
-  return nodes;
-}
+size_t At(int32_t node) { return static_cast<size_t>(node); }
 
 tokenSet MatchTags(const tokenSet& x, SearchIndex& index, std::u32string_view op, bool prefix) {
   if (!x.resolved) return Unresolved(op);
   const std::string text = Utf32ToUtf8(x.text);
-  return Result(op, index.IdsOfTagsWhere([&](std::string_view key) {
+  index.Charge(index.TagCount());
+  NodeSet nodes = index.NodesOfTagsWhere([&](std::string_view key) {
     if (key.size() < text.size()) return false;
     return prefix ? key.compare(0, text.size(), text) == 0
                   : key.compare(key.size() - text.size(), text.size(), text) == 0;
-  }));
+  });
+  index.Charge(nodes.size());
+  return Result(op, std::move(nodes));
 }
 
 }  // namespace
 
 tokenSet ApplyOr(const tokenSet& a, const tokenSet& b) {
   if (!a.resolved || !b.resolved) return Unresolved(U"|");
-  ArtIdSet ids;
-  ids.reserve(a.ids.size() + b.ids.size());
-  std::set_union(a.ids.begin(), a.ids.end(), b.ids.begin(), b.ids.end(), std::back_inserter(ids));
-  return Result(U"|", std::move(ids));
+  NodeSet nodes;
+  nodes.reserve(a.nodes.size() + b.nodes.size());
+  std::set_union(a.nodes.begin(), a.nodes.end(), b.nodes.begin(), b.nodes.end(), std::back_inserter(nodes));
+  return Result(U"|", std::move(nodes));
 }
 
 tokenSet ApplyAnd(const tokenSet& a, const tokenSet& b) {
   if (!a.resolved || !b.resolved) return Unresolved(U"&");
-  ArtIdSet ids;
-  std::set_intersection(a.ids.begin(), a.ids.end(), b.ids.begin(), b.ids.end(), std::back_inserter(ids));
-  return Result(U"&", std::move(ids));
+  NodeSet nodes;
+  std::set_intersection(a.nodes.begin(), a.nodes.end(), b.nodes.begin(), b.nodes.end(), std::back_inserter(nodes));
+  return Result(U"&", std::move(nodes));
 }
 
 tokenSet ApplyNot(const tokenSet& x, SearchIndex& index) {
   if (!x.resolved) return Unresolved(U"!");
   const ArtTree& tree = index.Tree();
   // Containers come before their contents, so one pass carries the mark down.
-  std::vector<uint8_t> excluded = index.MarkIds(x.ids.get());
-  ArtIdSet ids;
+  std::vector<uint8_t> excluded = index.Mark(x.nodes.get());
+  NodeSet nodes;
   for (size_t i = 0; i < excluded.size(); ++i) {
     const int32_t parent = tree.parent[i];
-    if (parent != kNoNode && excluded[static_cast<size_t>(parent)]) excluded[i] = 1;
-    const IndexedArt& node = index.At(static_cast<int32_t>(i));
-    if (!excluded[i] && node.keepsId) ids.push_back(node.id);
+    if (parent != kNoNode && excluded[At(parent)]) excluded[i] = 1;
+    if (!excluded[i] && index.At(static_cast<int32_t>(i)).listed) nodes.push_back(static_cast<int32_t>(i));
   }
-  SortUnique(ids);
-  return Result(U"!", std::move(ids));
+  return Result(U"!", std::move(nodes));
 }
 
 tokenSet ApplyPrefixMatch(const tokenSet& x, SearchIndex& index) { return MatchTags(x, index, U"^", true); }
@@ -82,55 +81,51 @@ tokenSet ApplySuffixMatch(const tokenSet& x, SearchIndex& index) { return MatchT
 tokenSet ApplyDescendantOf(const tokenSet& a, const tokenSet& b, SearchIndex& index) {
   if (!a.resolved || !b.resolved) return Unresolved(U">");
   const ArtTree& tree = index.Tree();
-  const std::vector<uint8_t> inA = index.MarkIds(a.ids.get());
+  const std::vector<uint8_t> inA = index.Mark(a.nodes.get());
   std::vector<uint8_t> insideA(inA.size(), 0);
   for (size_t i = 0; i < inA.size(); ++i) {
     const int32_t parent = tree.parent[i];
-    if (parent != kNoNode) {
-      const auto p = static_cast<size_t>(parent);
-      insideA[i] = inA[p] || insideA[p];
-    }
+    if (parent != kNoNode) insideA[i] = inA[At(parent)] || insideA[At(parent)];
   }
-  ArtIdSet ids;
+  NodeSet nodes;
   ForEachArtOf(b, index, [&](int32_t node) {
-    if (insideA[static_cast<size_t>(node)]) ids.push_back(IdAt(index, node));
+    if (insideA[At(node)]) nodes.push_back(node);
   });
-  return Result(U">", std::move(ids));
+  return Result(U">", std::move(nodes));
 }
 
 tokenSet ApplyAncestorOf(const tokenSet& a, const tokenSet& b, SearchIndex& index) {
   if (!a.resolved || !b.resolved) return Unresolved(U"<");
   const ArtTree& tree = index.Tree();
-  const std::vector<uint8_t> inA = index.MarkIds(a.ids.get());
+  const std::vector<uint8_t> inA = index.Mark(a.nodes.get());
   std::vector<int32_t> nearest(inA.size(), kNoNode);
   for (size_t i = 0; i < inA.size(); ++i) {
     const int32_t parent = tree.parent[i];
-    if (parent != kNoNode) nearest[i] = inA[static_cast<size_t>(parent)] ? parent : nearest[static_cast<size_t>(parent)];
+    if (parent != kNoNode) nearest[i] = inA[At(parent)] ? parent : nearest[At(parent)];
   }
-  ArtIdSet ids;
+  NodeSet nodes;
   ForEachArtOf(b, index, [&](int32_t node) {
-    const int32_t container = nearest[static_cast<size_t>(node)];
-    if (container != kNoNode) ids.push_back(IdAt(index, container));
+    if (nearest[At(node)] != kNoNode) nodes.push_back(nearest[At(node)]);
   });
-  SortUnique(ids);
-  return Result(U"<", std::move(ids));
+  Settle(nodes, index);
+  return Result(U"<", std::move(nodes));
 }
 
 tokenSet ApplySiblingOf(const tokenSet& a, const tokenSet& b, SearchIndex& index) {
   if (!a.resolved || !b.resolved) return Unresolved(U"~");
   const ArtTree& tree = index.Tree();
-  ArtIdSet parentsOfB;
+  NodeSet parentsOfB;
   ForEachArtOf(b, index, [&](int32_t node) {
-    const int32_t parent = tree.parent[static_cast<size_t>(node)];
-    if (parent != kNoNode) parentsOfB.push_back(IdAt(index, parent));
+    if (tree.parent[At(node)] != kNoNode) parentsOfB.push_back(tree.parent[At(node)]);
   });
-  SortUnique(parentsOfB);
-  ArtIdSet ids;
+  Settle(parentsOfB, index);
+  const std::vector<uint8_t> isParentOfB = index.Mark(parentsOfB);
+  NodeSet nodes;
   ForEachArtOf(a, index, [&](int32_t node) {
-    const int32_t parent = tree.parent[static_cast<size_t>(node)];
-    if (parent != kNoNode && ContainsId(parentsOfB, IdAt(index, parent))) ids.push_back(IdAt(index, node));
+    const int32_t parent = tree.parent[At(node)];
+    if (parent != kNoNode && isParentOfB[At(parent)]) nodes.push_back(node);
   });
-  return Result(U"~", std::move(ids));
+  return Result(U"~", std::move(nodes));
 }
 
 tokenSet RelatedArt(const tokenSet& x, SearchIndex& index, Relation relation) {
@@ -141,13 +136,12 @@ tokenSet RelatedArt(const tokenSet& x, SearchIndex& index, Relation relation) {
   const std::vector<int32_t>& related = relation == Relation::Parent          ? tree.parent
                                         : relation == Relation::SiblingBefore ? tree.priorSibling
                                                                               : tree.nextSibling;
-  ArtIdSet ids;
+  NodeSet nodes;
   ForEachArtOf(x, index, [&](int32_t node) {
-    const int32_t other = related[static_cast<size_t>(node)];
-    if (other != kNoNode) ids.push_back(IdAt(index, other));
+    if (related[At(node)] != kNoNode) nodes.push_back(related[At(node)]);
   });
-  SortUnique(ids);
-  return Result(op, std::move(ids));
+  Settle(nodes, index);
+  return Result(op, std::move(nodes));
 }
 
 tokenSet ApplyParent(const tokenSet& x, SearchIndex& index) { return RelatedArt(x, index, Relation::Parent); }
@@ -158,54 +152,44 @@ tokenSet ApplySiblingAfter(const tokenSet& x, SearchIndex& index) {
   return RelatedArt(x, index, Relation::SiblingAfter);
 }
 
-std::vector<std::vector<int32_t>> ChildLists(const tokenSet& x, SearchIndex& index) {
-  const ArtTree& tree = index.Tree();
-  std::vector<std::vector<int32_t>> lists;
-  ForEachArtOf(x, index, [&](int32_t node) {
-    std::vector<int32_t> children;
-    for (int32_t c = tree.firstChild[static_cast<size_t>(node)]; c != kNoNode; c = tree.nextSibling[static_cast<size_t>(c)]) {
-      children.push_back(c);
-    }
-    if (!children.empty()) lists.push_back(std::move(children));
-  });
-  return lists;
-}
-
 namespace {
 
 enum class ChildPick { All, First, Last };
 
 tokenSet PickChildren(const tokenSet& x, SearchIndex& index, std::u32string_view op, ChildPick pick) {
   if (!x.resolved) return Unresolved(op);
-  ArtIdSet ids;
-  for (const std::vector<int32_t>& children : ChildLists(x, index)) {
-    if (pick == ChildPick::All) {
-      for (int32_t child : children) ids.push_back(IdAt(index, child));
+  const ArtTree& tree = index.Tree();
+  NodeSet nodes;
+  ForEachArtOf(x, index, [&](int32_t node) {
+    if (pick == ChildPick::First) {
+      if (tree.firstChild[At(node)] != kNoNode) nodes.push_back(tree.firstChild[At(node)]);
+    } else if (pick == ChildPick::Last) {
+      if (tree.lastChild[At(node)] != kNoNode) nodes.push_back(tree.lastChild[At(node)]);
     } else {
-      ids.push_back(IdAt(index, pick == ChildPick::First ? children.front() : children.back()));
+      for (int32_t c = tree.firstChild[At(node)]; c != kNoNode; c = tree.nextSibling[At(c)]) nodes.push_back(c);
     }
-  }
-  SortUnique(ids);
-  return Result(op, std::move(ids));
+  });
+  Settle(nodes, index);
+  return Result(op, std::move(nodes));
 }
 
-// The ids of the art inside the art of x: each subtree range once, with
-// (contents) or without the art of x at its top that no other art of x holds.
-ArtIdSet IdsInsideRanges(const tokenSet& x, SearchIndex& index, bool includeTop, bool leavesOnly) {
+// The art inside the art of x: each subtree range once, with (contents)
+// or without the art of x at its top that no other art of x holds.
+NodeSet NodesInsideRanges(const tokenSet& x, SearchIndex& index, bool includeTop, bool leavesOnly) {
   const ArtTree& tree = index.Tree();
-  ArtIdSet ids;
+  NodeSet nodes;
   int32_t coveredUntil = 0;
-  for (int32_t node : NodesInDocumentOrder(x, index)) {
-    const int32_t end = tree.subtreeEnd[static_cast<size_t>(node)];
-    if (node < coveredUntil) continue;  // inside a range taken already
+  ForEachArtOf(x, index, [&](int32_t node) {
+    const int32_t end = tree.subtreeEnd[At(node)];
+    if (node < coveredUntil) return;  // inside a range taken already
+    index.Charge(static_cast<uint64_t>(end - node));
     for (int32_t i = includeTop ? node : node + 1; i < end; ++i) {
       const IndexedArt& art = index.At(i);
-      if (!leavesOnly || (art.typeRead && art.type != kGroupArt)) ids.push_back(art.id);
+      if (!leavesOnly || (art.typeRead && art.type != kGroupArt)) nodes.push_back(i);
     }
     coveredUntil = end;
-  }
-  SortUnique(ids);
-  return ids;
+  });
+  return nodes;
 }
 
 }  // namespace
@@ -222,28 +206,29 @@ tokenSet ApplyAncestors(const tokenSet& x, SearchIndex& index) {
   if (!x.resolved) return Unresolved(U":ancestors");
   const ArtTree& tree = index.Tree();
   // A container taken once has had its own containers taken with it.
+  index.Charge(index.Size());
   std::vector<uint8_t> taken(index.Size(), 0);
-  ArtIdSet ids;
+  NodeSet nodes;
   ForEachArtOf(x, index, [&](int32_t node) {
-    for (int32_t up = tree.parent[static_cast<size_t>(node)]; up != kNoNode; up = tree.parent[static_cast<size_t>(up)]) {
+    for (int32_t up = tree.parent[At(node)]; up != kNoNode; up = tree.parent[At(up)]) {
       const IndexedArt& art = index.At(up);
-      if (!art.layerGroupKnown || art.layerGroup || taken[static_cast<size_t>(up)]) break;
-      taken[static_cast<size_t>(up)] = 1;
-      ids.push_back(art.id);
+      if (!art.layerGroupKnown || art.layerGroup || taken[At(up)]) break;
+      taken[At(up)] = 1;
+      nodes.push_back(up);
     }
   });
-  SortUnique(ids);
-  return Result(U":ancestors", std::move(ids));
+  Settle(nodes, index);
+  return Result(U":ancestors", std::move(nodes));
 }
 
 tokenSet ApplyDescendants(const tokenSet& x, SearchIndex& index) {
   if (!x.resolved) return Unresolved(U":descendants");
-  return Result(U":descendants", IdsInsideRanges(x, index, false, false));
+  return Result(U":descendants", NodesInsideRanges(x, index, false, false));
 }
 
 tokenSet ApplyLeaves(const tokenSet& x, SearchIndex& index) {
   if (!x.resolved) return Unresolved(U":leaves");
-  return Result(U":leaves", IdsInsideRanges(x, index, true, true));
+  return Result(U":leaves", NodesInsideRanges(x, index, true, true));
 }
 
 tokenSet FirstOrLastOfType(const tokenSet& x, SearchIndex& index, bool first) {
@@ -251,15 +236,20 @@ tokenSet FirstOrLastOfType(const tokenSet& x, SearchIndex& index, bool first) {
   if (!x.resolved) return Unresolved(op);
   const ArtTree& tree = index.Tree();
   const std::vector<int32_t>& step = first ? tree.priorSibling : tree.nextSibling;
-  ArtIdSet ids;
+  const std::vector<uint8_t> inX = index.Mark(x.nodes.get());
+  NodeSet nodes;
   ForEachArtOf(x, index, [&](int32_t node) {
     // Each walk ends at the previous art of x, so the walks never overlap.
-    for (int32_t s = step[static_cast<size_t>(node)]; s != kNoNode; s = step[static_cast<size_t>(s)]) {
-      if (ContainsId(x.ids.get(), IdAt(index, s))) return;
+    uint64_t walked = 0;
+    bool alone = true;
+    for (int32_t s = step[At(node)]; s != kNoNode && alone; s = step[At(s)]) {
+      ++walked;
+      alone = !inX[At(s)];
     }
-    ids.push_back(IdAt(index, node));
+    index.Charge(walked);
+    if (alone) nodes.push_back(node);
   });
-  return Result(op, std::move(ids));
+  return Result(op, std::move(nodes));
 }
 
 tokenSet ApplyFirstOfType(const tokenSet& x, SearchIndex& index) { return FirstOrLastOfType(x, index, true); }
@@ -267,29 +257,31 @@ tokenSet ApplyLastOfType(const tokenSet& x, SearchIndex& index) { return FirstOr
 
 namespace {
 
-// Every art of all art (without layer groups) whose id is in x, in
-// document order.
-std::vector<int32_t> ListedNodesOf(const tokenSet& x, const SearchIndex& index) {
-  std::vector<int32_t> nodes;
-  for (int32_t id : x.ids) {
-    index.ForEachNodeOfId(id, [&](int32_t node) {
-      if (index.At(node).listed) nodes.push_back(node);
-    });
-  }
-  std::sort(nodes.begin(), nodes.end());
+// The art of x an answer may hold, in document order.
+NodeSet ListedNodesOf(const tokenSet& x, SearchIndex& index) {
+  NodeSet nodes;
+  ForEachArtOf(x, index, [&](int32_t node) { nodes.push_back(node); });
   return nodes;
 }
 
 tokenSet GlobalEnd(const tokenSet& x, SearchIndex& index, bool first) {
   const std::u32string_view op = first ? U":globalFirstOfType" : U":globalLastOfType";
   if (!x.resolved) return Unresolved(op);
-  const std::vector<int32_t> nodes = ListedNodesOf(x, index);
+  const NodeSet nodes = ListedNodesOf(x, index);
   if (nodes.empty()) return Result(op, {});
-  return Result(op, {IdAt(index, first ? nodes.front() : nodes.back())});
+  return Result(op, {first ? nodes.front() : nodes.back()});
 }
 
 // The An+B of b; false (take nothing) when it is rejected or B < 0.
 bool ReadAnPlusB(const tokenSet& b, int32_t& A, int32_t& B) { return ParseAnPlusB(b.text, A, B) && B >= 0; }
+
+// Whether the child at 1-based position p of n is taken: the positions
+// B, B + A, B + 2A, ... while they stay within 0..n (none when B > n).
+bool TakesChild(int64_t p, int64_t n, int32_t A, int32_t B) {
+  if (B > n) return false;
+  if (A == 0) return p == B;
+  return A > 0 ? p >= B && (p - B) % A == 0 : p <= B && (B - p) % -int64_t{A} == 0;
+}
 
 }  // namespace
 
@@ -300,19 +292,19 @@ tokenSet ApplyNthChild(const tokenSet& a, const tokenSet& b, SearchIndex& index)
   if (!a.resolved || !b.resolved) return Unresolved(U":nthChild");
   int32_t A = 0, B = 0;
   if (!ReadAnPlusB(b, A, B)) return Result(U":nthChild", {});
-  ArtIdSet ids;
-  for (const std::vector<int32_t>& children : ChildLists(a, index)) {
-    const auto n = static_cast<int64_t>(children.size());
-    if (A == 0) {
-      if (B >= 1 && B <= n) ids.push_back(IdAt(index, children[static_cast<size_t>(B - 1)]));
-      continue;
+  const ArtTree& tree = index.Tree();
+  NodeSet nodes;
+  ForEachArtOf(a, index, [&](int32_t node) {
+    int64_t n = 0;
+    for (int32_t c = tree.firstChild[At(node)]; c != kNoNode; c = tree.nextSibling[At(c)]) ++n;
+    index.Charge(2 * static_cast<uint64_t>(n));
+    int64_t p = 0;
+    for (int32_t c = tree.firstChild[At(node)]; c != kNoNode; c = tree.nextSibling[At(c)]) {
+      if (TakesChild(++p, n, A, B)) nodes.push_back(c);
     }
-    for (int64_t p = B; p >= 0 && p <= n; p += A) {
-      if (p >= 1) ids.push_back(IdAt(index, children[static_cast<size_t>(p - 1)]));
-    }
-  }
-  SortUnique(ids);
-  return Result(U":nthChild", std::move(ids));
+  });
+  Settle(nodes, index);
+  return Result(U":nthChild", std::move(nodes));
 }
 
 tokenSet ApplyNthOfType(const tokenSet& a, const tokenSet& b, SearchIndex& index) {
@@ -320,67 +312,75 @@ tokenSet ApplyNthOfType(const tokenSet& a, const tokenSet& b, SearchIndex& index
   int32_t A = 0, B = 0;
   if (!ReadAnPlusB(b, A, B)) return Result(U":nthOfType", {});
   const ArtTree& tree = index.Tree();
-  const std::vector<uint8_t> inA = index.MarkIds(a.ids.get());
+  const std::vector<uint8_t> inA = index.Mark(a.nodes.get());
   // Each parent's children are counted once, however many of them are in a.
   std::vector<uint8_t> counted(index.Size(), 0);
-  ArtIdSet ids;
+  NodeSet nodes;
   ForEachArtOf(a, index, [&](int32_t node) {
-    const int32_t parent = tree.parent[static_cast<size_t>(node)];
+    const int32_t parent = tree.parent[At(node)];
     if (parent == kNoNode) {
-      if (MatchesAnPlusB(1, A, B)) ids.push_back(IdAt(index, node));
+      if (MatchesAnPlusB(1, A, B)) nodes.push_back(node);
       return;
     }
-    if (counted[static_cast<size_t>(parent)]) return;
-    counted[static_cast<size_t>(parent)] = 1;
+    if (counted[At(parent)]) return;
+    counted[At(parent)] = 1;
     int64_t position = 0;
-    for (int32_t c = tree.firstChild[static_cast<size_t>(parent)]; c != kNoNode; c = tree.nextSibling[static_cast<size_t>(c)]) {
-      if (!inA[static_cast<size_t>(c)]) continue;
+    uint64_t walked = 0;
+    for (int32_t c = tree.firstChild[At(parent)]; c != kNoNode; c = tree.nextSibling[At(c)]) {
+      ++walked;
+      if (!inA[At(c)]) continue;
       ++position;
-      if (index.At(c).keepsId && MatchesAnPlusB(position, A, B)) ids.push_back(IdAt(index, c));
+      if (index.At(c).listed && MatchesAnPlusB(position, A, B)) nodes.push_back(c);
     }
+    index.Charge(walked);
   });
-  SortUnique(ids);
-  return Result(U":nthOfType", std::move(ids));
+  Settle(nodes, index);
+  return Result(U":nthOfType", std::move(nodes));
 }
 
 tokenSet ApplyGlobalNthOfType(const tokenSet& a, const tokenSet& b, SearchIndex& index) {
   if (!a.resolved || !b.resolved) return Unresolved(U":globalNthOfType");
   int32_t A = 0, B = 0;
   if (!ReadAnPlusB(b, A, B)) return Result(U":globalNthOfType", {});
-  ArtIdSet ids;
+  NodeSet nodes;
   int64_t position = 0;
   for (int32_t node : ListedNodesOf(a, index)) {
-    if (MatchesAnPlusB(++position, A, B)) ids.push_back(IdAt(index, node));
+    if (MatchesAnPlusB(++position, A, B)) nodes.push_back(node);
   }
-  SortUnique(ids);
-  return Result(U":globalNthOfType", std::move(ids));
+  return Result(U":globalNthOfType", std::move(nodes));
 }
 
 namespace {
 
-tokenSet Or(const tokenSet& a, const tokenSet& b, SearchIndex&) { return ApplyOr(a, b); }
-tokenSet And(const tokenSet& a, const tokenSet& b, SearchIndex&) { return ApplyAnd(a, b); }
+tokenSet Or(const tokenSet& a, const tokenSet& b, SearchIndex& index) {
+  index.Charge(a.nodes.size() + b.nodes.size());
+  return ApplyOr(a, b);
+}
+tokenSet And(const tokenSet& a, const tokenSet& b, SearchIndex& index) {
+  index.Charge(a.nodes.size() + b.nodes.size());
+  return ApplyAnd(a, b);
+}
 
 const OperatorAction kActions[] = {
     {U"|", nullptr, Or},
     {U"&", nullptr, And},
     {U"~", nullptr, ApplySiblingOf},
-    {U"<", nullptr, ApplyAncestorOf, true},
-    {U">", nullptr, ApplyDescendantOf, true},
-    {U"!", ApplyNot, nullptr, true},
-    {U"^", ApplyPrefixMatch, nullptr, false, true},
-    {U"$", ApplySuffixMatch, nullptr, false, true},
+    {U"<", nullptr, ApplyAncestorOf},
+    {U">", nullptr, ApplyDescendantOf},
+    {U"!", ApplyNot, nullptr},
+    {U"^", ApplyPrefixMatch, nullptr},
+    {U"$", ApplySuffixMatch, nullptr},
     {U":nthChild", nullptr, ApplyNthChild},
     {U":firstOfType", ApplyFirstOfType, nullptr},
     {U":lastOfType", ApplyLastOfType, nullptr},
-    {U":nthOfType", nullptr, ApplyNthOfType, true},
+    {U":nthOfType", nullptr, ApplyNthOfType},
     {U":siblingBefore", ApplySiblingBefore, nullptr},
     {U":siblingAfter", ApplySiblingAfter, nullptr},
     {U":parent", ApplyParent, nullptr},
     {U":children", ApplyChildren, nullptr},
     {U":lastChild", ApplyLastChild, nullptr},
     {U":firstChild", ApplyFirstChild, nullptr},
-    {U":ancestors", ApplyAncestors, nullptr, true},
+    {U":ancestors", ApplyAncestors, nullptr},
     {U":descendants", ApplyDescendants, nullptr},
     {U":leaves", ApplyLeaves, nullptr},
     {U":globalNthOfType", nullptr, ApplyGlobalNthOfType},

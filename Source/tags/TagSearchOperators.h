@@ -1,7 +1,10 @@
 #pragma once
 // What each operator of the tag-search language computes. Operations never
 // change their operands; each answers a new operand, resolved exactly when
-// its operands are. Ids without art are skipped wherever art is needed.
+// its operands are. Operands hold positions in document order; positions
+// of art that no answer may hold (layer groups, art of unknown type) are
+// skipped wherever art is needed. Each operation charges the index for the
+// work it does.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +17,7 @@ struct tokenSet {
   // that never reads as An+B.
   std::u32string text;
   bool resolved = false;
-  SharedIds ids;
+  SharedNodes nodes;
 };
 
 tokenSet ApplyOr(const tokenSet& a, const tokenSet& b);
@@ -49,9 +52,6 @@ tokenSet ApplyNthChild(const tokenSet& a, const tokenSet& b, SearchIndex& index)
 tokenSet ApplyNthOfType(const tokenSet& a, const tokenSet& b, SearchIndex& index);
 tokenSet ApplyGlobalNthOfType(const tokenSet& a, const tokenSet& b, SearchIndex& index);
 
-// The children of each art of x that has any, one list per art, in
-// ascending id order of the art (positions in the index).
-std::vector<std::vector<int32_t>> ChildLists(const tokenSet& x, SearchIndex& index);
 enum class Relation { Parent, SiblingBefore, SiblingAfter };
 tokenSet RelatedArt(const tokenSet& x, SearchIndex& index, Relation relation);
 tokenSet FirstOrLastOfType(const tokenSet& x, SearchIndex& index, bool first);
@@ -61,8 +61,6 @@ struct OperatorAction {
   std::u32string_view token;
   tokenSet (*unary)(const tokenSet& x, SearchIndex& index) = nullptr;
   tokenSet (*binary)(const tokenSet& a, const tokenSet& b, SearchIndex& index) = nullptr;
-  bool scansDocument = false;  // walks every art of the index
-  bool scansTags = false;      // walks every tag text of the index
 };
 
 // Null for the parentheses and for ":" names the table lacks.

@@ -1,6 +1,7 @@
 #include "tags/TagStorage.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <iterator>
 
@@ -16,11 +17,13 @@ namespace {
 
 constexpr size_t kTagNameLength = 7 + 8;
 
-// The reserved characters of a tag: the reserved texts and the first
-// character of every operator token.
+// The reserved characters of a tag: the reserved texts, the first
+// character of every operator token, and NUL, which the host's C strings
+// would cut the text at (the value would lose what its name was made of).
 const std::u32string& ReservedCharacters() {
   static const std::u32string reserved = [] {
     std::u32string chars = TagReservedChars;
+    chars.push_back(U'\0');
     for (const vpToken& row : TagSearchOperators) {
       if (chars.find(row.token.front()) == std::u32string::npos) chars.push_back(row.token.front());
     }
@@ -29,7 +32,13 @@ const std::u32string& ReservedCharacters() {
   return reserved;
 }
 
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+constexpr std::array<bool, 256> MakeHexDigitTable() {
+  std::array<bool, 256> table{};
+  for (const char* c = "0123456789abcdefABCDEF"; *c != '\0'; ++c) table[static_cast<unsigned char>(*c)] = true;
+  return table;
+}
+
+constexpr std::array<bool, 256> kHexDigit = MakeHexDigitTable();
 
 void WriteTag(AIArtHandle art, const std::string& text) {
   sAITag->SetTag(art, MakeTagName(text).c_str(), kAITagTypeString, text.c_str());
@@ -55,9 +64,13 @@ bool TagReader::Count(AIArtHandle art, ai_int32& count) {
 }
 
 std::string_view TagReader::NameAt(AIArtHandle art, ai_int32 n) {
+  const char* name = NamePointerAt(art, n);
+  return name != nullptr ? std::string_view(name) : std::string_view();
+}
+
+const char* TagReader::NamePointerAt(AIArtHandle art, ai_int32 n) {
   const char* name = nullptr;
-  if (sAITag->GetNthTag(art, n, &name) != kNoErr || name == nullptr) return {};
-  return name;
+  return sAITag->GetNthTag(art, n, &name) == kNoErr ? name : nullptr;
 }
 
 bool TagReader::Value(AIArtHandle art, const char* name, std::string_view& value) {
@@ -77,8 +90,21 @@ std::string MakeTagName(std::string_view text) {
 
 bool IsTagName(std::string_view name) {
   if (name.size() != kTagNameLength) return false;
-  if (name.substr(0, TagPrefix.size()) != TagPrefix) return false;
-  return std::all_of(name.begin() + TagPrefix.size(), name.end(), IsHexDigit);
+  static constexpr char kPrefix[] = "_v_tag_";
+  bool ok = true;
+  for (size_t i = 0; i < sizeof kPrefix - 1; ++i) ok &= name[i] == kPrefix[i];
+  for (size_t i = sizeof kPrefix - 1; i < kTagNameLength; ++i) ok &= kHexDigit[static_cast<unsigned char>(name[i])];
+  return ok;
+}
+
+bool IsTagName(const char* name) {
+  for (size_t i = 0; i < TagPrefix.size(); ++i) {
+    if (name[i] != TagPrefix[i]) return false;
+  }
+  for (size_t i = TagPrefix.size(); i < kTagNameLength; ++i) {
+    if (!kHexDigit[static_cast<unsigned char>(name[i])]) return false;
+  }
+  return name[kTagNameLength] == '\0';
 }
 
 std::u32string NormalizeTag(std::u32string_view text) {

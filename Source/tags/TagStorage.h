@@ -22,6 +22,8 @@ extern const std::u32string TagReservedChars;
 
 std::string MakeTagName(std::string_view text);
 bool IsTagName(std::string_view name);
+// The same for a host's NUL-terminated name, read no further than needed.
+bool IsTagName(const char* name);
 
 // Runs of reserved characters become one "_" (none right after a "_"),
 // then the host lower-cases the text.
@@ -49,6 +51,9 @@ class TagReader {
   bool Count(AIArtHandle art, ai_int32& count);
   // The name of the n-th tag; empty on failure.
   std::string_view NameAt(AIArtHandle art, ai_int32 n);
+  // The host's own name text, valid until the art's tags change; null on
+  // failure.
+  const char* NamePointerAt(AIArtHandle art, ai_int32 n);
   // The value of a "string" tag, valid until the next read; false on failure.
   bool Value(AIArtHandle art, const char* name, std::string_view& value);
 

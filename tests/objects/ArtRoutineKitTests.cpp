@@ -173,10 +173,10 @@ TEST_F(Routines, ArtTreeQueries) {
   EXPECT_FALSE(ArtTreeHasOnlyTypes(group, {kGroupArt, kPathArt, kTextFrameArt}));
   EXPECT_TRUE(ArtTreeHasOnlyTypes(group, {kGroupArt, kPathArt, kPlacedArt}));
 
-  const ArtIdSet outer = RemoveNestedArt({innerGroup, path, group});
+  const ArtSet outer = RemoveNestedArt({innerGroup, path, group});
   EXPECT_EQ(outer.size(), 2u);
-  EXPECT_TRUE(ContainsId(outer, GetArtId(group)));
-  EXPECT_FALSE(ContainsId(outer, GetArtId(innerGroup)));
+  EXPECT_EQ(outer.count(group), 1u);
+  EXPECT_EQ(outer.count(innerGroup), 0u);
   EXPECT_TRUE(RemoveNestedArt({}).empty());
 }
 

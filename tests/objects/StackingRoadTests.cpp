@@ -167,5 +167,19 @@ TEST_F(Stacking, ZOrderMovesAndKeepsWhatCouldNotBeCopied) {
   EXPECT_EQ(refused["warning"], "Some source artwork could not be copied and was left in place");
 }
 
+// Two UUIDs whose texts share one checksum: moving the tagged art moves it
+// alone, never the untagged art of the same id.
+TEST_F(Stacking, ZOrderMovesOnlyTheFoundArtWhenIdsCollide) {
+  doc->Tag(c, "red");
+  doc->SetUuid(c, "d649ee6a-e984-447d-9ba1-a70eec4f4632");
+  doc->SetUuid(a, "b80aee96-ca48-4c27-a1a3-7e8ec244909c");
+  const json reply = Panel("z-order", {{"tagSearch", "red"}, {"targetLayerName", "Layer 2"}, {"tags", {"moved"}}});
+  EXPECT_FALSE(reply.contains("error")) << reply.dump();
+  EXPECT_TRUE(Alive(a));
+  EXPECT_TRUE(doc->Model(a).tags.empty());
+  EXPECT_EQ(Stack(), (Names{"a", "b", "d"}));
+  EXPECT_EQ(ChildNames(doc->LayerGroup(second)), (Names{"c", "target"}));
+}
+
 }  // namespace
 }  // namespace objects_test

@@ -32,6 +32,38 @@ TEST_F(TagCommandTest, SetTagsEchoesTheSetAndNormalisesOnTheArt) {
   EXPECT_TRUE(doc.TagValues("P").empty());
 }
 
+// A NUL inside a tag text is reserved: value and name come from one text,
+// so the tag can be found and removed by it.
+TEST_F(TagCommandTest, NulInATagTextIsReplacedLikeTheReservedCharacters) {
+  doc.Path(doc.Layer(0), "P");
+  doc.Select({"P"});
+  Panel("setTags", json::parse(R"({"tags":["a\u0000b"]})"));
+  EXPECT_EQ(doc.TagValues("P"), Tags{"a_b"});
+  EXPECT_EQ(doc.LabelsOfUuids(Panel("getByTags", {{"tagSearch", "a_b"}})["uuid"]), Labels{"P"});
+  Panel("removeTags", {{"tags", {"a_b"}}});
+  EXPECT_TRUE(doc.TagValues("P").empty());
+}
+
+// A search whose work passes the budget, or whose text passes the length
+// limit, is answered with its own error; nothing changes and the next
+// request is answered as usual.
+TEST_F(TagCommandTest, SearchesPastTheLimitsAnswerTheirErrorAndChangeNothing) {
+  for (int i = 0; i < 4000; ++i) doc.Path(doc.Layer(0), "P" + std::to_string(i), {"a"});
+  std::string costly;
+  for (int i = 0; i < 30000; ++i) costly += "!a|";
+  costly += "a";
+  ASSERT_LT(costly.size(), 256u * 1024u);
+  json reply = Panel("setTags", {{"tagSearch", costly}, {"tags", {"b"}}, {"uid", "1"}});
+  EXPECT_EQ(reply["error"], "Tag search too costly");
+  EXPECT_EQ(reply["uid"], "1");
+  EXPECT_EQ(doc.TagValues("P0"), Tags{"a"});
+
+  const std::string tooLong(256 * 1024 + 1, 'a');
+  EXPECT_EQ(Panel("getByTags", {{"tagSearch", tooLong}})["error"], "Tag search too long");
+  EXPECT_EQ(Panel("selectByTags", {{"tagSearch", tooLong}})["error"], "Tag search too long");
+  EXPECT_EQ(Panel("getByTags", {{"tagSearch", "a"}})["uuid"].size(), 4000u);
+}
+
 TEST_F(TagCommandTest, SetTagsBySearchReplacesOrAdds) {
   doc.Path(doc.Layer(0), "A", {"a", "old"});
   doc.Path(doc.Layer(0), "B", {"b"});

@@ -70,6 +70,28 @@ TEST_F(TagNameTest, ValidateTagSearchesAnswersValidityAndExistence) {
             json::parse(R"({"eventType":"validateTagSearches","valid":[],"exists":[]})"));
 }
 
+// The document is read once for all the searches of one request: a host
+// whose match query works only once still answers every search.
+TEST_F(TagNameTest, ValidateTagSearchesReadsTheDocumentOnce) {
+  doc.Path(doc.Layer(0), "P", {"p"});
+  host.App().FaultInjection().Fail("AI Matching Art Suite", "GetMatchingArt", kInjectedFaultErr, -1, 1);
+  const json reply = Panel("validateTagSearches", {{"tagSearches", {"p", "!p", "p|p", "none|p"}}});
+  host.App().FaultInjection().Clear();
+  EXPECT_EQ(reply["exists"], json({true, false, true, true}));
+}
+
+// Validity is the syntax alone; a search too long to evaluate is still
+// valid, exists nowhere, and the reply says why.
+TEST_F(TagNameTest, ValidateTagSearchesKeepsValiditySyntacticPastTheLimits) {
+  doc.Path(doc.Layer(0), "P", {"p"});
+  std::string longSearch = "p";
+  while (longSearch.size() <= 256 * 1024) longSearch += "|p";
+  const json reply = Panel("validateTagSearches", {{"tagSearches", {longSearch, "p", "p|"}}});
+  EXPECT_EQ(reply["valid"], json({true, true, false}));
+  EXPECT_EQ(reply["exists"], json({false, true, false}));
+  EXPECT_EQ(reply["error"], "Tag search too long");
+}
+
 TEST_F(TagNameTest, TestTokensAnswersTheAnPlusBReading) {
   const std::pair<const char*, const char*> cases[] = {
       {"2N+1", "1 2 1"}, {"-n+3", "1 0 3"}, {"2nx", "0 2 0"}, {"odd", "0 0 0"}, {"3", "1 0 3"}, {"", "1 0 0"},

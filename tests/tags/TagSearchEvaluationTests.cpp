@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "KitSuites.h"
+#include "model/Uuid.h"
 #include "TagDocument.h"
 #include "tags/TagSearch.h"
 #include "tags/TagSearchEvaluation.h"
@@ -274,13 +275,26 @@ TEST_F(TagSearchTest, OnlyProgramTagsOfTypeStringAreIndexed) {
   EXPECT_EQ(Find("z"), Labels{});
 }
 
-TEST_F(TagSearchTest, ArtSharingAnIdIsFoundOnce) {
-  hostapp::Art& first = doc.Doc().NewArt(kPathArt, hostapp::AtBack(doc.Layer(0)), hostapp::UuidChoice::None);
-  hostapp::Art& second = doc.Doc().NewArt(kPathArt, hostapp::AtBack(doc.Layer(0)), hostapp::UuidChoice::None);
-  doc.Tag(first, "n");
-  doc.Tag(second, "n");
-  EXPECT_EQ(FindArtByTagSearch("n").size(), 1u);
-  EXPECT_EQ(FindArtByTagSearch("!none").size(), 1u);
+// Two UUIDs whose texts share one checksum, and art without a UUID (all of
+// id 0): inside a search every art stays itself; the answer lists art of
+// equal id in document order.
+TEST_F(TagSearchTest, ArtWhoseIdsCollideStayDistinct) {
+  hostapp::Art& red = doc.Path(doc.Layer(0), "red", {"red"});
+  hostapp::Art& plain = doc.Path(doc.Layer(0), "plain");
+  red.uuid = hostapp::ParseUuid("b80aee96-ca48-4c27-a1a3-7e8ec244909c");
+  plain.uuid = hostapp::ParseUuid("d649ee6a-e984-447d-9ba1-a70eec4f4632");
+  ASSERT_EQ(GetArtId(doc.Handle("red")), GetArtId(doc.Handle("plain")));
+  EXPECT_EQ(doc.LabelsOf(FindArtByTagSearch("red")), Labels{"red"});
+  EXPECT_EQ(doc.LabelsOf(FindArtByTagSearch("!red")), Labels{"plain"});
+  EXPECT_EQ(doc.LabelsOf(FindArtByTagSearch("!none")), (Labels{"red", "plain"}));
+
+  hostapp::Art& first = doc.Path(doc.Layer(0), "first", {"n"});
+  hostapp::Art& second = doc.Path(doc.Layer(0), "second", {"n"});
+  first.uuid.reset();
+  second.uuid.reset();
+  EXPECT_EQ(doc.LabelsOf(FindArtByTagSearch("n")), (Labels{"first", "second"}));
+  EXPECT_EQ(doc.LabelsOf(FindArtByTagSearch("!n")), (Labels{"red", "plain"}));
+  EXPECT_EQ(doc.LabelsOf(FindArtByTagSearch(":globalLastOfType(n)")), Labels{"second"});
 }
 
 TEST_F(TagSearchTest, NoDocumentFindsNothing) {
@@ -330,7 +344,7 @@ TEST_F(GroupingTest, EagerChainsMatchStrictGrouping) {
     const Evaluation eager = EvaluateTokens(tokens, index, kSearchLimits, false);
     const Evaluation strict = EvaluateTokens(tokens, index, kSearchLimits, true);
     EXPECT_EQ(eager.result.resolved, strict.result.resolved) << search;
-    EXPECT_EQ(eager.result.ids.get(), strict.result.ids.get()) << search;
+    EXPECT_EQ(eager.result.nodes.get(), strict.result.nodes.get()) << search;
   }
 }
 

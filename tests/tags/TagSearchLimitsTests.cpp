@@ -9,6 +9,7 @@
 #include "TagDocument.h"
 #include "tags/ArtCollection.h"
 #include "tags/ArtSelection.h"
+#include "tags/TagSearch.h"
 #include "tags/TagSearchEvaluation.h"
 #include "tags/TagText.h"
 
@@ -59,11 +60,19 @@ TEST_F(SearchLimitsTest, LongChainsEvaluate) {
   EXPECT_EQ(Find(Repeat("!a&", 5000) + "b"), Labels{"B"});
 }
 
-TEST_F(SearchLimitsTest, OversizedSearchTextIsRejected) {
+TEST_F(SearchLimitsTest, OversizedSearchTextIsRefusedWithItsOwnError) {
   const std::string search(kSearchLimits.maxSearchBytes + 1, 'a');
-  ArtList found;
-  EXPECT_FALSE(TryFindArtByTagSearch(search, found));
-  EXPECT_TRUE(FindArtByTagSearch(search).empty());
+  ArtList found{doc.Handle("A")};
+  EXPECT_THROW(TryFindArtByTagSearch(search, found), CommandError);
+  EXPECT_EQ(found.size(), 1u) << "left alone";
+  try {
+    FindArtByTagSearch(search);
+    ADD_FAILURE() << "no error";
+  } catch (const CommandError& error) {
+    EXPECT_STREQ(error.what(), "Tag search too long");
+  }
+  EXPECT_TRUE(IsValidTagSearch(search)) << "validity is the syntax alone";
+  EXPECT_EQ(Find(std::string(kSearchLimits.maxSearchBytes - 2, 'x') + "|a"), Labels{"A"});
 }
 
 TEST_F(SearchLimitsTest, WorkBeyondTheLimitsStopsTheEvaluation) {

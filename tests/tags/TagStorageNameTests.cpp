@@ -1,4 +1,5 @@
 // How tag texts are named, checksummed and normalised.
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -25,13 +26,39 @@ TEST(TagNames, ChecksumStartsAt80000000WithoutFinalInversion) {
   }
 }
 
+// The checksum reads several bytes a step; it must agree with the plain
+// byte-at-a-time definition for every length and alignment.
+uint32_t BytewiseCrc32(std::string_view bytes) {
+  uint32_t crc = 0x80000000u;
+  for (char byte : bytes) {
+    crc ^= static_cast<unsigned char>(byte);
+    for (int k = 0; k < 8; ++k) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+  }
+  return crc;
+}
+
+TEST(TagNames, ChecksumAgreesWithTheBytewiseDefinitionOnRandomTexts) {
+  std::mt19937 random(7);
+  std::string buffer(300, '\0');
+  for (char& c : buffer) c = static_cast<char>(random());
+  for (int round = 0; round < 2000; ++round) {
+    const size_t start = random() % 16;
+    const size_t length = random() % 200;
+    const std::string_view text(buffer.data() + start, length);
+    ASSERT_EQ(ComputeCrc32(text), BytewiseCrc32(text)) << "start " << start << ", length " << length;
+  }
+}
+
 TEST(TagNames, ProgramTagNamesAreThePrefixAndEightHexDigits) {
   for (const char* name : {"_v_tag_ca659850", "_v_tag_CA659850", "_v_tag_00000000", "_v_tag_aBcDeF09"}) {
     EXPECT_TRUE(IsTagName(name)) << name;
+    EXPECT_TRUE(IsTagName(std::string_view(name))) << name;
   }
   for (const char* name : {"_v_tag_12345678x", "_v_tag_1234567", "_v_tag_1234567g", "_v_tax_12345678",
-                           "v_tag_123456789", "", "_v_tag_", "_V_TAG_12345678"}) {
+                           "v_tag_123456789", "", "_v_tag_", "_V_TAG_12345678", "_v_tag_1234 678",
+                           "_v_tag_\x80" "1234567"}) {
     EXPECT_FALSE(IsTagName(name)) << name;
+    EXPECT_FALSE(IsTagName(std::string_view(name))) << name;
   }
 }
 
@@ -66,6 +93,10 @@ TEST(TagNormalizing, ReservedRunsBecomeOneUnderscoreThenTheHostLowerCases) {
       {"tab\there", "tab\there"},
   };
   for (const NormalizeCase& c : cases) EXPECT_EQ(NormalizeTagText(c.text), c.normalized) << c.text;
+  using namespace std::string_literals;
+  EXPECT_EQ(NormalizeTagText("a\0b"s), "a_b");
+  EXPECT_EQ(NormalizeTagText("\0evil"s), "_evil");
+  EXPECT_EQ(NormalizeTagText("x \0\0y"s), "x_y");
 }
 
 }  // namespace

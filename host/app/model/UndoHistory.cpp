@@ -62,36 +62,32 @@ void UndoHistory::BeforeChange() {
   future_.clear();
 }
 
-void UndoHistory::RecordArt(Art& art) {
-  if (!Recording()) return;
-  UndoTransaction& running = Running();
-  if (!running.recorded.insert(&art).second) return;
+bool UndoHistory::FirstTouch(const void* part) {
+  if (!Recording() || !Running().recorded.insert(part).second) return false;
   BeforeChange();
-  running.changes.emplace_back(ArtContentChange{&art, static_cast<const ArtContent&>(art)});
+  return true;
+}
+
+void UndoHistory::RecordArt(Art& art) {
+  if (FirstTouch(&art)) running_->changes.emplace_back(ArtContentChange{&art, static_cast<const ArtContent&>(art)});
 }
 
 void UndoHistory::RecordLayer(Layer& layer) {
-  if (!Recording()) return;
-  UndoTransaction& running = Running();
-  if (!running.recorded.insert(&layer).second) return;
-  BeforeChange();
-  running.changes.emplace_back(LayerContentChange{&layer, static_cast<const LayerContent&>(layer)});
+  if (FirstTouch(&layer)) {
+    running_->changes.emplace_back(LayerContentChange{&layer, static_cast<const LayerContent&>(layer)});
+  }
 }
 
 void UndoHistory::RecordContent() {
-  if (!Recording()) return;
-  UndoTransaction& running = Running();
-  if (!running.recorded.insert(&document_).second) return;
-  BeforeChange();
-  running.changes.emplace_back(DocumentContentChange{static_cast<const DocumentContent&>(document_)});
+  if (FirstTouch(&document_)) {
+    running_->changes.emplace_back(DocumentContentChange{static_cast<const DocumentContent&>(document_)});
+  }
 }
 
 void UndoHistory::RecordStory(const std::shared_ptr<Story>& story) {
-  if (!Recording() || !story) return;
-  UndoTransaction& running = Running();
-  if (!running.recorded.insert(story.get()).second) return;
-  BeforeChange();
-  running.changes.emplace_back(StoryChange{story, story->text, story->chars, story->paragraphs, story->frames});
+  if (story && FirstTouch(story.get())) {
+    running_->changes.emplace_back(StoryChange{story, story->text, story->chars, story->paragraphs, story->frames});
+  }
 }
 
 void BeforeStoryEdit(Story& story) {

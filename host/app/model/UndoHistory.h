@@ -116,6 +116,9 @@ class UndoHistory {
 
  private:
   UndoTransaction& Running();
+  // True when `part` is first changed in the running transaction: it is to
+  // be copied now.
+  bool FirstTouch(const void* part);
   void BeforeChange();
   void Replay(UndoTransaction& transaction, bool forward, bool& selectionChanged);
   void Apply(UndoChange& change, bool forward, bool& selectionChanged);
