@@ -43,6 +43,7 @@ const AISwatchLibrariesSuite* sAISwatchLibraries = nullptr;
 const AICustomColorSuite* sAICustomColor = nullptr;
 const AIColorConversionSuite* sAIColorConversion = nullptr;
 const AIColorSuite* sAIColor = nullptr;
+const AIArtStyleSuite* sAIArtStyle = nullptr;
 }
 
 namespace {
@@ -104,6 +105,7 @@ ImportSuite gImportSuites[] = {
     {kAICustomColorSuite, kAICustomColorSuiteVersion, Slot(sAICustomColor)},
     {kAIColorConversionSuite, kAIColorConversionSuiteVersion, Slot(sAIColorConversion)},
     {kAIColorSuite, kAIColorSuiteVersion, Slot(sAIColor)},
+    {kAIArtStyleSuite, kAIArtStyleSuiteVersion, Slot(sAIArtStyle)},
 };
 const size_t gImportSuitesCount = sizeof(gImportSuites) / sizeof(gImportSuites[0]);
 

@@ -41,6 +41,7 @@
 #include "suites/FontSuite.h"
 #include "suites/TextFrameSuite.h"
 // Paint
+#include "suites/ArtStyleSuite.h"
 #include "suites/ColorConversionSuite.h"
 #include "suites/ColorSuite.h"
 #include "suites/CustomColorSuite.h"
@@ -92,6 +93,7 @@ extern const AISwatchLibrariesSuite* sAISwatchLibraries;
 extern const AICustomColorSuite* sAICustomColor;
 extern const AIColorConversionSuite* sAIColorConversion;
 extern const AIColorSuite* sAIColor;
+extern const AIArtStyleSuite* sAIArtStyle;
 }
 
 // The plug-in's own suite list, acquired by PostStartup.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/ArtData.h"
+#include "model/ArtStyle.h"
 #include "model/Dictionary.h"
 #include "model/Uuid.h"
 #include "suites/ArtTypes.h"
@@ -125,6 +126,7 @@ struct Art {
   std::unique_ptr<Dictionary> dictionary;
   Layer* layer = nullptr;  // set on layer groups only
   ArtData data;
+  StyleRef style = EmptyArtStyle();  // never null
 
   uint64_t serial = 0;  // creation number within the document
   bool alive = true;    // false once disposed, with everything inside it

@@ -51,6 +51,7 @@ void PublishSwatchLibrariesSuite(SuiteRegistry&);
 void PublishCustomColorSuite(SuiteRegistry&);
 void PublishColorConversionSuite(SuiteRegistry&);
 void PublishColorSuite(SuiteRegistry&);
+void PublishArtStyleSuite(SuiteRegistry&);
 
 void PublishAllSuites(SuiteRegistry& registry) {
   using Publisher = void (*)(SuiteRegistry&);
@@ -71,7 +72,7 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishATETextFrameSuite, PublishFontSuite,
       // Paint
       PublishSwatchListSuite, PublishSwatchLibrariesSuite, PublishCustomColorSuite, PublishColorConversionSuite,
-      PublishColorSuite,
+      PublishColorSuite, PublishArtStyleSuite,
   };
   for (Publisher publish : kPublishers) publish(registry);
 }
