@@ -33,6 +33,8 @@ const ASUserInteractionSuite* sASUserInteraction = nullptr;
 // Structure
 const AIPathfinderSuite* sAIPathfinder = nullptr;
 const AIPathStyleSuite* sAIPathStyle = nullptr;
+const AIExpandSuite* sAIExpand = nullptr;
+const AIArtStyleSuite* sAIArtStyle = nullptr;
 // Text
 const AITextFrameSuite* sAITextFrame = nullptr;
 const AIATETextUtilSuite* sAIATETextUtil = nullptr;
@@ -43,7 +45,6 @@ const AISwatchLibrariesSuite* sAISwatchLibraries = nullptr;
 const AICustomColorSuite* sAICustomColor = nullptr;
 const AIColorConversionSuite* sAIColorConversion = nullptr;
 const AIColorSuite* sAIColor = nullptr;
-const AIArtStyleSuite* sAIArtStyle = nullptr;
 }
 
 namespace {
@@ -92,6 +93,8 @@ ImportSuite gImportSuites[] = {
     // Structure
     {kAIPathfinderSuite, kAIPathfinderSuiteVersion, Slot(sAIPathfinder)},
     {kAIPathStyleSuite, kAIPathStyleSuiteVersion, Slot(sAIPathStyle)},
+    {kAIExpandSuite, kAIExpandSuiteVersion, Slot(sAIExpand)},
+    {kAIArtStyleSuite, kAIArtStyleSuiteVersion, Slot(sAIArtStyle)},
     // Text
     {kAITextFrameSuite, kAITextFrameSuiteVersion, Slot(sAITextFrame)},
     {kAIATETextUtilSuite, kAIATETextUtilSuiteVersion, Slot(sAIATETextUtil)},
@@ -105,7 +108,6 @@ ImportSuite gImportSuites[] = {
     {kAICustomColorSuite, kAICustomColorSuiteVersion, Slot(sAICustomColor)},
     {kAIColorConversionSuite, kAIColorConversionSuiteVersion, Slot(sAIColorConversion)},
     {kAIColorSuite, kAIColorSuiteVersion, Slot(sAIColor)},
-    {kAIArtStyleSuite, kAIArtStyleSuiteVersion, Slot(sAIArtStyle)},
 };
 const size_t gImportSuitesCount = sizeof(gImportSuites) / sizeof(gImportSuites[0]);
 

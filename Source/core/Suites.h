@@ -35,13 +35,14 @@
 // Structure: groups, compound paths, pathfinder
 #include "suites/PathStyleSuite.h"
 #include "suites/PathfinderSuite.h"
+#include "suites/ExpandSuite.h"
+#include "suites/ArtStyleSuite.h"
 // Text
 #include "sdk/TextEngine.h"
 #include "suites/ATETextUtilSuite.h"
 #include "suites/FontSuite.h"
 #include "suites/TextFrameSuite.h"
 // Paint
-#include "suites/ArtStyleSuite.h"
 #include "suites/ColorConversionSuite.h"
 #include "suites/ColorSuite.h"
 #include "suites/CustomColorSuite.h"
@@ -83,6 +84,8 @@ extern const ASUserInteractionSuite* sASUserInteraction;
 // Structure
 extern const AIPathfinderSuite* sAIPathfinder;
 extern const AIPathStyleSuite* sAIPathStyle;
+extern const AIExpandSuite* sAIExpand;
+extern const AIArtStyleSuite* sAIArtStyle;
 // Text (the kit's engine suites are declared in sdk/TextEngine.h)
 extern const AITextFrameSuite* sAITextFrame;
 extern const AIATETextUtilSuite* sAIATETextUtil;
@@ -93,7 +96,6 @@ extern const AISwatchLibrariesSuite* sAISwatchLibraries;
 extern const AICustomColorSuite* sAICustomColor;
 extern const AIColorConversionSuite* sAIColorConversion;
 extern const AIColorSuite* sAIColor;
-extern const AIArtStyleSuite* sAIArtStyle;
 }
 
 // The plug-in's own suite list, acquired by PostStartup.

@@ -1,6 +1,6 @@
 #pragma once
-// Art styles: the appearance of art as immutable values, and the
-// document's named styles.
+// Art styles: the appearance of art as immutable values, what the
+// appearance makes of art, and the document's named styles.
 #include "suites/AITypes.h"
 #include "suites/ArtTypes.h"
 
@@ -28,4 +28,7 @@ struct AIArtStyleSuite {
   // saved with "defaultName"). `isDefaultName` may be null. Errors:
   // kStaleHandleErr.
   AIErr (*GetArtStyleName)(AIArtStyleHandle style, AIUnicodeStringRef name, AIBoolean* isDefaultName);
+  // The art the art's appearance yields (what expanding its appearance
+  // works on). The stand-in's appearances add no art: the art itself.
+  AIErr (*GetStyledArt)(AIArtHandle art, AIArtHandle* styledArt);
 };

@@ -1,37 +1,18 @@
 // "groupObjects", "makeClipGroup" and "clipping".
-#include "ObjectRoad.h"
-#include "model/ArtAreas.h"
-#include "suites/ArtSuite.h"
+#include "TwoSquares.h"
 
 namespace objects_test {
 namespace {
 
 using Names = std::vector<std::string>;
 
-class Grouping : public ObjectRoad {
+class Grouping : public TwoSquares {
  protected:
-  Grouping()
-      : ObjectRoad({{"AI Pathfinder Suite", 7}, {"AI Path Style Suite", 14}, {"AI Group Suite", 5},
-                    {"AI Layer Suite", 13}}) {}
-  void SetUp() override {
-    ObjectRoad::SetUp();
-    if (IsSkipped()) return;
-    layer = doc->LayerGroup(doc->FirstLayer());
-    front = Rect(doc->FirstLayer(), {50, 150, 150, 50}, "front", "b");
-    back = Rect(doc->FirstLayer(), {0, 100, 100, 0}, "back", "a");
-  }
-  double AreaOf(AIArtHandle art) {
-    const auto area = hostapp::AreaOfArt(doc->Model(art));
-    return area ? hostapp::geometry::Area(*area) : -1;
-  }
   bool Clipped(AIArtHandle group) {
     const auto* data = doc->Model(group).As<hostapp::GroupData>();
     return data != nullptr && data->clipped;
   }
   bool ClipMask(AIArtHandle art) { return doc->Model(art).Has(kArtIsClipMask); }
-  ai_int16 TypeOf(AIArtHandle art) { return doc->Model(art).type; }
-
-  AIArtHandle layer = nullptr, front = nullptr, back = nullptr;
 };
 
 TEST_F(Grouping, GroupKeepsDocumentOrderAndTakesTheTags) {

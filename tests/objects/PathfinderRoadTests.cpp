@@ -1,41 +1,19 @@
 // "pathfinder", "makeCompoundPath" and "compoundPath" on real geometry: two
 // squares (0, 0)–(100, 100) and (50, 50)–(150, 150), the second in front.
-#include "ObjectRoad.h"
-#include "model/ArtAreas.h"
-#include "suites/ArtSuite.h"
+#include "TwoSquares.h"
 
 namespace objects_test {
 namespace {
 
 using Names = std::vector<std::string>;
 
-class Structure : public ObjectRoad {
+class Structure : public TwoSquares {
  protected:
-  Structure()
-      : ObjectRoad({{"AI Pathfinder Suite", 7}, {"AI Path Style Suite", 14}, {"AI Group Suite", 5},
-                    {"AI Layer Suite", 13}}) {}
-  void SetUp() override {
-    ObjectRoad::SetUp();
-    if (IsSkipped()) return;
-    layer = doc->LayerGroup(doc->FirstLayer());
-    front = Rect(doc->FirstLayer(), {50, 150, 150, 50}, "front", "b");
-    back = Rect(doc->FirstLayer(), {0, 100, 100, 0}, "back", "a");
-  }
   json Pathfinder(const std::string& mode, const json& extra = json::object()) {
     json payload = {{"tagSearch", "a|b"}, {"mode", mode}};
     payload.update(extra);
     return Panel("pathfinder", payload);
   }
-  double AreaOf(AIArtHandle art) {
-    const auto area = hostapp::AreaOfArt(doc->Model(art));
-    EXPECT_TRUE(area.has_value());
-    return area ? hostapp::geometry::Area(*area) : 0;
-  }
-  AIArtHandle Top() { return ChildrenOf(layer).at(0); }
-  ai_int16 TypeOf(AIArtHandle art) { return doc->Model(art).type; }
-  void Dispose(AIArtHandle art) { doc->Doc().Dispose(doc->Model(art)); }
-
-  AIArtHandle layer = nullptr, front = nullptr, back = nullptr;
 };
 
 TEST_F(Structure, ShapeModesGiveOneArtWhereTheTopSquareStood) {
@@ -64,8 +42,7 @@ TEST_F(Structure, ShapeModesGiveOneArtWhereTheTopSquareStood) {
     // Fresh squares for the next mode.
     Dispose(result);
     Dispose(other);
-    front = Rect(doc->FirstLayer(), {50, 150, 150, 50}, "front", "b");
-    back = Rect(doc->FirstLayer(), {0, 100, 100, 0}, "back", "a");
+    AddSquares();
   }
 }
 
@@ -93,8 +70,7 @@ TEST_F(Structure, DivisionModesGiveAGroupOfPieces) {
     EXPECT_EQ(areas, expected);
     EXPECT_EQ(TagTexts(result), (Names{"a", "b"}));
     Dispose(result);
-    front = Rect(doc->FirstLayer(), {50, 150, 150, 50}, "front", "b");
-    back = Rect(doc->FirstLayer(), {0, 100, 100, 0}, "back", "a");
+    AddSquares();
   }
   // Outline: the edges of the three faces as open, stroked paths.
   EXPECT_FALSE(Pathfinder("outline").contains("error"));
@@ -114,8 +90,7 @@ TEST_F(Structure, ResultsTakeTheTopOperandsPaintMinusFrontTheBackOnes) {
   Pathfinder("unite");
   EXPECT_FALSE(hostapp::PathStyleOf(*doc->Model(Top()).style).stroke);
   Dispose(Top());
-  front = Rect(doc->FirstLayer(), {50, 150, 150, 50}, "front", "b");
-  back = Rect(doc->FirstLayer(), {0, 100, 100, 0}, "back", "a");
+  AddSquares();
   doc->Stroke(back, 4);
   Pathfinder("minusFront");
   EXPECT_TRUE(hostapp::PathStyleOf(*doc->Model(Top()).style).stroke);

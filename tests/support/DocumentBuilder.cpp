@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "files/NativeFormat.h"
+#include "model/ArtCopy.h"
 #include "model/ArtNames.h"
 #include "model/ArtTree.h"
 #include "model/PathShapes.h"
@@ -199,6 +200,25 @@ AIArtHandle DocumentBuilder::AddRaster(Into into, const AIRealRect& box, int pix
 
 AIArtHandle DocumentBuilder::AddArt(Into into, AIArtType type, const std::string& name) {
   return Add(into, type, name);
+}
+
+AIArtHandle DocumentBuilder::AddSymbolInstance(Into into, const std::string& symbol, const std::string& name) {
+  bool known = false;
+  for (const auto& s : document_->symbols) known = known || (s->alive && s->name == symbol);
+  if (!known) document_->AddSymbol(symbol);
+  AIArtHandle instance = Add(into, kSymbolArt, name);
+  Model(instance).As<SymbolData>()->symbol = symbol;
+  return instance;
+}
+
+DocumentBuilder& DocumentBuilder::DefineSymbol(const std::string& symbol, AIArtHandle art) {
+  Symbol* defined = nullptr;
+  for (const auto& s : document_->symbols) {
+    if (s->alive && s->name == symbol) defined = s.get();
+  }
+  if (defined == nullptr) defined = &document_->AddSymbol(symbol);
+  defined->definition = DetachedCopy(Model(art));
+  return *this;
 }
 
 AIArtHandle DocumentBuilder::AddEnvelope(Into into, const std::string& name) {

@@ -72,6 +72,10 @@ class DocumentBuilder {
   // Any other kind (symbol, mesh, plug-in or foreign art), with no data.
   AIArtHandle AddArt(Into into, AIArtType type, const std::string& name = {});
   AIArtHandle AddEnvelope(Into into, const std::string& name = {});
+  // An instance of the document's symbol of that name (made when missing);
+  // DefineSymbol gives the symbol a copy of the art as its definition.
+  AIArtHandle AddSymbolInstance(Into into, const std::string& symbol, const std::string& name = {});
+  DocumentBuilder& DefineSymbol(const std::string& symbol, AIArtHandle art);
   AIArtHandle AddIntertwine(Into into, const std::string& name = {});
 
   // Paint and placement, straight into the model. Paths start filled and

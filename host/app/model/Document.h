@@ -20,6 +20,7 @@ class ModelHandles;
 
 struct Symbol {
   std::string name;
+  std::shared_ptr<const Art> definition;  // the symbol's art, a detached copy; none until given
   bool alive = true;  // false once deleted; its handle is stale then
 };
 

@@ -83,8 +83,17 @@ AIErr GetArtStyleName(AIArtStyleHandle style, AIUnicodeStringRef name, AIBoolean
   return kNoErr;
 }
 
-const AIArtStyleSuite kSuite = {GetArtStyle,         GetArtStyleByName, CountNamedArtStyles,
-                                GetNthNamedArtStyle, SetArtStyle,       GetArtStyleName};
+
+AIErr GetStyledArt(AIArtHandle art, AIArtHandle* styledArt) {
+  HOST_FAULT(kAIArtStyleSuite, "GetStyledArt");
+  if (App().Documents().LiveArt(art) == nullptr) return kStaleHandleErr;
+  if (styledArt == nullptr) return kBadParameterErr;
+  *styledArt = art;
+  return kNoErr;
+}
+
+const AIArtStyleSuite kSuite = {GetArtStyle,         GetArtStyleByName, CountNamedArtStyles, GetNthNamedArtStyle,
+                                SetArtStyle,         GetArtStyleName,   GetStyledArt};
 
 }  // namespace
 
