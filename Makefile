@@ -4,10 +4,17 @@ JOBS ?= $(shell nproc)
 # Seconds each fuzz target runs in `make fuzz`.
 FUZZ_SECONDS ?= 60
 
-.PHONY: demo test build-release build-test build-fuzz bench fuzz clean
+.PHONY: demo test build-demo build-release build-test build-fuzz bench fuzz clean
 
-demo: build-release
+demo: build-demo
 	examples/run-demo build/release
+
+# Only what the demo runs, quietly: the log shows when the build fails.
+build-demo:
+	@scripts/setup
+	@cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build/release -j $(JOBS) --target hostsim zavik_plugin >build/release/demo-build.log 2>&1 \
+	  || { cat build/release/demo-build.log; exit 1; }
 
 test: build-test
 	cd build/test && ctest --output-on-failure -j $(JOBS)
@@ -34,6 +41,7 @@ fuzz: build-fuzz
 
 bench: build-release
 	build/release/bench/zavik_bench
+	build/release/bench/document_bench
 
 clean:
 	rm -rf build

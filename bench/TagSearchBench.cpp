@@ -74,7 +74,8 @@ class GeneratedDocument {
         art = &doc.NewArt(kPathArt, hostapp::AtBack(*group));
       }
       for (unsigned n = 1 + random() % 5; n > 0; --n) {
-        const std::string text = "t" + std::to_string(random() % kVocabulary);
+        std::string text = std::to_string(random() % kVocabulary);
+        text.insert(text.begin(), 't');
         art->tags.push_back(hostapp::ArtTag{MakeTagName(text), "string", text});
       }
     }

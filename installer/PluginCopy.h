@@ -10,6 +10,8 @@ inline constexpr const char* kTargetFolderName = "Zavik-Ai";
 
 // Copies `source` recursively into <folder>/Zavik-Ai of every folder, creating
 // it when missing, overwriting files of the same name and keeping the others.
+// Only folders and regular files are copied: links (dangling ones too),
+// devices, pipes and sockets are passed over.
 // A folder whose copy fails is left as far as it got and the next one is done.
 // True when at least one copy completed.
 bool CopyPluginFolder(const std::filesystem::path& source, const PathList& folders);

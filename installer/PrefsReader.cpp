@@ -51,10 +51,18 @@ bool ReadByteCount(std::string_view token, std::size_t& count) {
 
 bool ReadFileLines(const std::filesystem::path& path, PrefsLines& lines) {
   lines.clear();
+  // Regular files only: a device never ends, a pipe may never answer.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size > kMaxPrefsFileBytes) return false;
   std::ifstream inStream(path, std::ios::binary);
   if (!inStream) return false;
   std::string fileLine;
+  std::uintmax_t read = 0;
   while (std::getline(inStream, fileLine)) {
+    read += fileLine.size() + 1;
+    if (read > kMaxPrefsFileBytes) return false;  // it grew while being read
     // The file has Windows line ends; a CR counts as part of the line end
     // only when a LF follows it.
     if (!inStream.eof() && !fileLine.empty() && fileLine.back() == '\r') fileLine.pop_back();

@@ -9,6 +9,7 @@
 //
 // It never writes a file.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,8 +19,12 @@ namespace kestrin {
 
 using PrefsLines = std::vector<std::string>;
 
+// Far above any real preference file.
+inline constexpr std::uintmax_t kMaxPrefsFileBytes = std::uintmax_t{64} << 20;
+
 // The file's lines without their line ends (LF, or CR LF). False when the file
-// cannot be opened or holds no line.
+// cannot be opened, holds no line, is not a regular file (after links) or is
+// larger than kMaxPrefsFileBytes.
 bool ReadFileLines(const std::filesystem::path& path, PrefsLines& lines);
 
 // Tokens separated by spaces and TABs; empty pieces are dropped. Any other

@@ -8,6 +8,7 @@
 #include "core/JsonFields.h"
 #include "core/PanelController.h"
 #include "core/PayloadReaders.h"
+#include "core/RequestLimits.h"
 #include "core/TeskUtilsPlugin.h"
 
 namespace {
@@ -70,6 +71,8 @@ std::string TeskUtilsPlugin::BatchCall(std::string payload) {
   const BatchCommandTable table = BuildBatchCommandTable();
   if (!HasKey(request, "data") || !request["data"].is_array()) {
     reply["error"] = "No data found";
+  } else if (request["data"].size() > kMaxBatchItems) {
+    reply["error"] = "Too many batch items: more than " + std::to_string(kMaxBatchItems);
   } else {
     for (const json& item : request["data"]) {
       json itemReply = RunBatchItem(*this, table, item);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/PayloadReaders.h"
 #include "sdk/Error.h"
 
 std::string DescribeCurrentFailure() {
@@ -24,8 +25,13 @@ std::string DescribeCurrentFailure() {
 
 std::string FailureReply(const std::string& command, const std::string& payload, const std::string& sentence) {
   nlohmann::json reply = {{"eventType", command}, {"error", sentence}};
-  const nlohmann::json request = nlohmann::json::parse(payload, nullptr, false);
-  if (request.is_object() && request.contains("uid") && request["uid"].is_string()) reply["uid"] = request["uid"];
+  try {
+    CheckPayloadLimits(payload);
+    const nlohmann::json request = nlohmann::json::parse(payload, nullptr, false);
+    if (request.is_object() && request.contains("uid") && request["uid"].is_string()) reply["uid"] = request["uid"];
+  } catch (const PayloadError&) {
+    // Past the limits the "uid" is not looked for.
+  }
   return reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

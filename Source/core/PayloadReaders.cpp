@@ -1,6 +1,7 @@
 #include "core/PayloadReaders.h"
 
 #include "core/CommandFailure.h"
+#include "core/RequestLimits.h"
 
 namespace {
 
@@ -10,7 +11,38 @@ namespace {
 
 }  // namespace
 
+bool NestsDeeperThan(std::string_view text, int limit) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
+void CheckPayloadLimits(const std::string& payload) {
+  if (payload.size() > kMaxPayloadBytes) throw PayloadError("larger than 64 MiB");
+  // Copying and writing JSON values recurses per level: the depth is
+  // bounded before any value is built.
+  if (NestsDeeperThan(payload, kMaxJsonDepth))
+    throw PayloadError("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+}
+
 json ParsePayload(const std::string& payload) {
+  CheckPayloadLimits(payload);
   json request = json::parse(payload, nullptr, false);
   if (request.is_discarded()) throw PayloadError("not JSON");
   return request;

@@ -5,11 +5,18 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/JsonFields.h"
 
-// Parses a payload text; throws PayloadError("not JSON") when it is not.
+// Parses a payload text; throws PayloadError("not JSON") when it is not,
+// and for a payload past the size or nesting limit (RequestLimits.h).
 json ParsePayload(const std::string& payload);
+// The limit checks alone (they throw PayloadError).
+void CheckPayloadLimits(const std::string& payload);
+// Whether arrays and objects of a JSON text nest deeper than `limit`;
+// exact for valid JSON, and it never builds a value.
+bool NestsDeeperThan(std::string_view text, int limit);
 
 std::optional<std::string> ReadStrictString(const json& request, const std::string& key);
 std::optional<int32_t> ReadStrictInt(const json& request, const std::string& key);

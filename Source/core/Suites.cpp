@@ -45,6 +45,8 @@ const AISwatchLibrariesSuite* sAISwatchLibraries = nullptr;
 const AICustomColorSuite* sAICustomColor = nullptr;
 const AIColorConversionSuite* sAIColorConversion = nullptr;
 const AIColorSuite* sAIColor = nullptr;
+// Export
+const AIArtboardRangeSuite* sAIArtboardRange = nullptr;
 }
 
 namespace {
@@ -108,6 +110,8 @@ ImportSuite gImportSuites[] = {
     {kAICustomColorSuite, kAICustomColorSuiteVersion, Slot(sAICustomColor)},
     {kAIColorConversionSuite, kAIColorConversionSuiteVersion, Slot(sAIColorConversion)},
     {kAIColorSuite, kAIColorSuiteVersion, Slot(sAIColor)},
+    // Export
+    {kAIArtboardRangeSuite, kAIArtboardRangeSuiteVersion, Slot(sAIArtboardRange)},
 };
 const size_t gImportSuitesCount = sizeof(gImportSuites) / sizeof(gImportSuites[0]);
 

@@ -48,6 +48,8 @@
 #include "suites/CustomColorSuite.h"
 #include "suites/SwatchLibrariesSuite.h"
 #include "suites/SwatchListSuite.h"
+// Export
+#include "suites/ArtboardRangeSuite.h"
 
 extern "C" {
 extern const AIUndoSuite* sAIUndo;
@@ -96,6 +98,8 @@ extern const AISwatchLibrariesSuite* sAISwatchLibraries;
 extern const AICustomColorSuite* sAICustomColor;
 extern const AIColorConversionSuite* sAIColorConversion;
 extern const AIColorSuite* sAIColor;
+// Export
+extern const AIArtboardRangeSuite* sAIArtboardRange;
 }
 
 // The plug-in's own suite list, acquired by PostStartup.

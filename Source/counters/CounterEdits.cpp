@@ -23,6 +23,7 @@ std::string AddressedCounterKey(const nlohmann::json& request) {
 }  // namespace
 
 bool AddCounter(std::vector<Counter>& list, const nlohmann::json& request) {
+  if (!CounterFieldsWithinLimits(request)) return false;
   std::string name;
   if (!ReadField(request, "name", &name)) return false;
   // A name such as "-" normalises to nothing; a nameless counter could never
@@ -37,6 +38,7 @@ bool AddCounter(std::vector<Counter>& list, const nlohmann::json& request) {
 }
 
 bool SetCounterProperties(std::vector<Counter>& list, const nlohmann::json& request) {
+  if (!CounterFieldsWithinLimits(request)) return false;
   const std::string key = AddressedCounterKey(request);
   std::string newName;
   ReadField(request, "newName", &newName);
@@ -57,6 +59,7 @@ bool SetCounterProperties(std::vector<Counter>& list, const nlohmann::json& requ
 }
 
 bool UpdateCounter(std::vector<Counter>& list, const nlohmann::json& request) {
+  if (!CounterFieldsWithinLimits(request)) return false;
   const std::string key = AddressedCounterKey(request);
   if (key.empty()) return false;
   const std::size_t found = FindCounter(list, key);

@@ -1,6 +1,7 @@
 #pragma once
 // Adding, changing and removing counters. Each answers whether it did what
-// was asked; a false answer changes nothing.
+// was asked; a false answer changes nothing. Fields past the limits
+// (a "padding" above 255) are refused.
 #include <vector>
 
 #include <nlohmann/json.hpp>

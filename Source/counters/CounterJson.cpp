@@ -1,6 +1,9 @@
 #include "counters/CounterJson.h"
 
+#include <algorithm>
+
 #include "core/JsonFields.h"
+#include "core/RequestLimits.h"
 #include "counters/CounterKey.h"
 
 nlohmann::json CounterToJson(const Counter& counter) {
@@ -25,8 +28,13 @@ void ReadCounterFields(Counter& counter, const nlohmann::json& fields) {
   std::string trigger;
   if (ReadField(fields, "incrementTrigger", &trigger)) counter.incrementTrigger = NormalizeCounterKey(trigger);
   if (ReadField(fields, "resetTrigger", &trigger)) counter.resetTrigger = NormalizeCounterKey(trigger);
-  ReadField(fields, "padding", &counter.padding);
+  if (ReadField(fields, "padding", &counter.padding)) counter.padding = std::min(counter.padding, kMaxCounterPadding);
   ReadField(fields, "standard", &counter.standard);
   ReadField(fields, "builtin", &counter.builtin);
   ReadField(fields, "erasable", &counter.erasable);
+}
+
+bool CounterFieldsWithinLimits(const nlohmann::json& fields) {
+  int32_t padding = 0;
+  return !ReadField(fields, "padding", &padding) || padding <= kMaxCounterPadding;
 }

@@ -12,4 +12,9 @@ nlohmann::json CounterToJson(const Counter& counter);
 // Copies onto the counter every field the object gives with the right type
 // (triggers normalised); keys that are absent or of another type keep the
 // counter's value. "name" is not read here.
+// A "padding" above kMaxCounterPadding is taken as that limit.
 void ReadCounterFields(Counter& counter, const nlohmann::json& fields);
+
+// False when the fields give a "padding" above kMaxCounterPadding, which
+// the counter edits refuse.
+bool CounterFieldsWithinLimits(const nlohmann::json& fields);

@@ -42,10 +42,10 @@ const std::array<NameCommand, 16> kNameCommands = {{
      false, false},
     {"artboard_height", [](const json& c, const json& item, CounterList&) { return ArtboardSizeCommand(c, item); },
      false, false},
-    // The size of the export art needs the export's art collection; until
-    // then it has no value.
-    {"art_width", nullptr, false, false},
-    {"art_height", nullptr, false, false},
+    {"art_width", [](const json& c, const json& item, CounterList&) { return ArtSizeCommand(c, item); }, false,
+     false},
+    {"art_height", [](const json& c, const json& item, CounterList&) { return ArtSizeCommand(c, item); }, false,
+     false},
     {"resolution", [](const json& c, const json& item, CounterList&) { return ResolutionCommand(c, item); }, false,
      false},
     {"ruler_unit", [](const json&, const json&, CounterList&) { return RulerUnitName(); }, true, false},

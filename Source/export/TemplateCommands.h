@@ -20,6 +20,9 @@ std::string ArtboardNumberText(nlohmann::json command, nlohmann::json item);
 // "resolution", in the command's "unit" with its "decimalPlaces".
 std::string ArtboardSizeCommand(nlohmann::json command, nlohmann::json item);
 std::string ResolutionCommand(nlohmann::json command, nlohmann::json item);
+// "art_width"/"art_height" of the item's export art, in geometric bounds or
+// with "bounds": "visible" with strokes (options read leniently).
+std::string ArtSizeCommand(nlohmann::json command, nlohmann::json item);
 std::string ArtboardNameCommand(nlohmann::json item);
 std::string FileFormatCommand(nlohmann::json item);
 std::string UserName();

@@ -2,12 +2,14 @@
 // target art, a target layer or the art itself, possibly in another open
 // document, and tags the copies; "z-order" then removes the sources, so
 // that the art moves.
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "core/CommandFailure.h"
 #include "core/PayloadReaders.h"
+#include "core/RequestLimits.h"
 #include "core/Suites.h"
 #include "core/TeskUtilsPlugin.h"
 #include "export/Documents.h"
@@ -114,11 +116,46 @@ class DocumentSwitch {
   bool switched_ = false;
 };
 
+// Whether `art` is `ancestor` or lies somewhere inside it.
+bool IsWithin(AIArtHandle art, AIArtHandle ancestor) {
+  for (AIArtHandle at = art; at != nullptr;) {
+    if (at == ancestor) return true;
+    AIArtHandle parent = nullptr;
+    if (sAIArt->GetArtParent(at, &parent) != kNoErr) return false;
+    at = parent;
+  }
+  return false;
+}
+
+// A move whose copy would land inside its own source loses both when the
+// source goes: such targets are dropped. Answers whether any was.
+bool DropTargetsInsideSources(const ArtList& sources, ai_int16 order, ArtList& targets) {
+  const bool inside = order == kPlaceInsideOnTop || order == kPlaceInsideOnBottom;
+  const size_t before = targets.size();
+  std::erase_if(targets, [&](AIArtHandle target) {
+    for (AIArtHandle source : sources) {
+      if (target == source ? inside : IsWithin(target, source)) return true;
+    }
+    return false;
+  });
+  return targets.size() != before;
+}
+
 // Copies made per source, counted so that "z-order" keeps a source of
 // which no copy could be made.
 struct CopyResult {
   std::vector<size_t> copiesOfSource;
 };
+
+// The art the copies would add, each copy counted with its contents; a
+// real number so that large counts cannot overflow.
+double NewArtCount(const DuplicateRequest& r, const ArtList& sources, const ArtList& targets) {
+  double perRound = 0;
+  for (AIArtHandle source : sources) perRound += static_cast<double>(std::max<size_t>(GetArtTree(source).size(), 1));
+  const double copies = r.numberOfCopies < 1 ? 1 : r.numberOfCopies;
+  const double targetCount = r.useSingleTarget && !targets.empty() ? 1 : static_cast<double>(targets.size());
+  return perRound * copies * targetCount;
+}
 
 void MakeCopies(const DuplicateRequest& r, const ArtList& sources, const ArtList& targets, ai_int16 order,
                 CopyResult& result) {
@@ -193,12 +230,21 @@ Outcome RunDuplicate(const DuplicateRequest& r, bool move) {
     targets = sources;
   }
 
+  Outcome outcome;
+  if (move && !document.Switched() && DropTargetsInsideSources(sources, order, targets)) {
+    outcome.warning = "Target artwork inside the source artwork was skipped";
+    if (targets.empty()) return outcome;
+  }
+
+  if (NewArtCount(r, sources, targets) > static_cast<double>(kMaxNewArtPerCommand)) {
+    return Error("Too many copies: more than " + std::to_string(kMaxNewArtPerCommand) + " new art");
+  }
+
   CopyResult copies{std::vector<size_t>(sources.size(), 0)};
   MakeCopies(r, sources, targets, order, copies);
   document.Restore();
 
   if (r.tagOriginal) SetArtTags(sources, TagsForNumber(r, r.seriesStart), r.replace);
-  Outcome outcome;
   if (move) {
     for (size_t s = 0; s < sources.size(); ++s) {
       if (copies.copiesOfSource[s] > 0) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "suites/NotifierSuite.h"
+#include "suites/UndoSuite.h"
 #include "text/Utf.h"
 
 namespace hostapp {
@@ -50,6 +51,10 @@ Application* Application::Current() { return gCurrent; }
 SPPluginRef Application::LoadPlugin(const std::string& modulePath, std::string& reason) {
   std::error_code error;
   const std::string absolute = std::filesystem::absolute(modulePath, error).lexically_normal().string();
+  if (!std::filesystem::is_regular_file(absolute, error)) {
+    reason = "cannot load " + absolute + ": no such module";
+    return nullptr;
+  }
   PiPL pipl;
   if (!ReadPiPL(absolute, pipl, reason)) return nullptr;
   void* module = dlopen(absolute.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -128,12 +133,13 @@ ScriptResult Application::SendScriptMessage(SPPluginRef plugin, const std::strin
   AIScriptMessage message;
   message.inParam = NewString(payload);
   message.outParam = NewString("");
+  BeginCommand();
   ScriptResult result;
   result.error = SendMessage(plugin, kCallerAIScriptMessage, selector.c_str(), &message.d);
   result.reply = StringBytes(message.outParam);
   strings_.Dispose(message.inParam);
   strings_.Dispose(message.outParam);
-  FlushNotifications();
+  EndCommand();
   return result;
 }
 
@@ -158,6 +164,13 @@ AIErr Application::Notify(const std::string& type) {
     if (first == kNoErr) first = error;
   }
   return first;
+}
+
+void Application::EndCommand() {
+  documents_.CommitTransactions();
+  documents_.Undo().inCommand = false;
+  SetUndoKind(kAIStandardUndoContext);
+  FlushNotifications();
 }
 
 void Application::FlushNotifications() {

@@ -131,8 +131,14 @@ class Application {
 
   // Application context and undo.
   std::vector<SPPluginRef>& ContextStack() { return contextStack_; }
-  int UndoKind() const { return undoKind_; }
-  void SetUndoKind(int kind) { undoKind_ = kind; }
+  int UndoKind() { return documents_.Undo().kind; }
+  void SetUndoKind(int kind) { documents_.Undo().kind = kind; }
+  // A script message or panel event starts: changes are recorded.
+  void BeginCommand() { documents_.Undo().inCommand = true; }
+  // A script message or panel event has returned: every document's running
+  // transaction ends, the undo kind is standard again, and pending
+  // notifications go out.
+  void EndCommand();
   // How much the application may ask the user (User Interaction suite).
   int InteractionLevel() const { return interactionLevel_; }
   void SetInteractionLevel(int level) { interactionLevel_ = level; }
@@ -160,7 +166,6 @@ class Application {
   std::vector<std::unique_ptr<Notifier>> notifiers_;  // in the order they were added
   HandleTable<AINotifierHandle, Notifier> notifierHandles_;
   std::vector<SPPluginRef> contextStack_;
-  int undoKind_ = 0;
   int interactionLevel_ = 2;
   bool selectionChanged_ = false;
   std::vector<std::string> journal_;

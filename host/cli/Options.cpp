@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "model/Document.h"
+
 namespace hostsim {
 
 const char* const kUsage =
@@ -14,12 +16,14 @@ const char* const kUsage =
     "\n"
     "PAYLOAD is a JSON text or @FILE (default {}). A --run line is\n"
     "  {\"event\": COMMAND, \"data\": PAYLOAD}  or  {\"script\": COMMAND, \"data\": PAYLOAD}\n"
-    "with PAYLOAD a JSON value (sent dumped) or a string (sent as it is).\n"
+    "with PAYLOAD a JSON value (sent dumped) or a string (sent as it is). Every\n"
+    "line is read and checked before the first is sent.\n"
     "\n"
     "options:\n"
     "  --plugin PATH   the plug-in module (default: com.zavik.aip next to hostsim)\n"
-    "  --open DOC      open a native document (repeatable; the last one is current)\n"
-    "  --new WxH       create an empty document of W by H points\n"
+    "  --open DOC      open a native document (repeatable)\n"
+    "  --new WxH       create an empty document of W by H points (each at most 8191.5)\n"
+    "                  of the documents opened or created, the last given is current\n"
     "  --save OUT      save the current document afterwards\n"
     "  --help          this text\n"
     "\n"
@@ -48,7 +52,9 @@ bool ParseSize(const std::string& text, std::pair<double, double>& size) {
   double w = 0, h = 0;
   char x = 0;
   std::istringstream in(text);
-  if (!(in >> w >> x >> h) || (x != 'x' && x != 'X') || w <= 0 || h <= 0) return false;
+  if (!(in >> w >> x >> h) || (x != 'x' && x != 'X') || !hostapp::DocumentSideFits(w) ||
+      !hostapp::DocumentSideFits(h))
+    return false;
   in >> std::ws;
   if (!in.eof()) return false;
   size = {w, h};
@@ -83,10 +89,11 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
       if (!value(text)) return false;
       std::pair<double, double> size;
       if (!ParseSize(text, size)) {
-        error = "--new takes WxH in points, such as 612x792";
+        error = "--new takes WxH in points, each above 0 and at most 8191.5, such as 612x792";
         return false;
       }
       options.newSize = size;
+      options.opensBeforeNew = options.openPaths.size();
     } else if (arg == "--save") {
       if (!value(options.savePath)) return false;
     } else if (arg == "--run") {

@@ -10,6 +10,7 @@ struct Options {
   std::string pluginPath;               // default: com.zavik.aip next to hostsim
   std::vector<std::string> openPaths;   // --open, in order; the last is current
   std::optional<std::pair<double, double>> newSize;  // --new WxH
+  size_t opensBeforeNew = 0;            // --open paths given before --new
   std::string savePath;                 // --save
   std::string runFile;                  // --run FILE.jsonl
   bool script = false;                  // --script: send as a script message

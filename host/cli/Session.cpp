@@ -2,9 +2,11 @@
 
 #include <fstream>
 #include <ostream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "EventBus.h"
 #include "files/NativeDocument.h"
 
 namespace hostsim {
@@ -26,12 +28,16 @@ bool Session::Start(const std::string& pluginPath, std::string& reason) {
 }
 
 bool Session::OpenDocuments(const Options& options, std::string& reason) {
-  for (const std::string& path : options.openPaths) {
-    auto document = hostapp::ReadNativeDocument(path, reason);
+  // In command-line order, so that the last one given is current.
+  for (size_t i = 0; i <= options.openPaths.size(); ++i) {
+    if (options.newSize && i == options.opensBeforeNew) {
+      app_->Documents().New({}, options.newSize->first, options.newSize->second);
+    }
+    if (i == options.openPaths.size()) break;
+    auto document = hostapp::ReadNativeDocument(options.openPaths[i], reason);
     if (!document) return false;
     app_->Documents().Add(std::move(document));
   }
-  if (options.newSize) app_->Documents().New({}, options.newSize->first, options.newSize->second);
   return true;
 }
 
@@ -44,13 +50,54 @@ bool Session::SaveCurrent(const std::string& path, std::string& reason) {
   return hostapp::WriteNativeDocument(*document, path, reason);
 }
 
-void Session::SendEvent(const std::string& command, const std::string& payload, std::ostream& out) {
+bool Session::SendEvent(const std::string& command, const std::string& payload, std::ostream& out) {
   for (const plugplug::EventRecord& event : panel_->Send(command, payload)) out << event.data << '\n';
+  return plugplug::EventBus::Instance().HasListener(hostapp::PanelStandIn::kEventPrefix + command);
 }
 
 void Session::SendScript(const std::string& command, const std::string& payload, std::ostream& out) {
   out << app_->SendScriptMessage(plugin_, command, payload).reply << '\n';
 }
+
+namespace {
+
+// Values nested deeper than this are not taken: writing one out again
+// recurses per level.
+constexpr int kMaxLineDepth = 4096;
+
+struct DepthExceeded {};
+
+struct Request {
+  bool isEvent = false;
+  std::string command;
+  std::string payload;
+};
+
+bool ReadRequest(const std::string& line, Request& request, std::string& why) {
+  nlohmann::json value;
+  try {
+    value = nlohmann::json::parse(line, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+      if (depth > kMaxLineDepth) throw DepthExceeded{};
+      return true;
+    }, false);
+  } catch (const DepthExceeded&) {
+    why = "nested deeper than " + std::to_string(kMaxLineDepth) + " levels";
+    return false;
+  }
+  const bool isEvent = value.is_object() && value.contains("event") && value["event"].is_string();
+  const bool isScript = value.is_object() && value.contains("script") && value["script"].is_string();
+  if (isEvent == isScript) {
+    why = "expected {\"event\": …} or {\"script\": …}";
+    return false;
+  }
+  request.isEvent = isEvent;
+  request.command = value[isEvent ? "event" : "script"].get<std::string>();
+  const nlohmann::json data = value.value("data", nlohmann::json::object());
+  request.payload = data.is_string() ? data.get<std::string>() : data.dump();
+  return true;
+}
+
+}  // namespace
 
 bool Session::RunFile(const std::string& path, std::ostream& out, std::string& reason) {
   std::ifstream in(path);
@@ -58,22 +105,23 @@ bool Session::RunFile(const std::string& path, std::ostream& out, std::string& r
     reason = "cannot read " + path;
     return false;
   }
+  std::vector<Request> requests;
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    const nlohmann::json request = nlohmann::json::parse(line, nullptr, false);
-    const bool isEvent = request.is_object() && request.contains("event") && request["event"].is_string();
-    const bool isScript = request.is_object() && request.contains("script") && request["script"].is_string();
-    if (isEvent == isScript) {
-      reason = path + ":" + std::to_string(number) + ": expected {\"event\": …} or {\"script\": …}";
+    Request request;
+    std::string why;
+    if (!ReadRequest(line, request, why)) {
+      reason = path + ":" + std::to_string(number) + ": " + why;
       return false;
     }
-    const nlohmann::json data = request.value("data", nlohmann::json::object());
-    const std::string payload = data.is_string() ? data.get<std::string>() : data.dump();
-    if (isEvent) {
-      SendEvent(request["event"].get<std::string>(), payload, out);
+    requests.push_back(std::move(request));
+  }
+  for (const Request& request : requests) {
+    if (request.isEvent) {
+      SendEvent(request.command, request.payload, out);
     } else {
-      SendScript(request["script"].get<std::string>(), payload, out);
+      SendScript(request.command, request.payload, out);
     }
   }
   return true;

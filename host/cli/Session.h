@@ -18,8 +18,9 @@ class Session {
   bool OpenDocuments(const Options& options, std::string& reason);
   bool SaveCurrent(const std::string& path, std::string& reason);
 
-  // Prints every reply the request produced, one per line.
-  void SendEvent(const std::string& command, const std::string& payload, std::ostream& out);
+  // Prints every reply the request produced, one per line. SendEvent
+  // answers whether the plug-in listens for the command.
+  bool SendEvent(const std::string& command, const std::string& payload, std::ostream& out);
   void SendScript(const std::string& command, const std::string& payload, std::ostream& out);
   // False with a reason for an unreadable file or a malformed line.
   bool RunFile(const std::string& path, std::ostream& out, std::string& reason);

@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
     }
   } else if (options.script) {
     session.SendScript(options.command, options.payload, std::cout);
-  } else {
-    session.SendEvent(options.command, options.payload, std::cout);
+  } else if (!session.SendEvent(options.command, options.payload, std::cout)) {
+    std::cerr << "hostsim: no reply came: the plug-in does not listen for " << options.command << '\n';
   }
   if (!options.savePath.empty() && !session.SaveCurrent(options.savePath, error)) {
     std::cerr << "hostsim: " << error << '\n';

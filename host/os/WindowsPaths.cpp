@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "os/KnownFolders.h"
 
@@ -25,15 +27,45 @@ std::string DriveRoot() {
   return home + "/.hostsim/drives";
 }
 
+namespace {
+
+// The part of a Windows path after "C:", as "/dir/file": "." parts go, and
+// ".." goes up no further than the drive's root, as on Windows.
+std::string DrivePath(std::string_view rest) {
+  std::vector<std::string> parts;
+  std::string part;
+  const auto flush = [&] {
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    part.clear();
+  };
+  for (char c : rest) {
+    if (c == '\\' || c == '/') {
+      flush();
+    } else {
+      part += c;
+    }
+  }
+  flush();
+  std::string joined;
+  for (const std::string& name : parts) joined += "/" + name;
+  if (!rest.empty() && (rest.back() == '\\' || rest.back() == '/')) joined += "/";
+  return joined;
+}
+
+}  // namespace
+
 std::string ToNativePath(std::string_view path) {
   if (IsPosixForm(path)) return std::string(path);
-  std::string native;
-  std::string_view rest = path;
   if (IsWindowsForm(path)) {
-    native = DriveRoot() + "/" + static_cast<char>(std::toupper(static_cast<unsigned char>(path[0])));
-    rest = path.substr(2);
+    return DriveRoot() + "/" + static_cast<char>(std::toupper(static_cast<unsigned char>(path[0]))) +
+           DrivePath(path.substr(2));
   }
-  for (char c : rest) native += (c == '\\') ? '/' : c;
+  std::string native;
+  for (char c : path) native += (c == '\\') ? '/' : c;
   return native;
 }
 

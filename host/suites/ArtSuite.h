@@ -92,6 +92,9 @@ struct AIArtSuite {
   // Where new art without a reference goes: inside a layer group on top,
   // above any other art.
   AIErr (*SetInsertionPoint)(AIArtHandle art);
+
+  // Bounds as GetArtBounds measures them; the name the export code calls.
+  AIErr (*GetArtTransformBounds)(AIArtHandle art, const AIRealMatrix* matrix, ai_int32 flags, AIRealRect* bounds);
 };
 
 enum AIArtBoundsFlags : ai_int32 {

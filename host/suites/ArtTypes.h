@@ -23,6 +23,7 @@ enum AIArtUserAttr : ai_int32 {
   kArtSelected = 0x1,
   kArtLocked = 0x2,
   kArtHidden = 0x4,
+  kArtFullySelected = 0x8,  // matching only: the art and everything inside it selected
   kArtIsClipMask = 0x1000,
   kArtIsTextWrap = 0x10000,
 };

@@ -12,8 +12,12 @@
 
 namespace {
 
-testing_support::HostsimRun Hostsim(const std::string& arguments) {
-  return testing_support::RunHostsim(HOSTSIM_PATH, arguments);
+testing_support::HostsimRun Hostsim(const std::string& arguments, bool withErrors = false) {
+  return testing_support::RunHostsim(HOSTSIM_PATH, arguments, withErrors);
+}
+
+std::filesystem::path TempPath(const std::string& name) {
+  return std::filesystem::temp_directory_path() / ("hostsim-" + std::to_string(::getpid()) + "-" + name);
 }
 
 }  // namespace
@@ -48,4 +52,47 @@ TEST(Hostsim, ExitCodes) {
   EXPECT_EQ(Hostsim("--bogus version").exitCode, 1);
   EXPECT_EQ(Hostsim("--new 10 version").exitCode, 1);
   EXPECT_EQ(Hostsim("--plugin /nonexistent/com.zavik.aip version").exitCode, 2);
+}
+
+TEST(Hostsim, AnUnknownPanelCommandSaysNoReplyCame) {
+  const testing_support::HostsimRun run = Hostsim("noSuchCommand '{}'", true);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.out.find("no reply came"), std::string::npos) << run.out;
+  EXPECT_EQ(Hostsim("tagNotifyOn '{}'", true).out, "");
+}
+
+TEST(Hostsim, TheLastDocumentGivenIsCurrent) {
+  const auto saved = TempPath("current.json");
+  const std::string fixture = std::string(HOSTSIM_FIXTURES) + "/layers.json";
+  ASSERT_EQ(Hostsim("--new 100x50 --open " + fixture + " --save " + saved.string() + " comment '{}'").exitCode, 0);
+  EXPECT_NE(nlohmann::json::parse(std::ifstream(saved))["width"], 100);
+  ASSERT_EQ(Hostsim("--open " + fixture + " --new 100x50 --save " + saved.string() + " comment '{}'").exitCode, 0);
+  EXPECT_EQ(nlohmann::json::parse(std::ifstream(saved))["width"], 100);
+  std::filesystem::remove(saved);
+}
+
+// Every line is checked before the first runs: a bad line runs nothing
+// and saves nothing.
+TEST(Hostsim, ABadRunLineRunsNothing) {
+  const auto path = TempPath("bad.jsonl");
+  const auto saved = TempPath("bad-save.json");
+  std::ofstream(path) << R"({"event":"comment","data":{"uid":"1"}})" << "\n"
+                      << R"({"event":"comment","data":)" << std::string(5000, '[') << std::string(5000, ']') << "}\n"
+                      << "not json\n";
+  const testing_support::HostsimRun run = Hostsim("--new 100x100 --save " + saved.string() + " --run " + path.string(), true);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out.find("comment"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(":2: nested deeper than 4096 levels"), std::string::npos) << run.out;
+  EXPECT_FALSE(std::filesystem::exists(saved));
+  std::filesystem::remove(path);
+}
+
+TEST(Hostsim, DocumentSizesAndModulesAreChecked) {
+  for (const char* size : {"10000x10000", "-5x10", "0x10"}) {
+    EXPECT_EQ(Hostsim(std::string("--new ") + size + " version").exitCode, 1) << size;
+  }
+  EXPECT_EQ(Hostsim("--new 8191.5x8191.5 version").exitCode, 0);
+  const testing_support::HostsimRun missing = Hostsim("--plugin /nonexistent/com.zavik.aip version", true);
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_NE(missing.out.find("/nonexistent/com.zavik.aip: no such module"), std::string::npos) << missing.out;
 }

@@ -1,4 +1,5 @@
 #include <climits>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@ struct KeyCase {
   std::string text;
   std::string normalised;
 };
+
+// Test names show the case, not the bytes of the record.
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << testing::PrintToString(c.text); }
 
 class NormalizeCounterKeyTest : public testing::TestWithParam<KeyCase> {};
 
@@ -32,6 +36,8 @@ struct FormatCase {
   int32_t padding;
   std::string shown;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.count << " padded to " << c.padding; }
 
 class FormatCounterValueTest : public testing::TestWithParam<FormatCase> {};
 

@@ -4,9 +4,8 @@
 
 #include "DocumentBuilder.h"
 #include "KitSuites.h"
+#include "TemplatePart.h"
 #include "core/CommandFailure.h"
-#include "counters/CounterList.h"
-#include "export/NameTemplates.h"
 
 namespace {
 
@@ -14,12 +13,7 @@ using nlohmann::json;
 
 class TemplateMeasureTest : public ::testing::Test {
  protected:
-  // The one part `command` gives for `item`; the object itself when empty.
-  json Part(json command, json item = json::object()) {
-    item["fileName"] = json::array({command});
-    CounterList counters = DefaultCounters();
-    return ExpandNameTemplate(item, "fileName", counters).at(0);
-  }
+  static json Part(const json& command, const json& item = json::object()) { return TemplatePart(command, item); }
 
   testing_support::KitSuites kit;
   testing_support::DocumentBuilder doc{kit.App()};

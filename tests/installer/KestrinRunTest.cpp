@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -202,6 +203,35 @@ TEST_F(KestrinRun, CopiesIntoEveryEnabledFolderOverwritingAndKeepingExtraFiles) 
   EXPECT_FALSE(fs::exists(disabled / "Zavik-Ai"));
   EXPECT_FALSE(fs::exists(root.path() / "gone"));
   for (const auto& [file, text] : prefsFiles) EXPECT_EQ(ReadFile(file), text) << file;
+}
+
+// The copy stays inside the source tree: links are passed over (a link to a
+// system folder, to "." or to nothing), and so are the preference files
+// that are not regular files. ".." stops at a drive's root.
+TEST_F(KestrinRun, PassesOverLinksOddFilesAndPathsAboveTheDriveRoot) {
+  WriteSource();
+  fs::create_directory_symlink("/usr/share", source / "system");
+  fs::create_directory_symlink(".", source / "again");
+  fs::create_symlink(source / "nowhere", source / "dangling");
+  const fs::path drives = root.path() / "drives";
+  const fs::path driveFolder = drives / "E" / "x";
+  fs::create_directories(driveFolder);
+  WriteFile(PrefsFile(28, "en_US"), RawPrefsText("1", "E:\\..\\..\\x"));
+  fs::create_directories(PrefsFile(29, "zero").parent_path());
+  fs::create_symlink("/dev/zero", PrefsFile(29, "zero"));
+  fs::create_directories(PrefsFile(29, "fifo").parent_path());
+  ASSERT_EQ(mkfifo(PrefsFile(29, "fifo").c_str(), 0600), 0);
+
+  const RunResult result = RunKestrin({{"APPDATA", roaming.string()}, {"HOSTSIM_DRIVE_ROOT", drives.string()}});
+
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.exitCode, 0);
+  ExpectPluginCopyIn(driveFolder);
+  for (const char* link : {"system", "again", "dangling"}) {
+    EXPECT_FALSE(fs::exists(fs::symlink_status(driveFolder / "Zavik-Ai" / link))) << link;
+  }
+  EXPECT_FALSE(fs::exists(root.path() / "x"));
 }
 
 TEST_F(KestrinRun, EndsQuietlyWhenNoFolderIsEnabled) {

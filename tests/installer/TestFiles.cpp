@@ -49,7 +49,11 @@ std::string RawPrefsText(std::string_view loadAdditionalPlugins, std::string_vie
   text += "/loadAdditionalPlugins " + std::string(loadAdditionalPlugins) + "\r\n";
   text += "/pluginsFolderHistory [ 2\r\n\t6869\r\n]\r\n";
   text += "/plugins [ " + std::to_string(pluginsFolder.size()) + "\r\n";
-  for (std::size_t pos = 0; pos < hex.size(); pos += 32) text += "\t" + hex.substr(pos, 32) + "\r\n";
+  for (std::size_t pos = 0; pos < hex.size(); pos += 32) {
+    text += '\t';
+    text.append(hex, pos, 32);
+    text += "\r\n";
+  }
   text += "]\r\n/recentFiles {\r\n}\r\n";
   return text;
 }

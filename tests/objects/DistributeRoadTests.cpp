@@ -73,6 +73,21 @@ TEST_F(Distribute, BothAxesAndTheVerticalPassRunsUpwards) {
   EXPECT_EQ(bottoms, (std::vector<double>{20, 40, 60}));
 }
 
+TEST_F(Distribute, ZOrderKeepsTheDocumentOrder) {
+  AIArtHandle right = Rect(doc->FirstLayer(), {100, 10, 120, 0}, "right", "z");
+  AIArtHandle left = Rect(doc->FirstLayer(), {0, 10, 10, 0}, "left", "z");
+  AIArtHandle middle = Rect(doc->FirstLayer(), {50, 10, 80, 0}, "middle", "z");
+  Reply({{"tagSearch", "z"}, {"anchorPoint", "L"}, {"zOrder", true}});
+  // The first in the document starts the union, the last ends it.
+  EXPECT_RECT(Bounds(right), 0, 10, 20, 0);
+  EXPECT_RECT(Bounds(middle), 90, 10, 120, 0);
+  EXPECT_RECT(Bounds(left), 45, 10, 55, 0);
+  Reply({{"tagSearch", "z"}, {"anchorPoint", "L"}});
+  EXPECT_RECT(Bounds(right), 0, 10, 20, 0);
+  EXPECT_RECT(Bounds(left), 45, 10, 55, 0);
+  EXPECT_RECT(Bounds(middle), 90, 10, 120, 0);
+}
+
 TEST_F(Distribute, TwoArtWithAGapAndNoKeyAreAligned) {
   AIArtHandle first = Rect(doc->FirstLayer(), {0, 100, 40, 60}, "first", "two");
   AIArtHandle second = Rect(doc->FirstLayer(), {300, 20, 310, 10}, "second", "two");

@@ -204,7 +204,7 @@ AIArtHandle DocumentBuilder::AddArt(Into into, AIArtType type, const std::string
 
 AIArtHandle DocumentBuilder::AddSymbolInstance(Into into, const std::string& symbol, const std::string& name) {
   bool known = false;
-  for (const auto& s : document_->symbols) known = known || (s->alive && s->name == symbol);
+  for (const auto& s : document_->symbols) known = known || s->name == symbol;
   if (!known) document_->AddSymbol(symbol);
   AIArtHandle instance = Add(into, kSymbolArt, name);
   Model(instance).As<SymbolData>()->symbol = symbol;
@@ -214,7 +214,7 @@ AIArtHandle DocumentBuilder::AddSymbolInstance(Into into, const std::string& sym
 DocumentBuilder& DocumentBuilder::DefineSymbol(const std::string& symbol, AIArtHandle art) {
   Symbol* defined = nullptr;
   for (const auto& s : document_->symbols) {
-    if (s->alive && s->name == symbol) defined = s.get();
+    if (s->name == symbol) defined = s;
   }
   if (defined == nullptr) defined = &document_->AddSymbol(symbol);
   defined->definition = DetachedCopy(Model(art));

@@ -13,9 +13,10 @@ struct HostsimRun {
   std::string out;
 };
 
-inline HostsimRun RunHostsim(const std::string& hostsimPath, const std::string& arguments) {
+// With `withErrors` standard error is captured after standard output.
+inline HostsimRun RunHostsim(const std::string& hostsimPath, const std::string& arguments, bool withErrors = false) {
   HostsimRun run;
-  const std::string command = hostsimPath + " " + arguments + " 2>/dev/null";
+  const std::string command = hostsimPath + " " + arguments + (withErrors ? " 2>&1" : " 2>/dev/null");
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
   std::array<char, 4096> buffer;

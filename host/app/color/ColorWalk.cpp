@@ -97,7 +97,10 @@ AIErr WalkArtColors(Art& top, const Document& document, AIAdjustColorFunc adjust
     if (walk.altered && writeBack) rewritten.emplace_back(&art, std::make_shared<const ArtStyle>(std::move(style)));
   });
   if (stopped) return walk.error;
-  for (auto& [art, style] : rewritten) art->style = std::move(style);
+  for (auto& [art, style] : rewritten) {
+    if (art->document != nullptr) art->document->Edit(*art);
+    art->style = std::move(style);
+  }
   changed = !rewritten.empty();
   return kNoErr;
 }

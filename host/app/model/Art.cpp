@@ -4,6 +4,13 @@
 
 namespace hostapp {
 
+ArtContent::ArtContent() = default;
+ArtContent::~ArtContent() = default;
+ArtContent::ArtContent(const ArtContent&) = default;
+ArtContent::ArtContent(ArtContent&&) noexcept = default;
+ArtContent& ArtContent::operator=(const ArtContent&) = default;
+ArtContent& ArtContent::operator=(ArtContent&&) noexcept = default;
+
 Art::Art() = default;
 Art::~Art() = default;
 

@@ -12,6 +12,7 @@
 #include "model/ArtStyle.h"
 #include "model/Dictionary.h"
 #include "model/Uuid.h"
+#include "model/ValuePointers.h"
 #include "suites/ArtTypes.h"
 
 namespace hostapp {
@@ -103,7 +104,31 @@ struct TextWrap {
   bool inside = false;
 };
 
-struct Art {
+// What an art holds besides its place in the tree and its identity: the
+// part an undo record copies. It must stay copyable (copies are deep), so
+// everything a command can change about one art belongs here.
+struct ArtContent {
+  // Out of line: the tag index is complete only there.
+  ArtContent();
+  ~ArtContent();
+  ArtContent(const ArtContent&);
+  ArtContent(ArtContent&&) noexcept;
+  ArtContent& operator=(const ArtContent&);
+  ArtContent& operator=(ArtContent&&) noexcept;
+
+  int32_t attributes = 0;
+  std::string name;  // empty: the host's default name
+  std::string note;
+  TextWrap textWrap;
+  std::optional<Uuid> uuid;
+  std::vector<ArtTag> tags;  // in the order they were first set
+  mutable CachePointer<TagIndex> tagIndex;  // see ArtTags.h; rebuilt when missing
+  DeepPointer<Dictionary> dictionary;
+  ArtData data;
+  StyleRef style = EmptyArtStyle();  // never null; a value shared between art
+};
+
+struct Art : ArtContent {
   Art();
   ~Art();
   Art(const Art&) = delete;
@@ -115,18 +140,7 @@ struct Art {
   ChildList children;            // front to back
   Art* nextSibling = nullptr;    // kept by the parent's child list
   Art* priorSibling = nullptr;
-
-  int32_t attributes = 0;
-  std::string name;  // empty: the host's default name
-  std::string note;
-  TextWrap textWrap;
-  std::optional<Uuid> uuid;
-  std::vector<ArtTag> tags;  // in the order they were first set
-  mutable std::unique_ptr<TagIndex> tagIndex;  // see ArtTags.h; rebuilt when missing
-  std::unique_ptr<Dictionary> dictionary;
   Layer* layer = nullptr;  // set on layer groups only
-  ArtData data;
-  StyleRef style = EmptyArtStyle();  // never null
 
   uint64_t serial = 0;  // creation number within the document
   bool alive = true;    // false once disposed, with everything inside it

@@ -13,12 +13,21 @@ bool TestsSelection(const std::vector<MatchSpec>& specs) {
   return false;
 }
 
+// Selected with everything inside it; a layer group needs no bit of its own.
+bool FullySelected(const Art& art) {
+  if (!art.IsLayerGroup() && !art.Has(kArtSelected)) return false;
+  bool all = !art.children.empty() || !art.IsLayerGroup();
+  for (const auto& child : art.children) all = all && FullySelected(*child);
+  return all;
+}
+
 // A layer group counts as selected while it holds selected art; that scan
 // is only made for queries that test the selected bit.
 bool Matches(const Art& art, const std::vector<MatchSpec>& specs, bool testsSelection) {
   int32_t attributes = art.attributes;
   if (testsSelection && art.IsLayerGroup() && HoldsSelectedArt(art)) attributes |= kArtSelected;
   for (const MatchSpec& spec : specs) {
+    if ((spec.whichAttr & kArtFullySelected) != 0 && FullySelected(art)) attributes |= kArtFullySelected;
     if ((spec.type == kAnyArt || spec.type == art.type) && (attributes & spec.whichAttr) == spec.attr) return true;
   }
   return false;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/Transform.h"
+#include "model/Document.h"
 #include "model/ArtBounds.h"
 #include "model/Artboards.h"
 
@@ -68,6 +69,7 @@ bool ResultFits(const Art& art, const geometry::Matrix& m, const TransformOption
 }
 
 void Transform(Art& art, const AIRealMatrix& matrix, const geometry::Matrix& m, const TransformOptions& options) {
+  if (art.document != nullptr) art.document->Edit(art);
   if (auto* path = art.As<PathData>()) {
     if (options.objects) {
       for (PathSegment& s : path->segments) s = FromGeometry(geometry::Transformed(ToGeometry(s), m));

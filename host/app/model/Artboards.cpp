@@ -31,6 +31,7 @@ ArtboardError AddArtboard(Document& document, const Artboard& artboard, int32_t&
   if (ArtboardError error = CheckArtboardBounds(artboard.bounds); error != ArtboardError::None) return error;
   const size_t count = document.artboards.size();
   const size_t at = index < 0 || static_cast<size_t>(index) > count ? count : static_cast<size_t>(index);
+  document.EditContent();
   document.artboards.insert(document.artboards.begin() + static_cast<std::ptrdiff_t>(at), artboard);
   if (at <= document.activeArtboard && count > 0) ++document.activeArtboard;
   index = static_cast<int32_t>(at);
@@ -40,6 +41,7 @@ ArtboardError AddArtboard(Document& document, const Artboard& artboard, int32_t&
 ArtboardError UpdateArtboard(Document& document, int32_t index, const Artboard& artboard) {
   if (!InRange(document, index)) return ArtboardError::NotFound;
   if (ArtboardError error = CheckArtboardBounds(artboard.bounds); error != ArtboardError::None) return error;
+  document.EditContent();
   document.artboards[static_cast<size_t>(index)] = artboard;
   return ArtboardError::None;
 }
@@ -48,6 +50,7 @@ ArtboardError DeleteArtboard(Document& document, int32_t index) {
   if (!InRange(document, index)) return ArtboardError::NotFound;
   if (document.artboards.size() == 1) return ArtboardError::Last;
   const size_t at = static_cast<size_t>(index);
+  document.EditContent();
   document.artboards.erase(document.artboards.begin() + static_cast<std::ptrdiff_t>(at));
   if (at < document.activeArtboard) --document.activeArtboard;
   if (document.activeArtboard >= document.artboards.size()) document.activeArtboard = document.artboards.size() - 1;
@@ -56,6 +59,8 @@ ArtboardError DeleteArtboard(Document& document, int32_t index) {
 
 ArtboardError SetActiveArtboard(Document& document, int32_t index) {
   if (!InRange(document, index)) return ArtboardError::NotFound;
+  if (document.activeArtboard == static_cast<size_t>(index)) return ArtboardError::None;
+  document.EditContent();
   document.activeArtboard = static_cast<size_t>(index);
   return ArtboardError::None;
 }

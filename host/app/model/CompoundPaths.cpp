@@ -9,6 +9,9 @@ namespace hostapp {
 namespace {
 
 void HandOverTags(Art& from, Art& compound) {
+  if (from.tags.empty()) return;
+  from.document->Edit(from);
+  compound.document->Edit(compound);
   for (const ArtTag& tag : from.tags) {
     const bool known =
         std::any_of(compound.tags.begin(), compound.tags.end(), [&](const ArtTag& t) { return t.name == tag.name; });

@@ -42,5 +42,6 @@ struct Dictionary {
 // A new dictionary with the same entries (nested dictionaries copied too)
 // and no references.
 std::unique_ptr<Dictionary> CopyDictionary(const Dictionary& source);
+inline std::unique_ptr<Dictionary> Clone(const Dictionary& source) { return CopyDictionary(source); }
 
 }  // namespace hostapp

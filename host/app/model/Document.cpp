@@ -4,6 +4,7 @@
 
 #include "model/ArtTree.h"
 #include "model/ModelHandles.h"
+#include "model/UndoHistory.h"
 #include "text/StoryCopy.h"
 
 namespace hostapp {
@@ -29,8 +30,30 @@ Document::Document() : root(std::make_unique<Art>()) { root->document = this; }
 Document::~Document() = default;
 
 Symbol& Document::AddSymbol(const std::string& symbolName) {
-  symbols.push_back(std::make_unique<Symbol>(Symbol{symbolName}));
+  EditContent();
+  symbolStore.push_back(std::make_unique<Symbol>(Symbol{symbolName}));
+  symbols.push_back(symbolStore.back().get());
   return *symbols.back();
+}
+
+bool Document::HoldsSymbol(const Symbol* symbol) const {
+  return std::find(symbols.begin(), symbols.end(), symbol) != symbols.end();
+}
+
+void Document::Edit(Art& art) {
+  if (history_ && art.document == this) history_->RecordArt(art);
+}
+
+void Document::Edit(Layer& layer) {
+  if (history_) history_->RecordLayer(layer);
+}
+
+void Document::EditContent() {
+  if (history_) history_->RecordContent();
+}
+
+void Document::EditStory(const std::shared_ptr<Story>& story) {
+  if (history_) history_->RecordStory(story);
 }
 
 std::vector<Layer*> Document::TopLevelLayers() const {
@@ -67,6 +90,7 @@ Layer& Document::NewLayer(const Place& place, const std::string& title, UuidChoi
   Art& group = NewArt(kGroupArt, place, uuid);
   Layer& layer = MakeLayer(group, title);
   if (handles_ != nullptr) handles_->layers.HandleOf(&layer);
+  EditContent();
   currentLayer = &layer;
   return layer;
 }
@@ -90,7 +114,9 @@ void Document::Register(Art& art) {
 
 Art& Document::Insert(std::unique_ptr<Art> art, const Place& place) {
   art->parent = place.container;
-  return place.container->children.Insert(std::move(art), place.before);
+  Art& inserted = place.container->children.Insert(std::move(art), place.before);
+  if (history_) history_->RecordInsert(inserted);
+  return inserted;
 }
 
 std::unique_ptr<Art> Document::Detach(Art& art) {
@@ -162,22 +188,40 @@ void Document::Move(Art& art, const Place& place) {
   // Resolve the index against the tree as it is once the art is out.
   Place target = place;
   if (target.before == &art) target.before = NextSibling(art);
-  Insert(Detach(art), target);
+  Art* fromParent = art.parent;
+  Art* fromBefore = art.nextSibling;
+  std::unique_ptr<Art> owned = Detach(art);
+  owned->parent = target.container;
+  target.container->children.Insert(std::move(owned), target.before);
+  if (history_) history_->RecordMove(art, fromParent, fromBefore);
 }
 
 bool Document::Dispose(Art& art) {
   if (&art == root.get() || art.parent == nullptr) return false;
   bool selectionChanged = false;
+  bool pointsInside = false;
+  WalkSubtree(art, [&](Art& a) {
+    selectionChanged = selectionChanged || a.Has(kArtSelected);
+    pointsInside = pointsInside || &a == isolatedArt || &a == patternArt || &a == insertionPoint ||
+                   (a.IsLayerGroup() && a.layer == currentLayer);
+  });
+  if (pointsInside) EditContent();
   WalkSubtree(art, [&](Art& a) {
     a.alive = false;
-    selectionChanged = selectionChanged || a.Has(kArtSelected);
     if (a.IsLayerGroup()) a.layer->alive = false;
     if (&a == isolatedArt) isolatedArt = nullptr;
     if (&a == patternArt) patternArt = nullptr;
     if (&a == insertionPoint) insertionPoint = nullptr;
-    if (a.As<TextFrameData>() != nullptr) LeaveStory(a);
+    if (auto* frame = a.As<TextFrameData>(); frame != nullptr && frame->story) {
+      EditStory(frame->story);
+      LeaveStory(a);
+    }
   });
-  disposed_.push_back(Detach(art));
+  Art* parent = art.parent;
+  Art* before = art.nextSibling;
+  std::unique_ptr<Art> owned = Detach(art);
+  if (history_) history_->RecordRemoval(art, parent, before, owned);
+  if (owned) disposed_.push_back(std::move(owned));  // not recorded: gone for good
   if (currentLayer != nullptr && !currentLayer->alive) {
     currentLayer = root->children.empty() ? nullptr : root->children.front()->layer;
   }
@@ -187,7 +231,10 @@ bool Document::Dispose(Art& art) {
 bool Document::SetAttributes(Art& art, int32_t mask, int32_t value) {
   mask &= kStoredArtAttributes;
   const int32_t before = art.attributes;
-  art.attributes = (before & ~mask) | (value & mask);
+  const int32_t after = (before & ~mask) | (value & mask);
+  if (after == before) return false;
+  Edit(art);
+  art.attributes = after;
   return ((before ^ art.attributes) & kArtSelected) != 0;
 }
 
@@ -203,8 +250,9 @@ void Document::NoteUuid(const Uuid& uuid) {
   if (auto counter = UuidCounter(uuid); counter && *counter > lastUuid_) lastUuid_ = *counter;
 }
 
-void Document::Attach(ModelHandles& handles) {
+void Document::Attach(ModelHandles& handles, UndoContext& undo) {
   handles_ = &handles;
+  history_ = std::make_unique<UndoHistory>(*this, undo);
   std::vector<Art*> all = SubtreeOrder(*root);
   all.erase(all.begin());  // the root has no handle
   for (const auto& gone : disposed_) {

@@ -21,7 +21,6 @@ class ModelHandles;
 struct Symbol {
   std::string name;
   std::shared_ptr<const Art> definition;  // the symbol's art, a detached copy; none until given
-  bool alive = true;  // false once deleted; its handle is stale then
 };
 
 constexpr int16_t kDefaultRulerUnits = 3;  // points
@@ -29,7 +28,34 @@ constexpr int16_t kDefaultColorModel = 1;  // RGB
 
 enum class UuidChoice { Fresh, None };
 
-struct Document {
+class UndoHistory;
+struct UndoContext;
+
+// What a document holds besides its art, its layers' contents and its
+// session state: the part an undo record copies when a command changes any
+// of it. It must stay copyable (copies are deep), so document-level state a
+// command can change belongs here (see host/README.md, "Undo").
+struct DocumentContent {
+  double width = 612;  // points
+  double height = 792;
+  std::vector<Artboard> artboards;  // see Artboards.h for the edits and their limits
+  size_t activeArtboard = 0;
+  double scale = 1;  // large-canvas documents measure in units of `scale` points
+  int16_t rulerUnits = kDefaultRulerUnits;  // AIDocumentRulerUnit
+  int16_t colorModel = kDefaultColorModel;  // AIDocumentColorModel
+  std::string xmpPacket = DefaultXmpPacket();  // empty after a set without a packet
+  std::vector<Symbol*> symbols;             // in the symbol panel's order; owned by the document
+  DeepPointer<Dictionary> dictionary;       // the document dictionary; made on first use
+  Layer* currentLayer = nullptr;
+  // Where new art without a reference goes (see InsertionPlace); null: on
+  // top of the current layer.
+  Art* insertionPoint = nullptr;
+  // Editing modes; nothing in the host enters them yet, tests set them.
+  Art* isolatedArt = nullptr;  // the group being edited in isolation
+  Art* patternArt = nullptr;   // the group of the pattern being edited
+};
+
+struct Document : DocumentContent {
   Document();
   ~Document();
   Document(const Document&) = delete;
@@ -37,20 +63,9 @@ struct Document {
 
   std::string name = "Untitled-1";
   std::string filePath;  // empty until saved or opened from a file
-  double width = 612;    // points
-  double height = 792;
-  std::vector<Artboard> artboards;  // see Artboards.h for the edits and their limits
-  size_t activeArtboard = 0;
-  double scale = 1;             // large-canvas documents measure in units of `scale` points
-  int16_t rulerUnits = kDefaultRulerUnits;  // AIDocumentRulerUnit
-  int16_t colorModel = kDefaultColorModel;  // AIDocumentColorModel
-  std::string xmpPacket = DefaultXmpPacket();  // empty after a set without a packet
-  uint64_t redrawCount = 0;     // how often a command ended with a redraw
-  bool open = false;            // in the application's list of open documents
-  std::vector<std::unique_ptr<Symbol>> symbols;  // in the symbol panel's order
-  std::vector<std::unique_ptr<Symbol>> removedSymbols;  // kept so stale handles never dangle
-  bool modified = false;  // changed since it was opened or saved in place
-  std::unique_ptr<Dictionary> dictionary;  // the document dictionary; made on first use
+  uint64_t redrawCount = 0;  // how often a command ended with a redraw
+  bool open = false;         // in the application's list of open documents
+  bool modified = false;     // changed since it was opened or saved in place
   // A cloud document's name in the cloud store (its file is
   // <cloud root>/<cloudName>.aic); empty for a local document.
   std::string cloudName;
@@ -64,18 +79,23 @@ struct Document {
   std::unique_ptr<Art> root;
   // Every layer made, in creation order; deleted layers stay, not alive.
   std::vector<std::unique_ptr<Layer>> layers;
-  Layer* currentLayer = nullptr;
-  // Where new art without a reference goes (see InsertionPlace); null: on
-  // top of the current layer.
-  Art* insertionPoint = nullptr;
-  // Editing modes; nothing in the host enters them yet, tests set them.
-  Art* isolatedArt = nullptr;  // the group being edited in isolation
-  Art* patternArt = nullptr;   // the group of the pattern being edited
+  // Every symbol made; deleted ones stay so stale handles never dangle.
+  std::vector<std::unique_ptr<Symbol>> symbolStore;
 
   // Named text styles; every story of the document lives in its frames.
   TextResources textResources;
   uint64_t textLayouts = 0;  // how many story layouts were made
 
+  // Undo recording. Every change of the document's state goes through
+  // these (or through the edits below, which call them) before it is made:
+  // the running transaction copies what is changed the first time.
+  void Edit(Art& art);
+  void Edit(Layer& layer);
+  void EditContent();
+  void EditStory(const std::shared_ptr<Story>& story);
+  UndoHistory& History() { return *history_; }
+  // Whether a symbol is in the document's symbol list.
+  bool HoldsSymbol(const Symbol* symbol) const;
   Symbol& AddSymbol(const std::string& symbolName);
 
   // Layers. Top-level ones from the top down; all of them (sublayers
@@ -115,8 +135,10 @@ struct Document {
   uint64_t LastUuidCounter() const { return lastUuid_; }
   // Registers every art (in creation order) for handles; later art is
   // registered when made.
-  void Attach(ModelHandles& handles);
+  void Attach(ModelHandles& handles, UndoContext& undo);
   ModelHandles* Handles() const { return handles_; }
+  // Keeps art out of the tree for good (stale handles never dangle).
+  void Bury(std::unique_ptr<Art> art) { disposed_.push_back(std::move(art)); }
 
  private:
   std::unique_ptr<Art> Make(AIArtType type, UuidChoice uuid);
@@ -131,6 +153,7 @@ struct Document {
   int layerNumber_ = 0;  // for "Layer N"
   std::vector<std::unique_ptr<Art>> disposed_;  // kept so stale handles never dangle
   ModelHandles* handles_ = nullptr;
+  std::unique_ptr<UndoHistory> history_;
 };
 
 // A document's width or height: above 0 and no larger than the canvas

@@ -14,11 +14,15 @@ Document& DocumentList::New(const std::string& name, double width, double height
 }
 
 Document& DocumentList::Add(std::unique_ptr<Document> document) {
-  document->Attach(handles_);
+  document->Attach(handles_, undo_);
   document->open = true;
   documents_.push_back(std::move(document));
   current_ = documents_.back().get();
   return *current_;
+}
+
+void DocumentList::CommitTransactions() {
+  for (auto& document : documents_) document->History().Commit();
 }
 
 bool DocumentList::Close(Document* document) {

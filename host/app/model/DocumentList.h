@@ -7,6 +7,7 @@
 
 #include "model/Document.h"
 #include "model/ModelHandles.h"
+#include "model/UndoHistory.h"
 
 namespace hostapp {
 
@@ -38,8 +39,14 @@ class DocumentList {
   }
   Layer* LiveLayer(AILayerHandle handle) const;
 
+  // The kind of the running undo context, for every document.
+  UndoContext& Undo() { return undo_; }
+  // Ends the running transaction of every open document.
+  void CommitTransactions();
+
  private:
   ModelHandles handles_;
+  UndoContext undo_;
   std::vector<std::unique_ptr<Document>> documents_;
   std::vector<std::unique_ptr<Document>> closed_;  // kept so stale handles never dangle
   Document* current_ = nullptr;

@@ -93,7 +93,7 @@ Art& ExpandSymbolInstance(Document& document, Art& art) {
   if (instance == nullptr) return art;
   const Symbol* symbol = nullptr;
   for (const auto& s : document.symbols) {
-    if (s->alive && s->name == instance->symbol) symbol = s.get();
+    if (s->name == instance->symbol) symbol = s;
   }
   if (symbol == nullptr || !symbol->definition) return art;
   const AIRealMatrix matrix = instance->matrix;

@@ -14,7 +14,8 @@ struct LayerColor {
   uint16_t blue = 0;
 };
 
-struct Layer {
+// What a command can change about a layer: the part an undo record copies.
+struct LayerContent {
   std::string title;
   LayerColor color;
   bool isTemplate = false;
@@ -22,6 +23,9 @@ struct Layer {
   bool preview = true;
   bool dimPlacedImages = false;
   double dimmedPercent = 50;
+};
+
+struct Layer : LayerContent {
   Art* group = nullptr;
   bool alive = true;  // false once deleted
 };

@@ -11,9 +11,11 @@
 
 #include "HandleTable.h"
 #include "model/Art.h"
+#include "model/ArtboardRanges.h"
 #include "model/Artboards.h"
 #include "model/Dictionary.h"
 #include "model/Layer.h"
+#include "suites/ArtboardRangeSuite.h"
 
 namespace hostapp {
 
@@ -55,6 +57,8 @@ class ModelHandles {
   DictionaryKeys keys;
   OwningHandleTable<AIArtboardListRef, ArtboardListRef> artboardLists;
   OwningHandleTable<AIArtboardPropertiesRef, ArtboardProperties> artboardProperties;
+  OwningHandleTable<AIArtboardRangeHandle, ArtboardRange> artboardRanges;
+  OwningHandleTable<AIArtboardRangeIterator, ArtboardRangeIteration> artboardRangeIterations;
 };
 
 }  // namespace hostapp

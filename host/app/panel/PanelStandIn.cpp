@@ -19,12 +19,13 @@ std::vector<plugplug::EventRecord> PanelStandIn::Send(const std::string& command
   request.appId = "ILST";
   request.extensionId = extensionId_;
   request.data = data;
+  if (Application* app = Application::Current()) app->BeginCommand();
   plugplug::EventBus::Instance().Dispatch(request);
   // Observers see an event after its listeners ran: the request comes last.
   std::vector<plugplug::EventRecord> during = Take();
   if (!during.empty() && during.back().type == request.type) during.pop_back();
   // What the command left pending (the selection notification) follows it.
-  if (Application* app = Application::Current()) app->FlushNotifications();
+  if (Application* app = Application::Current()) app->EndCommand();
   for (plugplug::EventRecord& event : Take()) during.push_back(std::move(event));
   return during;
 }

@@ -302,6 +302,7 @@ AIErr SetLocalParaFeatures(ATETextRangeRef range, ATEParaFeaturesRef features) {
   RANGE_OR_FAIL(r, range);
   ParaFeaturesObject* f = Engine().paraFeatures.Resolve(features);
   if (f == nullptr) return kStaleHandleErr;
+  BeforeStoryEdit(*r->story);
   for (size_t p : TouchedParagraphs(*r->story, r->start, r->end)) r->story->paragraphs[p].local = f->features;
   r->story->Changed();
   return kNoErr;
@@ -317,6 +318,7 @@ AIErr ClearLocalCharFeatures(ATETextRangeRef range) {
 AIErr ClearLocalParaFeatures(ATETextRangeRef range) {
   HOST_FAULT(kATETextRangeSuite, "ClearLocalParaFeatures");
   RANGE_OR_FAIL(r, range);
+  BeforeStoryEdit(*r->story);
   for (size_t p : TouchedParagraphs(*r->story, r->start, r->end)) r->story->paragraphs[p].local = ParaFeatures{};
   r->story->Changed();
   return kNoErr;
@@ -363,6 +365,7 @@ AIErr SetNamedParaStyle(ATETextRangeRef range, const uint16_t* name) {
   RANGE_OR_FAIL(r, range);
   std::string stored;
   if (AIErr error = StyleName(*r, name, false, stored)) return error;
+  BeforeStoryEdit(*r->story);
   for (size_t p : TouchedParagraphs(*r->story, r->start, r->end)) r->story->paragraphs[p].paraStyle = stored;
   r->story->Changed();
   return kNoErr;

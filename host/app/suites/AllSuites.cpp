@@ -53,6 +53,7 @@ void PublishSwatchLibrariesSuite(SuiteRegistry&);
 void PublishCustomColorSuite(SuiteRegistry&);
 void PublishColorConversionSuite(SuiteRegistry&);
 void PublishColorSuite(SuiteRegistry&);
+void PublishArtboardRangeSuite(SuiteRegistry&);
 
 void PublishAllSuites(SuiteRegistry& registry) {
   using Publisher = void (*)(SuiteRegistry&);
@@ -74,6 +75,8 @@ void PublishAllSuites(SuiteRegistry& registry) {
       // Paint
       PublishSwatchListSuite, PublishSwatchLibrariesSuite, PublishCustomColorSuite, PublishColorConversionSuite,
       PublishColorSuite,
+      // Export
+      PublishArtboardRangeSuite,
   };
   for (Publisher publish : kPublishers) publish(registry);
 }

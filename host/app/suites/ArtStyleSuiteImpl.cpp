@@ -57,6 +57,7 @@ AIErr SetArtStyle(AIArtHandle art, AIArtStyleHandle style) {
   Art* a = App().Documents().LiveArt(art);
   StyleRef value = App().Paint().ResolveStyle(style);
   if (a == nullptr || value == nullptr) return kStaleHandleErr;
+  if (a->document != nullptr) a->document->Edit(*a);
   a->style = std::move(value);
   return kNoErr;
 }

@@ -115,6 +115,7 @@ AIErr SetArtName(AIArtHandle art, AIUnicodeStringRef name) {
   if (a->IsLayerGroup()) {
     a->layer->title = text;
   } else {
+    a->document->Edit(*a);
     a->name = text;
   }
   return kNoErr;
@@ -163,6 +164,8 @@ AIErr GetDictionary(AIArtHandle art, AIDictionaryRef* dictionary) {
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
   if (dictionary == nullptr) return kBadParameterErr;
+  // The plug-in may write through the dictionary: it is recorded now.
+  a->document->Edit(*a);
   if (!a->dictionary) a->dictionary = std::make_unique<Dictionary>();
   ++a->dictionary->references;
   *dictionary = Docs().Handles().dictionaries.HandleOf(a->dictionary.get());
@@ -245,8 +248,7 @@ AIBoolean ValidArt(AIArtHandle art, AIBoolean) {
   return Live(art) != nullptr;
 }
 
-AIErr GetArtBounds(AIArtHandle art, const AIRealMatrix* matrix, ai_int32 flags, AIRealRect* bounds) {
-  HOST_FAULT(kAIArtSuite, "GetArtBounds");
+AIErr MeasureArt(AIArtHandle art, const AIRealMatrix* matrix, ai_int32 flags, AIRealRect* bounds) {
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
   if (bounds == nullptr) return kBadParameterErr;
@@ -255,6 +257,16 @@ AIErr GetArtBounds(AIArtHandle art, const AIRealMatrix* matrix, ai_int32 flags, 
   if (!box) return kBadParameterErr;
   *bounds = *box;
   return kNoErr;
+}
+
+AIErr GetArtBounds(AIArtHandle art, const AIRealMatrix* matrix, ai_int32 flags, AIRealRect* bounds) {
+  HOST_FAULT(kAIArtSuite, "GetArtBounds");
+  return MeasureArt(art, matrix, flags, bounds);
+}
+
+AIErr GetArtTransformBounds(AIArtHandle art, const AIRealMatrix* matrix, ai_int32 flags, AIRealRect* bounds) {
+  HOST_FAULT(kAIArtSuite, "GetArtTransformBounds");
+  return MeasureArt(art, matrix, flags, bounds);
 }
 
 AIErr GetArtTextWrapProperties(AIArtHandle art, AIReal* offset, AIBoolean* invert) {
@@ -271,6 +283,7 @@ AIErr SetArtTextWrapProperties(AIArtHandle art, AIReal offset, AIBoolean invert)
   HOST_FAULT(kAIArtSuite, "SetArtTextWrapProperties");
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
+  a->document->Edit(*a);
   a->textWrap = TextWrap{offset, invert != 0};
   return kNoErr;
 }
@@ -293,6 +306,7 @@ AIErr SetArtNote(AIArtHandle art, AIUnicodeStringRef note) {
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
   if (App().Strings().Resolve(note) == nullptr) return kBadParameterErr;
+  a->document->Edit(*a);
   a->note = App().StringBytes(note);
   return kNoErr;
 }
@@ -301,6 +315,7 @@ AIErr SetInsertionPoint(AIArtHandle art) {
   HOST_FAULT(kAIArtSuite, "SetInsertionPoint");
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
+  a->document->EditContent();
   a->document->insertionPoint = a;
   return kNoErr;
 }
@@ -313,6 +328,7 @@ const AIArtSuite kSuite = {
     ReorderArt,     DuplicateArt,     CheckInsertion,   ValidArt,
     GetArtBounds,   GetArtTextWrapProperties, SetArtTextWrapProperties,
     HasArtNote,     GetArtNote,       SetArtNote,       SetInsertionPoint,
+    GetArtTransformBounds,
 };
 
 }  // namespace

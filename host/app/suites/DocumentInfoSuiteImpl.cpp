@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "files/DocumentFiles.h"
+#include "model/UndoHistory.h"
 #include "suites/DocumentXap.h"
 #include "suites/SuiteSupport.h"
 
@@ -53,6 +54,7 @@ AIErr SetDocumentRulerUnits(ai_int16 units) {
   Document* d = Current();
   if (d == nullptr) return kNoDocumentErr;
   if (units < kUnknownUnits || units > kLastRulerUnit) return kBadParameterErr;
+  d->EditContent();
   d->rulerUnits = units;
   return kNoErr;
 }
@@ -87,6 +89,7 @@ AIErr SetDocumentColorModel(ai_int16 model) {
   Document* d = Current();
   if (d == nullptr) return kNoDocumentErr;
   if (model < kDocGrayColor || model > kDocCMYKColor) return kBadParameterErr;
+  d->EditContent();
   ChangeColorModel(*d, model);
   return kNoErr;
 }
@@ -146,24 +149,31 @@ AIErr GetDictionary(AIDictionaryRef* dictionary) {
   if (dictionary == nullptr) return kBadParameterErr;
   Document* d = Current();
   if (d == nullptr) return kNoDocumentErr;
+  // The plug-in may write through the dictionary: it is recorded now.
+  d->EditContent();
   if (!d->dictionary) d->dictionary = std::make_unique<Dictionary>();
   ++d->dictionary->references;
   *dictionary = App().Documents().Handles().dictionaries.HandleOf(d->dictionary.get());
   return kNoErr;
 }
 
-AIErr Undo() {
-  HOST_FAULT(kAIDocumentSuite, "Undo");
+AIErr Step(bool forward) {
   Document* d = Current();
   if (d == nullptr) return kNoDocumentErr;
-  return kNotFoundErr;
+  bool selectionChanged = false;
+  const bool moved = forward ? d->History().Redo(selectionChanged) : d->History().Undo(selectionChanged);
+  if (selectionChanged) App().MarkSelectionChanged();
+  return moved ? kNoErr : kNotFoundErr;
+}
+
+AIErr Undo() {
+  HOST_FAULT(kAIDocumentSuite, "Undo");
+  return Step(false);
 }
 
 AIErr Redo() {
   HOST_FAULT(kAIDocumentSuite, "Redo");
-  Document* d = Current();
-  if (d == nullptr) return kNoDocumentErr;
-  return kNotFoundErr;
+  return Step(true);
 }
 
 const AIDocumentSuite kSuite = {GetDocument,

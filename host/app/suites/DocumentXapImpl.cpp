@@ -17,6 +17,7 @@ AIErr SetDocumentXAP(const char* xap) {
   HOST_FAULT(kAIDocumentSuite, "SetDocumentXAP");
   Document* document = App().Documents().Current();
   if (document == nullptr) return kNoDocumentErr;
+  document->EditContent();
   document->xmpPacket = xap != nullptr ? xap : "";
   return kNoErr;
 }

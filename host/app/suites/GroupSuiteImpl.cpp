@@ -26,6 +26,7 @@ AIErr SetGroupClipped(AIArtHandle art, AIBoolean clipped) {
   HOST_FAULT(kAIGroupSuite, "SetGroupClipped");
   GroupData* group = nullptr;
   if (AIErr error = Group(art, group)) return error;
+  BeforeEdit(art);
   group->clipped = clipped != 0;
   return kNoErr;
 }

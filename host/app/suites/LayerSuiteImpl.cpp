@@ -97,6 +97,7 @@ AIErr SetCurrentLayer(AILayerHandle layer) {
   HOST_FAULT(kAILayerSuite, "SetCurrentLayer");
   Layer* l = Live(layer);
   if (l == nullptr) return kStaleHandleErr;
+  l->group->document->EditContent();
   l->group->document->currentLayer = l;
   return kNoErr;
 }
@@ -154,6 +155,7 @@ AIErr SetLayerTitle(AILayerHandle layer, AIUnicodeStringRef title) {
   Layer* l = Live(layer);
   if (l == nullptr) return kStaleHandleErr;
   if (App().Strings().Resolve(title) == nullptr) return kBadParameterErr;
+  l->group->document->Edit(*l);
   l->title = App().StringBytes(title);
   return kNoErr;
 }
@@ -199,16 +201,18 @@ AIErr SetLayerColor(AILayerHandle layer, uint16_t red, uint16_t green, uint16_t 
   HOST_FAULT(kAILayerSuite, "SetLayerColor");
   Layer* l = Live(layer);
   if (l == nullptr) return kStaleHandleErr;
+  l->group->document->Edit(*l);
   l->color = LayerColor{red, green, blue};
   return kNoErr;
 }
 
 // The plain flags of a layer share one shape.
-template <bool Layer::*flag>
+template <bool LayerContent::*flag>
 AIErr SetFlag(const char* function, AILayerHandle layer, AIBoolean value) {
   HOST_FAULT(kAILayerSuite, function);
   Layer* l = Live(layer);
   if (l == nullptr) return kStaleHandleErr;
+  l->group->document->Edit(*l);
   l->*flag = value != 0;
   return kNoErr;
 }
@@ -231,6 +235,7 @@ AIErr SetLayerDimmedPercent(AILayerHandle layer, ai_int32 percent) {
   Layer* l = Live(layer);
   if (l == nullptr) return kStaleHandleErr;
   if (percent < 0 || percent > 100) return kBadParameterErr;
+  l->group->document->Edit(*l);
   l->dimmedPercent = percent;
   return kNoErr;
 }

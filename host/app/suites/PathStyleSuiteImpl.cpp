@@ -73,6 +73,7 @@ AIErr SetPathStyle(AIArtHandle art, const AIPathStyle* style) {
       if (strokeColor.kind != ColorKind::None) changed.paintFields[stroke].stroke.color = strokeColor;
       changed.paintFields[stroke].stroke.overprint = style->strokeOverprint != 0;
     }
+    path->document->Edit(*path);
     path->style = std::make_shared<const ArtStyle>(std::move(changed));
   }
   return kNoErr;

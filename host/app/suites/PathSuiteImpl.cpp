@@ -36,6 +36,7 @@ AIErr SetPathSegmentCount(AIArtHandle art, ai_int16 count) {
   PathData* path = nullptr;
   if (AIErr error = Path(art, path)) return error;
   if (count < 0) return kBadParameterErr;
+  BeforeEdit(art);
   const AIRealPoint last = path->segments.empty() ? AIRealPoint{} : path->segments.back().anchor;
   path->segments.resize(static_cast<size_t>(count), PathSegment{last, last, last, true});
   return kNoErr;
@@ -55,6 +56,7 @@ AIErr SetPathSegments(AIArtHandle art, ai_int16 index, ai_int16 count, const AIP
   PathData* path = nullptr;
   if (AIErr error = Path(art, path)) return error;
   if (!InPath(*path, index, count) || (segments == nullptr && count > 0)) return kBadParameterErr;
+  BeforeEdit(art);
   for (ai_int16 i = 0; i < count; ++i) path->segments[static_cast<size_t>(index + i)] = FromRecord(segments[i]);
   return kNoErr;
 }
@@ -75,6 +77,7 @@ AIErr SetFlag(const char* function, AIArtHandle art, AIBoolean value) {
   HOST_FAULT(kAIPathSuite, function);
   PathData* path = nullptr;
   if (AIErr error = Path(art, path)) return error;
+  BeforeEdit(art);
   path->*flag = value != 0;
   return kNoErr;
 }

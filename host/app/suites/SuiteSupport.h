@@ -3,6 +3,16 @@
 // fault check at the top of each function.
 #include "Application.h"
 
+namespace hostapp {
+
+// Records the art for undo before a suite function changes it (see
+// host/README.md, "Undo"); nothing for a stale handle.
+inline void BeforeEdit(AIArtHandle art) {
+  if (Art* a = App().Documents().LiveArt(art)) a->document->Edit(*a);
+}
+
+}  // namespace hostapp
+
 #define HOST_FAULT(suiteName, functionName)                                    \
   do {                                                                         \
     if (AIErr hostFault = ::hostapp::App().Fault(suiteName, functionName)) {   \

@@ -10,9 +10,18 @@
 namespace hostapp {
 namespace {
 
+// A symbol lives while an open document lists it (an undo may list it again).
+Document* DocumentOfSymbol(const Symbol* symbol) {
+  if (symbol == nullptr) return nullptr;
+  for (size_t i = 0; i < App().Documents().Count(); ++i) {
+    if (Document* d = App().Documents().At(i); d->HoldsSymbol(symbol)) return d;
+  }
+  return nullptr;
+}
+
 Symbol* LiveSymbol(AIPatternHandle handle) {
   Symbol* symbol = App().SymbolHandles().Resolve(handle);
-  return symbol != nullptr && symbol->alive ? symbol : nullptr;
+  return DocumentOfSymbol(symbol) != nullptr ? symbol : nullptr;
 }
 
 AIErr CountSymbolPatterns(ai_int32* count, AIBoolean) {
@@ -30,7 +39,7 @@ AIErr GetNthSymbolPattern(ai_int32 index, AIPatternHandle* symbol, AIBoolean) {
   Document* d = App().Documents().Current();
   if (d == nullptr) return kNoDocumentErr;
   if (index < 0 || static_cast<size_t>(index) >= d->symbols.size()) return kNotFoundErr;
-  *symbol = App().SymbolHandles().HandleOf(d->symbols[index].get());
+  *symbol = App().SymbolHandles().HandleOf(d->symbols[index]);
   return kNoErr;
 }
 
@@ -62,7 +71,7 @@ AIErr GetUsedPatterns(AIArtHandle art, ai_int16, ai_int32, ai_int32, AIPatternHa
   std::vector<AIArtHandle> handles;  // the block holds opaque handles of any kind
   for (const auto& symbol : d->symbols) {
     if (used.count(symbol->name) > 0) {
-      handles.push_back(reinterpret_cast<AIArtHandle>(App().SymbolHandles().HandleOf(symbol.get())));
+      handles.push_back(reinterpret_cast<AIArtHandle>(App().SymbolHandles().HandleOf(symbol)));
     }
   }
   *count = static_cast<ai_int32>(handles.size());
@@ -73,18 +82,12 @@ AIErr GetUsedPatterns(AIArtHandle art, ai_int16, ai_int32, ai_int32, AIPatternHa
 
 AIErr DeleteSymbolPattern(AIPatternHandle symbol) {
   HOST_FAULT(kAISymbolSuite, "DeleteSymbolPattern");
-  Symbol* s = LiveSymbol(symbol);
-  if (s == nullptr) return kStaleHandleErr;
-  for (size_t i = 0; i < App().Documents().Count(); ++i) {
-    Document* d = App().Documents().At(i);
-    auto it = std::find_if(d->symbols.begin(), d->symbols.end(), [&](const auto& own) { return own.get() == s; });
-    if (it == d->symbols.end()) continue;
-    s->alive = false;
-    d->removedSymbols.push_back(std::move(*it));
-    d->symbols.erase(it);
-    return kNoErr;
-  }
-  return kStaleHandleErr;
+  Symbol* s = App().SymbolHandles().Resolve(symbol);
+  Document* d = DocumentOfSymbol(s);
+  if (d == nullptr) return kStaleHandleErr;
+  d->EditContent();
+  d->symbols.erase(std::find(d->symbols.begin(), d->symbols.end(), s));
+  return kNoErr;
 }
 
 const AISymbolSuite kSuite = {CountSymbolPatterns, GetNthSymbolPattern, GetSymbolPatternName, GetUsedPatterns,

@@ -1,5 +1,6 @@
 #include "suites/UndoSuite.h"
 
+#include "model/UndoHistory.h"
 #include "suites/SuiteSupport.h"
 
 namespace hostapp {
@@ -13,7 +14,38 @@ AIErr SetKind(ai_int32 kind) {
   return kNoErr;
 }
 
-const AIUndoSuite kSuite = {SetKind};
+AIErr CountTransactions(ai_int32* past, ai_int32* future) {
+  HOST_FAULT(kAIUndoSuite, "CountTransactions");
+  if (past == nullptr || future == nullptr) return kBadParameterErr;
+  Document* d = App().Documents().Current();
+  if (d == nullptr) return kNoDocumentErr;
+  d->History().At(0);  // an append context reopens the newest first
+  *past = static_cast<ai_int32>(d->History().Past());
+  *future = static_cast<ai_int32>(d->History().Future());
+  return kNoErr;
+}
+
+AIErr SetTag(AIUnicodeStringRef tag, ai_int32 tagInteger) {
+  HOST_FAULT(kAIUndoSuite, "SetTag");
+  Document* d = App().Documents().Current();
+  if (d == nullptr) return kNoDocumentErr;
+  if (App().Strings().Resolve(tag) == nullptr) return kBadParameterErr;
+  d->History().SetTag(App().StringBytes(tag), tagInteger);
+  return kNoErr;
+}
+
+AIErr GetTag(ai_int32 offset, AIUnicodeStringRef tag, ai_int32* tagInteger) {
+  HOST_FAULT(kAIUndoSuite, "GetTag");
+  Document* d = App().Documents().Current();
+  if (d == nullptr) return kNoDocumentErr;
+  const UndoTransaction* transaction = d->History().At(offset);
+  if (transaction == nullptr) return kBadParameterErr;
+  if (!App().AssignString(tag, transaction->tag)) return kBadParameterErr;
+  if (tagInteger != nullptr) *tagInteger = transaction->tagInteger;
+  return kNoErr;
+}
+
+const AIUndoSuite kSuite = {SetKind, CountTransactions, SetTag, GetTag};
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "text/Story.h"
 
+#include "model/UndoHistory.h"
+
 #include <algorithm>
 
 namespace hostapp {
@@ -31,6 +33,7 @@ void Story::ParagraphSpan(size_t paragraph, size_t& start, size_t& end) const {
 }
 
 void Story::Insert(size_t position, const std::u16string& units) {
+  BeforeStoryEdit(*this);
   if (units.empty()) return;
   position = std::min(position, text.size());
   std::shared_ptr<const CharAttributes> look = PlainCharAttributes();
@@ -48,6 +51,7 @@ void Story::Insert(size_t position, const std::u16string& units) {
 }
 
 void Story::Remove(size_t start, size_t end) {
+  BeforeStoryEdit(*this);
   end = std::min(end, text.size());
   if (start >= end) return;
   const size_t first = ParagraphAt(start);
@@ -61,6 +65,7 @@ void Story::Remove(size_t start, size_t end) {
 }
 
 void Story::SetChar(size_t position, CharAttributes attributes) {
+  BeforeStoryEdit(*this);
   if (position >= chars.size() || *chars[position] == attributes) return;
   if (position > 0 && *chars[position - 1] == attributes) {
     chars[position] = chars[position - 1];

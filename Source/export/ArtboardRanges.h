@@ -1,0 +1,19 @@
+#pragma once
+// Artboard range texts ("1-3,5") read through the host's Artboard Range
+// suite, and the art that lies on the artboards of a range.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tags/ArtCollection.h"
+
+// The 0-based indices and names of the range's artboards that exist, in the
+// host's order; false when the range is not valid or names none that exist.
+bool ParseArtboardRange(const std::string& range, std::vector<int32_t>& indices, std::vector<std::string>& names);
+
+// The top-level art whose bounds (strokes included) overlap an artboard of
+// the range, each once; empty for an invalid range.
+ArtList ArtInArtboardRange(const std::string& range);
+
+// The current document's number of artboards; 0 when it can't be read.
+int32_t DocumentArtboardCount();

@@ -1,0 +1,262 @@
+#include "model/UndoHistory.h"
+
+#include <utility>
+
+#include "model/ArtTree.h"
+
+namespace hostapp {
+namespace {
+
+// Art going into or out of the tree: it and everything inside it live or
+// go stale with it; answers whether selected art was among it.
+bool SetSubtreeAlive(Art& art, bool alive) {
+  bool selected = false;
+  ForEachInSubtree(art, [&](Art& a) {
+    a.alive = alive;
+    if (a.IsLayerGroup()) a.layer->alive = alive;
+    if (auto* frame = a.As<TextFrameData>(); frame != nullptr && frame->pathObject) frame->pathObject->alive = alive;
+    selected = selected || a.Has(kArtSelected);
+  });
+  return selected;
+}
+
+std::unique_ptr<Art> Unlink(Art& art) {
+  std::unique_ptr<Art> owned = art.parent->children.Release(art);
+  owned->parent = nullptr;
+  return owned;
+}
+
+void Link(std::unique_ptr<Art> owned, Art* parent, Art* before) {
+  owned->parent = parent;
+  parent->children.Insert(std::move(owned), before);
+}
+
+}  // namespace
+
+UndoHistory::UndoHistory(Document& document, UndoContext& context) : document_(document), context_(context) {}
+
+UndoHistory::~UndoHistory() = default;
+
+UndoTransaction& UndoHistory::Running() {
+  if (!running_) {
+    if (context_.kind == 2 && !past_.empty()) {
+      running_ = std::move(past_.back());
+      past_.pop_back();
+      reopened_ = true;
+      // This command's first touches are recorded again, so that an undo
+      // inside it can take back what it did alone.
+      running_->recorded.clear();
+    } else {
+      running_ = std::make_unique<UndoTransaction>();
+      reopened_ = false;
+    }
+    commandStart_ = running_->changes.size();
+  }
+  return *running_;
+}
+
+void UndoHistory::BeforeChange() {
+  document_.modified = true;
+  // A new change makes what was undone unreachable.
+  for (auto& undone : future_) Discard(std::move(undone));
+  future_.clear();
+}
+
+void UndoHistory::RecordArt(Art& art) {
+  if (!Recording()) return;
+  UndoTransaction& running = Running();
+  if (!running.recorded.insert(&art).second) return;
+  BeforeChange();
+  running.changes.emplace_back(ArtContentChange{&art, static_cast<const ArtContent&>(art)});
+}
+
+void UndoHistory::RecordLayer(Layer& layer) {
+  if (!Recording()) return;
+  UndoTransaction& running = Running();
+  if (!running.recorded.insert(&layer).second) return;
+  BeforeChange();
+  running.changes.emplace_back(LayerContentChange{&layer, static_cast<const LayerContent&>(layer)});
+}
+
+void UndoHistory::RecordContent() {
+  if (!Recording()) return;
+  UndoTransaction& running = Running();
+  if (!running.recorded.insert(&document_).second) return;
+  BeforeChange();
+  running.changes.emplace_back(DocumentContentChange{static_cast<const DocumentContent&>(document_)});
+}
+
+void UndoHistory::RecordStory(const std::shared_ptr<Story>& story) {
+  if (!Recording() || !story) return;
+  UndoTransaction& running = Running();
+  if (!running.recorded.insert(story.get()).second) return;
+  BeforeChange();
+  running.changes.emplace_back(StoryChange{story, story->text, story->chars, story->paragraphs, story->frames});
+}
+
+void BeforeStoryEdit(Story& story) {
+  if (story.frames.empty()) return;
+  Art& frame = *story.frames.front();
+  auto* data = frame.As<TextFrameData>();
+  if (data == nullptr || data->story.get() != &story || frame.document == nullptr) return;
+  frame.document->EditStory(data->story);
+}
+
+void UndoHistory::RecordInsert(Art& art) {
+  if (!Recording()) return;
+  BeforeChange();
+  Running().changes.emplace_back(InsertChange{&art, art.parent, art.nextSibling, nullptr});
+}
+
+void UndoHistory::RecordRemoval(Art& art, Art* parent, Art* before, std::unique_ptr<Art>& owned) {
+  if (!Recording()) return;
+  BeforeChange();
+  Running().changes.emplace_back(RemoveChange{&art, parent, before, std::move(owned)});
+}
+
+void UndoHistory::RecordMove(Art& art, Art* fromParent, Art* fromBefore) {
+  if (!Recording()) return;
+  BeforeChange();
+  Running().changes.emplace_back(MoveChange{&art, fromParent, fromBefore, art.parent, art.nextSibling});
+}
+
+void UndoHistory::SetTag(const std::string& tag, int32_t integer) {
+  UndoTransaction& running = Running();
+  running.tag = tag;
+  running.tagInteger = integer;
+  running.tagged = true;
+}
+
+const UndoTransaction* UndoHistory::At(int32_t offset) {
+  if (offset == 0) return &Running();
+  const auto count = static_cast<int64_t>(offset < 0 ? past_.size() : future_.size());
+  const int64_t distance = offset < 0 ? -static_cast<int64_t>(offset) : offset;
+  if (distance > count) return nullptr;
+  const auto& list = offset < 0 ? past_ : future_;
+  return list[static_cast<size_t>(count - distance)].get();
+}
+
+void UndoHistory::Apply(UndoChange& change, bool forward, bool& selectionChanged) {
+  if (auto* content = std::get_if<ArtContentChange>(&change)) {
+    ArtContent& live = *content->art;
+    const bool wasSelected = live.attributes & kArtSelected;
+    std::swap(live, content->content);
+    selectionChanged = selectionChanged || wasSelected != ((live.attributes & kArtSelected) != 0);
+  } else if (auto* layer = std::get_if<LayerContentChange>(&change)) {
+    std::swap(static_cast<LayerContent&>(*layer->layer), layer->content);
+  } else if (auto* whole = std::get_if<DocumentContentChange>(&change)) {
+    std::swap(static_cast<DocumentContent&>(document_), whole->content);
+  } else if (auto* text = std::get_if<StoryChange>(&change)) {
+    Story& story = *text->story;
+    std::swap(story.text, text->text);
+    std::swap(story.chars, text->chars);
+    std::swap(story.paragraphs, text->paragraphs);
+    std::swap(story.frames, text->frames);
+    story.Changed();
+  } else if (auto* insert = std::get_if<InsertChange>(&change)) {
+    if (forward) {
+      Link(std::move(insert->owned), insert->parent, insert->before);
+      selectionChanged = SetSubtreeAlive(*insert->art, true) || selectionChanged;
+    } else {
+      selectionChanged = SetSubtreeAlive(*insert->art, false) || selectionChanged;
+      insert->owned = Unlink(*insert->art);
+    }
+  } else if (auto* removal = std::get_if<RemoveChange>(&change)) {
+    if (forward) {
+      selectionChanged = SetSubtreeAlive(*removal->art, false) || selectionChanged;
+      removal->owned = Unlink(*removal->art);
+    } else {
+      Link(std::move(removal->owned), removal->parent, removal->before);
+      selectionChanged = SetSubtreeAlive(*removal->art, true) || selectionChanged;
+    }
+  } else if (auto* move = std::get_if<MoveChange>(&change)) {
+    std::unique_ptr<Art> owned = Unlink(*move->art);
+    if (forward) {
+      Link(std::move(owned), move->toParent, move->toBefore);
+    } else {
+      Link(std::move(owned), move->fromParent, move->fromBefore);
+    }
+  }
+}
+
+void UndoHistory::Replay(UndoTransaction& transaction, bool forward, bool& selectionChanged) {
+  replaying_ = true;
+  if (forward) {
+    for (UndoChange& change : transaction.changes) Apply(change, true, selectionChanged);
+  } else {
+    for (auto it = transaction.changes.rbegin(); it != transaction.changes.rend(); ++it) {
+      Apply(*it, false, selectionChanged);
+    }
+  }
+  replaying_ = false;
+  document_.modified = true;
+}
+
+bool UndoHistory::Undo(bool& selectionChanged) {
+  if (running_ && running_->changes.size() > commandStart_) {
+    // Only what this command changed goes back; it can't be redone.
+    auto reverted = std::make_unique<UndoTransaction>();
+    auto first = running_->changes.begin() + static_cast<std::ptrdiff_t>(commandStart_);
+    reverted->changes.assign(std::make_move_iterator(first), std::make_move_iterator(running_->changes.end()));
+    running_->changes.erase(first, running_->changes.end());
+    running_->recorded.clear();
+    Replay(*reverted, false, selectionChanged);
+    Discard(std::move(reverted));
+    return true;
+  }
+  if (running_ && reopened_) {
+    // The reopened transaction is the newest completed one.
+    std::unique_ptr<UndoTransaction> newest = std::move(running_);
+    reopened_ = false;
+    Replay(*newest, false, selectionChanged);
+    future_.push_back(std::move(newest));
+    return true;
+  }
+  if (past_.empty()) return false;
+  std::unique_ptr<UndoTransaction> newest = std::move(past_.back());
+  past_.pop_back();
+  Replay(*newest, false, selectionChanged);
+  future_.push_back(std::move(newest));
+  return true;
+}
+
+bool UndoHistory::Redo(bool& selectionChanged) {
+  if (future_.empty()) return false;
+  std::unique_ptr<UndoTransaction> next = std::move(future_.back());
+  future_.pop_back();
+  Replay(*next, true, selectionChanged);
+  past_.push_back(std::move(next));
+  return true;
+}
+
+void UndoHistory::Commit() {
+  if (!running_) return;
+  std::unique_ptr<UndoTransaction> running = std::move(running_);
+  if (reopened_) {
+    past_.push_back(std::move(running));
+  } else if (running->Empty()) {
+    Discard(std::move(running));
+  } else if (context_.kind == 2 && !past_.empty()) {
+    // Joined to the newest: its records come after the newest's.
+    UndoTransaction& newest = *past_.back();
+    for (UndoChange& change : running->changes) newest.changes.push_back(std::move(change));
+    newest.recorded.insert(running->recorded.begin(), running->recorded.end());
+    if (running->tagged) {
+      newest.tag = running->tag;
+      newest.tagInteger = running->tagInteger;
+      newest.tagged = true;
+    }
+    running->changes.clear();
+    Discard(std::move(running));
+  } else {
+    past_.push_back(std::move(running));
+  }
+  reopened_ = false;
+  commandStart_ = 0;
+}
+
+void UndoHistory::Discard(std::unique_ptr<UndoTransaction> transaction) {
+  if (transaction && !transaction->changes.empty()) discarded_.push_back(std::move(transaction));
+}
+
+}  // namespace hostapp

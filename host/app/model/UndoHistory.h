@@ -1,0 +1,138 @@
+#pragma once
+// A document's undo history: transactions of recorded changes. A change
+// is recorded before it is made, by copy-on-write of what it touches: the
+// content of an art or a layer, the document's content, or a link of art
+// into or out of the tree. A record is its own inverse (content swaps with
+// the live content, links relink), so undo and redo replay the same
+// records and art keeps its identity and handles throughout.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <variant>
+#include <vector>
+
+#include "model/Document.h"
+#include "text/Story.h"
+
+namespace hostapp {
+
+// Application-wide kind of the running undo context (AIUndoContextKind).
+// Changes are recorded only while a command runs (a script message or a
+// panel event), so a document's own loading and a test's fixture are not.
+struct UndoContext {
+  int kind = 0;  // 0 standard, 1 silent, 2 append
+  bool inCommand = false;
+};
+
+struct ArtContentChange {
+  Art* art = nullptr;
+  ArtContent content;
+};
+struct LayerContentChange {
+  Layer* layer = nullptr;
+  LayerContent content;
+};
+struct DocumentContentChange {
+  DocumentContent content;
+};
+// A story's text, attributes and frames (its layout follows them).
+struct StoryChange {
+  std::shared_ptr<Story> story;
+  std::u16string text;
+  std::vector<std::shared_ptr<const CharAttributes>> chars;
+  std::vector<ParaAttributes> paragraphs;
+  std::vector<Art*> frames;
+};
+// `art` went into `parent` in front of `before`; `owned` holds it while undone.
+struct InsertChange {
+  Art* art = nullptr;
+  Art* parent = nullptr;
+  Art* before = nullptr;
+  std::unique_ptr<Art> owned;
+};
+// `art` left `parent` in front of `before`; `owned` holds it while done.
+struct RemoveChange {
+  Art* art = nullptr;
+  Art* parent = nullptr;
+  Art* before = nullptr;
+  std::unique_ptr<Art> owned;
+};
+struct MoveChange {
+  Art* art = nullptr;
+  Art* fromParent = nullptr;
+  Art* fromBefore = nullptr;
+  Art* toParent = nullptr;
+  Art* toBefore = nullptr;
+};
+using UndoChange = std::variant<ArtContentChange, LayerContentChange, DocumentContentChange, StoryChange, InsertChange,
+                                RemoveChange, MoveChange>;
+
+struct UndoTransaction {
+  std::string tag;
+  int32_t tagInteger = 0;
+  bool tagged = false;
+  std::vector<UndoChange> changes;  // in the order they were made
+  std::unordered_set<const void*> recorded;  // art, layers and the document whose content is copied
+  bool Empty() const { return changes.empty() && !tagged; }
+};
+
+// Records the story of a text frame before it changes (nothing outside a
+// command or for a story without frames).
+void BeforeStoryEdit(Story& story);
+
+class UndoHistory {
+ public:
+  UndoHistory(Document& document, UndoContext& context);
+  ~UndoHistory();
+
+  // Recording; nothing is recorded while a transaction replays or in a
+  // silent context. Each marks the document modified.
+  void RecordArt(Art& art);
+  void RecordLayer(Layer& layer);
+  void RecordContent();
+  void RecordStory(const std::shared_ptr<Story>& story);
+  void RecordInsert(Art& art);
+  void RecordRemoval(Art& art, Art* parent, Art* before, std::unique_ptr<Art>& owned);
+  void RecordMove(Art& art, Art* fromParent, Art* fromBefore);
+
+  // The running transaction (append context: the newest completed one,
+  // reopened). Tags and offsets: 0 running, -1 … -past completed newest
+  // first, +1 … +future undone, next to redo first.
+  void SetTag(const std::string& tag, int32_t integer);
+  const UndoTransaction* At(int32_t offset);
+  size_t Past() const { return past_.size(); }
+  size_t Future() const { return future_.size(); }
+
+  // Undo reverts the running transaction's changes when it has any (they
+  // are dropped), else the newest completed one; Redo reapplies the newest
+  // undone one. False when there is nothing to move. `selectionChanged`
+  // tells whether a selected bit changed.
+  bool Undo(bool& selectionChanged);
+  bool Redo(bool& selectionChanged);
+  // The running transaction becomes the newest completed one (joined to it
+  // in an append context) unless it has no change and no tag.
+  void Commit();
+
+ private:
+  UndoTransaction& Running();
+  void BeforeChange();
+  void Replay(UndoTransaction& transaction, bool forward, bool& selectionChanged);
+  void Apply(UndoChange& change, bool forward, bool& selectionChanged);
+  void Discard(std::unique_ptr<UndoTransaction> transaction);
+  bool Recording() const { return context_.inCommand && !replaying_ && context_.kind != 1; }
+
+  Document& document_;
+  UndoContext& context_;
+  std::vector<std::unique_ptr<UndoTransaction>> past_;    // oldest first
+  std::vector<std::unique_ptr<UndoTransaction>> future_;  // next to redo last
+  std::unique_ptr<UndoTransaction> running_;
+  bool reopened_ = false;  // running_ is the newest completed one, reopened
+  size_t commandStart_ = 0;  // the running command's first change in running_
+  bool replaying_ = false;
+  // Dropped transactions stay, so art and dictionaries they hold never go
+  // while a stale handle may still name them.
+  std::vector<std::unique_ptr<UndoTransaction>> discarded_;
+};
+
+}  // namespace hostapp

@@ -1,0 +1,67 @@
+#pragma once
+// Owning pointers that keep the records holding them copyable, so that an
+// undo record is a plain copy of the record: DeepPointer copies what it
+// points to, CachePointer (a cache rebuilt on demand) copies as empty.
+#include <memory>
+#include <utility>
+
+namespace hostapp {
+
+// `Clone(const T&)` found by lookup makes the copy.
+template <typename T>
+class DeepPointer {
+ public:
+  DeepPointer() = default;
+  DeepPointer(std::nullptr_t) {}
+  DeepPointer(std::unique_ptr<T> owned) : owned_(std::move(owned)) {}
+  DeepPointer(const DeepPointer& other) : owned_(other.owned_ ? Clone(*other.owned_) : nullptr) {}
+  DeepPointer(DeepPointer&&) noexcept = default;
+  DeepPointer& operator=(const DeepPointer& other) {
+    if (this != &other) owned_ = other.owned_ ? Clone(*other.owned_) : nullptr;
+    return *this;
+  }
+  DeepPointer& operator=(DeepPointer&&) noexcept = default;
+  DeepPointer& operator=(std::unique_ptr<T> owned) {
+    owned_ = std::move(owned);
+    return *this;
+  }
+
+  T* get() const { return owned_.get(); }
+  T* operator->() const { return owned_.get(); }
+  T& operator*() const { return *owned_; }
+  explicit operator bool() const { return owned_ != nullptr; }
+  bool operator==(std::nullptr_t) const { return owned_ == nullptr; }
+  void reset() { owned_.reset(); }
+
+ private:
+  std::unique_ptr<T> owned_;
+};
+
+template <typename T>
+class CachePointer {
+ public:
+  CachePointer() = default;
+  CachePointer(const CachePointer&) {}
+  CachePointer(CachePointer&&) noexcept = default;
+  CachePointer& operator=(const CachePointer& other) {
+    if (this != &other) owned_.reset();
+    return *this;
+  }
+  CachePointer& operator=(CachePointer&&) noexcept = default;
+  CachePointer& operator=(std::unique_ptr<T> owned) {
+    owned_ = std::move(owned);
+    return *this;
+  }
+
+  T* get() const { return owned_.get(); }
+  T* operator->() const { return owned_.get(); }
+  T& operator*() const { return *owned_; }
+  explicit operator bool() const { return owned_ != nullptr; }
+  bool operator==(std::nullptr_t) const { return owned_ == nullptr; }
+  void reset() { owned_.reset(); }
+
+ private:
+  std::unique_ptr<T> owned_;
+};
+
+}  // namespace hostapp

@@ -1,0 +1,163 @@
+// Undo transactions of the stand-in host: what a restore keeps (identity,
+// handles, selection notices), how transactions form and where Undo and
+// Redo move, through the suites as a plug-in calls them.
+#include "HostTest.h"
+#include "model/UndoHistory.h"
+#include "suites/UndoSuite.h"
+
+namespace host_tests {
+namespace {
+
+using json = nlohmann::json;
+
+class UndoTest : public HostTest {
+ protected:
+  void SetUp() override {
+    box = doc.AddRect(doc.FirstLayer(), {0, 10, 10, 0}, "box");
+    group = doc.AddGroup(doc.FirstLayer(), "group");
+    inner = doc.AddRect(group, {20, 30, 30, 20}, "inner");
+    doc.Tag(box, "start");
+    app.BeginCommand();
+  }
+  // A command boundary, as between two script messages or panel events.
+  void EndCommand() {
+    app.EndCommand();
+    app.BeginCommand();
+  }
+  AIErr Undo() { return documentInfo->Undo(); }
+  AIErr Redo() { return documentInfo->Redo(); }
+  std::pair<ai_int32, ai_int32> Counts() {
+    ai_int32 past = -1;
+    ai_int32 future = -1;
+    EXPECT_EQ(undo->CountTransactions(&past, &future), kNoErr);
+    return {past, future};
+  }
+  std::string TagAt(ai_int32 offset) {
+    AIUnicodeStringRef text = String();
+    return undo->GetTag(offset, text, nullptr) == kNoErr ? Text(text) : "<none>";
+  }
+  bool Valid(AIArtHandle handle) { return art->ValidArt(handle, false) != 0; }
+
+  DocumentBuilder doc{app};
+  const AIUndoSuite* undo = Acquire<AIUndoSuite>(kAIUndoSuite, kAIUndoSuiteVersion);
+  AIArtHandle box = nullptr;
+  AIArtHandle group = nullptr;
+  AIArtHandle inner = nullptr;
+};
+
+TEST_F(UndoTest, RestoresEveryKindOfChangeAndKeepsIdentity) {
+  const json start = doc.Dump();
+  // One command: content, structure, new art, disposal, layers, settings.
+  ASSERT_EQ(tags->SetTag(box, "_v_tag_1", "string", "x"), kNoErr);
+  ASSERT_EQ(art->SetArtName(inner, String("renamed")), kNoErr);
+  ASSERT_EQ(art->SetArtUserAttr(box, kArtSelected, kArtSelected), kNoErr);
+  ASSERT_EQ(art->ReorderArt(box, kPlaceInsideOnTop, group), kNoErr);
+  const AIRealMatrix move{1, 0, 0, 1, 5, 5};
+  ASSERT_EQ(transform->TransformArt(group, &move, 1, kTransformObjects), kNoErr);
+  AIArtHandle made = nullptr;
+  ASSERT_EQ(art->NewArt(kPathArt, kPlaceAboveAll, nullptr, &made), kNoErr);
+  AILayerHandle layer = nullptr;
+  ASSERT_EQ(layers->InsertLayer(nullptr, kPlaceAboveAll, &layer), kNoErr);
+  ASSERT_EQ(layers->SetLayerTitle(layer, String("New")), kNoErr);
+  ASSERT_EQ(documentInfo->SetDocumentRulerUnits(kMillimetersUnits), kNoErr);
+  AIDictionaryRef dictionary = nullptr;
+  ASSERT_EQ(documentInfo->GetDictionary(&dictionary), kNoErr);
+  ASSERT_EQ(dictionaries->SetBooleanEntry(dictionary, dictionaries->Key("k"), true), kNoErr);
+  ASSERT_EQ(dictionaries->Release(dictionary), kNoErr);
+  ASSERT_EQ(art->DisposeArt(inner), kNoErr);
+  const json changed = doc.Dump();
+  EndCommand();
+  ASSERT_EQ(Counts(), std::make_pair(1, 0));
+
+  app.FlushNotifications();
+  ASSERT_EQ(Undo(), kNoErr);
+  EXPECT_EQ(doc.Dump(), start);
+  EXPECT_TRUE(Valid(box) && Valid(group) && Valid(inner)) << "art that existed resolves again";
+  EXPECT_FALSE(Valid(made)) << "art made in the undone transaction goes stale";
+  EXPECT_EQ(layers->SetLayerTitle(layer, String("x")), kStaleHandleErr);
+  EXPECT_TRUE(app.SelectionChangePending());
+  EXPECT_EQ(Counts(), std::make_pair(0, 1));
+
+  ASSERT_EQ(Redo(), kNoErr);
+  EXPECT_EQ(doc.Dump(), changed);
+  EXPECT_TRUE(Valid(made)) << "redo brings it back under the same handle";
+  EXPECT_FALSE(Valid(inner));
+  EXPECT_EQ(NameOf(made), "<Path>");
+  EXPECT_EQ(Counts(), std::make_pair(1, 0));
+  EXPECT_EQ(Redo(), kNotFoundErr);
+}
+
+TEST_F(UndoTest, TransactionsFormPerCommandAndNewChangesDropTheRedoList) {
+  EndCommand();  // nothing changed: nothing recorded
+  EXPECT_EQ(Counts(), std::make_pair(0, 0));
+  EXPECT_EQ(Undo(), kNotFoundErr);
+
+  ASSERT_EQ(art->SetArtName(box, String("one")), kNoErr);
+  EndCommand();
+  ASSERT_EQ(art->SetArtName(box, String("two")), kNoErr);
+  EndCommand();
+  ASSERT_EQ(undo->SetTag(String("mark"), 7), kNoErr);  // a tag alone is kept
+  EndCommand();
+  EXPECT_EQ(Counts(), std::make_pair(3, 0));
+  EXPECT_EQ(TagAt(-1), "mark");
+  EXPECT_EQ(TagAt(-2), "");
+  EXPECT_EQ(TagAt(-4), "<none>");
+
+  ASSERT_EQ(Undo(), kNoErr);
+  ASSERT_EQ(Undo(), kNoErr);
+  EXPECT_EQ(NameOf(box), "one");
+  EXPECT_EQ(Counts(), std::make_pair(1, 2));
+  EXPECT_EQ(TagAt(1), "");      // next to redo first
+  EXPECT_EQ(TagAt(2), "mark");
+  ASSERT_EQ(art->SetArtName(box, String("three")), kNoErr);
+  EXPECT_EQ(Counts(), std::make_pair(1, 0)) << "a recorded change clears the redo list";
+  EndCommand();
+  EXPECT_EQ(Counts(), std::make_pair(2, 0));
+}
+
+TEST_F(UndoTest, UndoInsideACommandTakesBackOnlyThatCommand) {
+  ASSERT_EQ(art->SetArtName(box, String("before")), kNoErr);
+  EndCommand();
+  ASSERT_EQ(art->SetArtName(box, String("during")), kNoErr);
+  AIArtHandle made = nullptr;
+  ASSERT_EQ(art->NewArt(kPathArt, kPlaceAboveAll, nullptr, &made), kNoErr);
+  ASSERT_EQ(Undo(), kNoErr);
+  EXPECT_EQ(NameOf(box), "before");
+  EXPECT_FALSE(Valid(made));
+  EndCommand();
+  EXPECT_EQ(Counts(), std::make_pair(1, 0)) << "the reverted changes are no transaction";
+  // Nothing of its own left: the newest completed one goes back.
+  ASSERT_EQ(Undo(), kNoErr);
+  EXPECT_EQ(NameOf(box), "box");
+}
+
+TEST_F(UndoTest, AppendJoinsTheNewestTransaction) {
+  ASSERT_EQ(undo->SetTag(String("K"), 0), kNoErr);
+  ASSERT_EQ(art->SetArtName(box, String("first")), kNoErr);
+  EndCommand();
+  for (const char* name : {"second", "third"}) {
+    ASSERT_EQ(undo->SetKind(kAIAppendUndoContext), kNoErr);
+    EXPECT_EQ(TagAt(0), "K") << "the newest, reopened";
+    ASSERT_EQ(art->SetArtName(inner, String(name)), kNoErr);
+    EndCommand();
+  }
+  EXPECT_EQ(Counts(), std::make_pair(1, 0));
+  ASSERT_EQ(Undo(), kNoErr);
+  EXPECT_EQ(NameOf(box), "box");
+  EXPECT_EQ(NameOf(inner), "inner");
+  EXPECT_EQ(undo->SetKind(3), kBadParameterErr);
+}
+
+TEST_F(UndoTest, EachDocumentHasItsOwnHistory) {
+  ASSERT_EQ(art->SetArtName(box, String("first doc")), kNoErr);
+  EndCommand();
+  DocumentBuilder other(app);
+  EXPECT_EQ(Counts(), std::make_pair(0, 0));
+  EXPECT_EQ(Undo(), kNotFoundErr);
+  doc.MakeCurrentDocument();
+  EXPECT_EQ(Counts(), std::make_pair(1, 0));
+  EXPECT_TRUE(app.Documents().Current()->modified) << "a recorded change marks the document";
+}
+
+}  // namespace
+}  // namespace host_tests
