@@ -16,22 +16,14 @@ std::string NotBuiltYet(const std::string& command) {
   std::string TeskUtilsPlugin::Handler(std::string) { return NotBuiltYet(command); }
 
 PENDING_COMMAND(Barcode, "barcode")
-PENDING_COMMAND(CleanDocument, "cleanDocument")
 PENDING_COMMAND(CreateGraphicStyle, "createGraphicStyle")
 PENDING_COMMAND(EditGraphicStyle, "editGraphicStyle")
 PENDING_COMMAND(EditTextStyle, "editTextStyle")
 PENDING_COMMAND(ExportFile, "exportFile")
 PENDING_COMMAND(GetGraphicStyle, "getGraphicStyle")
 PENDING_COMMAND(GetTextStyle, "getTextStyle")
-PENDING_COMMAND(MakeSwatch, "makeSwatch")
-PENDING_COMMAND(MergeSwatches, "mergeSwatches")
 PENDING_COMMAND(Place, "place")
 PENDING_COMMAND(Rasterize, "rasterize")
 PENDING_COMMAND(ReduceToBasicAppearance, "reduceToBasicAppearance")
 PENDING_COMMAND(SetObjectAttributes, "setObjectAttributes")
 
-ai::UnicodeString TeskUtilsPlugin::ApplyPaint(const ai::UnicodeString&) {
-  return ai::UnicodeString(NotBuiltYet("applyPaint"));
-}
-
-ai::UnicodeString TeskUtilsPlugin::GetArtStyleList() { return ai::UnicodeString(NotBuiltYet("getArtStyleList")); }

@@ -54,7 +54,7 @@ TEST_F(DuplicateAcrossDocumentsTest, EachPaintOrderPutsTheCopyWhereItSaysInTheOt
     EXPECT_EQ(copied.uuid, std::optional(hostapp::CounterUuid(target.Doc().LastUuidCounter() - 1)));
     const hostapp::Art& copiedInner = *copied.children.front();
     EXPECT_EQ(copiedInner.tags, source.Model(inner).tags);
-    EXPECT_EQ(copiedInner.As<hostapp::PathData>()->style.strokeWidth, 3);
+    EXPECT_EQ(hostapp::PathStyleOf(*copiedInner.style).strokeWidth, 3);
     EXPECT_EQ(ChildrenOf(source, source.LayerGroup(source.FirstLayer())), Names{"G"}) << "the source stays";
   }
 }

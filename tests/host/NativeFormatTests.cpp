@@ -201,9 +201,10 @@ TEST_F(NativeFormatTest, DocumentSettingsArtboardsAndPathStylesReadBackAsWritten
   doc.SetActiveArtboard(second);
   AIArtHandle stroked = doc.AddRect(doc.FirstLayer(), {0, 10, 10, 0}, "stroked");
   doc.Stroke(stroked, 2.5);
-  hostapp::PathStyle& style = doc.Model(stroked).As<hostapp::PathData>()->style;
+  hostapp::PathStyle style = hostapp::PathStyleOf(*doc.Model(stroked).style);
   style.fill = false;
   style.evenOdd = true;
+  doc.Model(stroked).style = hostapp::WithPathStyle(*doc.Model(stroked).style, style, doc.Doc().colorModel);
   doc.AddIntertwine(doc.FirstLayer(), "woven");
 
   const json saved = doc.Dump();

@@ -19,7 +19,7 @@ class TransformArtTest : public HostTest {
     EXPECT_EQ(art->GetArtBounds(a, nullptr, flags, &r), kNoErr);
     return r;
   }
-  double StrokeWidth(AIArtHandle path) { return doc.Model(path).As<hostapp::PathData>()->style.strokeWidth; }
+  double StrokeWidth(AIArtHandle path) { return hostapp::PathStyleOf(*doc.Model(path).style).strokeWidth; }
 };
 
 constexpr AIRealMatrix kTriple{3, 0, 0, 3, 0, 0};

@@ -114,7 +114,7 @@ TEST_F(CornerPolicy, TheValueReadIsRestoredWhateverItWas) {
   ASSERT_TRUE(TransformArtWithCornerPolicy({rect}, twice));
   EXPECT_EQ(Policy(), 0);
   EXPECT_RECT_NEAR(Bounds(rect), 0, 20, 20, 0, 1e-12);
-  EXPECT_DOUBLE_EQ(doc->Model(rect).As<hostapp::PathData>()->style.strokeWidth, 2);
+  EXPECT_DOUBLE_EQ(hostapp::PathStyleOf(*doc->Model(rect).style).strokeWidth, 2);
 }
 
 TEST_F(CornerPolicy, RefusalsStopTheListAndStillRestore) {

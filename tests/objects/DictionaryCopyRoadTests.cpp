@@ -77,7 +77,7 @@ TEST_F(SmallCommands, RotateTurnsEachArtAboutItsOwnCentre) {
   EXPECT_EQ(reply, (json{{"eventType", "rotate"}, {"tagSearch", "b"}, {"rotation", 90.0}}));
   EXPECT_RECT_NEAR(Bounds(box), 25, 75, 75, -25, 1e-9);
   EXPECT_RECT_NEAR(Bounds(other), 210, 30, 230, -10, 1e-9);
-  EXPECT_DOUBLE_EQ(doc->Model(other).As<hostapp::PathData>()->style.strokeWidth, 2);
+  EXPECT_DOUBLE_EQ(hostapp::PathStyleOf(*doc->Model(other).style).strokeWidth, 2);
   EXPECT_EQ(Panel("rotate", {{"tagSearch", "b"}})["rotation"], 0.0);
   EXPECT_RECT_NEAR(Bounds(box), 25, 75, 75, -25, 1e-9);
   // Art without bounds is left as it is.

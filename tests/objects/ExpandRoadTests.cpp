@@ -70,7 +70,7 @@ TEST_F(Expanding, AStrokeBecomesAnOutlineGroupedWithTheFill) {
   EXPECT_NEAR(AreaOf(parts[0]), 4000, 1e-6);
   EXPECT_RECT_NEAR(Bounds(parts[0]), -5, 105, 105, -5, 1e-9);
   EXPECT_EQ(parts[1], square);
-  EXPECT_FALSE(doc->Model(square).As<hostapp::PathData>()->style.stroke);
+  EXPECT_FALSE(hostapp::PathStyleOf(*doc->Model(square).style).stroke);
   // Only the topmost new art is numbered.
   EXPECT_EQ(TagTexts(top[0]), (Names{"x4"}));
   EXPECT_TRUE(TagTexts(parts[0]).empty());
@@ -83,12 +83,14 @@ TEST_F(Expanding, AStrokeBecomesAnOutlineGroupedWithTheFill) {
 TEST_F(Expanding, AStrokedUnfilledPathBecomesItsOutline) {
   AIArtHandle line = doc->AddPath(doc->FirstLayer(), {{0, 0}, {100, 0}}, false, "line");
   doc->Tag(line, "l").Stroke(line, 4);
-  doc->Model(line).As<hostapp::PathData>()->style.fill = false;
+  hostapp::PathStyle view = hostapp::PathStyleOf(*doc->Model(line).style);
+  view.fill = false;
+  doc->Model(line).style = hostapp::WithPathStyle(*doc->Model(line).style, view, doc->Doc().colorModel);
   EXPECT_FALSE(Panel("expand", {{"tagSearch", "l"}, {"object", false}}).contains("error"));
   EXPECT_FALSE(Alive(line));
   AIArtHandle outline = ChildrenOf(layer).at(1);
   EXPECT_NEAR(AreaOf(outline), 400, 1e-6);
-  EXPECT_TRUE(doc->Model(outline).As<hostapp::PathData>()->style.fill);
+  EXPECT_TRUE(hostapp::PathStyleOf(*doc->Model(outline).style).fill);
 }
 
 TEST_F(Expanding, AFilledPathMakesNoNewArt) {

@@ -80,20 +80,20 @@ TEST_F(Structure, DivisionModesGiveAGroupOfPieces) {
     const auto* path = doc->Model(piece).As<hostapp::PathData>();
     ASSERT_NE(path, nullptr);
     EXPECT_FALSE(path->closed);
-    EXPECT_TRUE(path->style.stroke);
-    EXPECT_FALSE(path->style.fill);
+    EXPECT_TRUE(hostapp::PathStyleOf(*doc->Model(piece).style).stroke);
+    EXPECT_FALSE(hostapp::PathStyleOf(*doc->Model(piece).style).fill);
   }
 }
 
 TEST_F(Structure, ResultsTakeTheTopOperandsPaintMinusFrontTheBackOnes) {
   doc->Stroke(back, 4);
   Pathfinder("unite");
-  EXPECT_FALSE(doc->Model(Top()).As<hostapp::PathData>()->style.stroke);
+  EXPECT_FALSE(hostapp::PathStyleOf(*doc->Model(Top()).style).stroke);
   Dispose(Top());
   AddSquares();
   doc->Stroke(back, 4);
   Pathfinder("minusFront");
-  EXPECT_TRUE(doc->Model(Top()).As<hostapp::PathData>()->style.stroke);
+  EXPECT_TRUE(hostapp::PathStyleOf(*doc->Model(Top()).style).stroke);
 }
 
 TEST_F(Structure, AnUnknownOrMissingModeChangesNothing) {
@@ -151,7 +151,7 @@ TEST_F(Structure, MakeCompoundPathGathersPathsWithTheEvenOddRule) {
   // The paths hand their tags to the compound path that speaks for them.
   EXPECT_EQ(TagTexts(compound), (Names{"b", "a", "cp", "s1"}));
   EXPECT_TRUE(TagTexts(front).empty());
-  EXPECT_TRUE(doc->Model(front).As<hostapp::PathData>()->style.evenOdd);
+  EXPECT_TRUE(hostapp::PathStyleOf(*doc->Model(front).style).evenOdd);
   // Even-odd: the overlap is a hole.
   EXPECT_NEAR(AreaOf(compound), 15000, 0.01);
 }
@@ -168,8 +168,8 @@ TEST_F(Structure, MakeCompoundPathTakesTheLastArtsAppearanceAndGroupsApart) {
   EXPECT_EQ(ChildNames(compound), (Names{"g1", "g2"}));
   EXPECT_EQ(TagTexts(compound), (Names{"g"}));
   for (AIArtHandle path : ChildrenOf(compound)) {
-    EXPECT_TRUE(doc->Model(path).As<hostapp::PathData>()->style.stroke);
-    EXPECT_DOUBLE_EQ(doc->Model(path).As<hostapp::PathData>()->style.strokeWidth, 3);
+    EXPECT_TRUE(hostapp::PathStyleOf(*doc->Model(path).style).stroke);
+    EXPECT_DOUBLE_EQ(hostapp::PathStyleOf(*doc->Model(path).style).strokeWidth, 3);
   }
 }
 

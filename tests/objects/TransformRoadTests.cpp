@@ -105,10 +105,10 @@ TEST_F(Transforming, StrokesScaleOnceAndNestedArtMovesWithItsGroup) {
   doc->Stroke(inner, 1);
   doc->Tag(group, "g");
   Transform({{"tagSearch", "g"}, {"scale", 2}});
-  EXPECT_DOUBLE_EQ(Path(inner).style.strokeWidth, 2);
+  EXPECT_DOUBLE_EQ(hostapp::PathStyleOf(*doc->Model(inner).style).strokeWidth, 2);
   EXPECT_RECT_NEAR(Bounds(inner), 150, 75, 350, -25, 1e-9);
   Transform({{"tagSearch", "g"}, {"scale", 2}, {"scaleLines", false}});
-  EXPECT_DOUBLE_EQ(Path(inner).style.strokeWidth, 2);
+  EXPECT_DOUBLE_EQ(hostapp::PathStyleOf(*doc->Model(inner).style).strokeWidth, 2);
 }
 
 TEST_F(Transforming, ArtboardRulerCoordinates) {

@@ -236,15 +236,21 @@ AIArtHandle DocumentBuilder::AddIntertwine(Into into, const std::string& name) {
 DocumentBuilder& DocumentBuilder::Stroke(AIArtHandle path, double width) {
   PathData* data = Model(path).As<PathData>();
   if (data == nullptr) throw std::logic_error("DocumentBuilder::Stroke: not a path");
-  data->style.stroke = true;
-  data->style.strokeWidth = width;
+  Art& art = Model(path);
+  hostapp::PathStyle view = hostapp::PathStyleOf(*art.style);
+  view.stroke = true;
+  view.strokeWidth = width;
+  art.style = hostapp::WithPathStyle(*art.style, view, document_->colorModel);
   return *this;
 }
 
 DocumentBuilder& DocumentBuilder::Unstroke(AIArtHandle path) {
   PathData* data = Model(path).As<PathData>();
   if (data == nullptr) throw std::logic_error("DocumentBuilder::Unstroke: not a path");
-  data->style.stroke = false;
+  Art& art = Model(path);
+  hostapp::PathStyle view = hostapp::PathStyleOf(*art.style);
+  view.stroke = false;
+  art.style = hostapp::WithPathStyle(*art.style, view, document_->colorModel);
   return *this;
 }
 

@@ -1,6 +1,7 @@
 #include "color/DocumentColors.h"
 
 #include "color/ColorConversion.h"
+#include "model/ArtTree.h"
 #include "model/Document.h"
 
 namespace hostapp {
@@ -22,6 +23,17 @@ void ConvertDocumentColors(Document& document, int16_t model) {
   document.colorModel = model;
   if (model != 1 && model != 2) return;
   for (auto& swatch : document.paint.swatches.swatches) swatch->color = ToColorModel(swatch->color, model);
+  WalkSubtree(*document.root, [model](Art& art) {
+    ArtStyle style = *art.style;
+    bool changed = false;
+    for (PaintField& field : style.paintFields) {
+      Color& color = field.IsStroke() ? field.stroke.color : field.fill.color;
+      const Color converted = ToColorModel(color, model);
+      changed = changed || !(converted == color);
+      color = converted;
+    }
+    if (changed) art.style = std::make_shared<const ArtStyle>(std::move(style));
+  });
 }
 
 }  // namespace hostapp

@@ -10,6 +10,7 @@
 #include "files/NativeNames.h"
 #include "files/NativePaint.h"
 #include "files/NativeReading.h"
+#include "files/NativeStyles.h"
 #include "files/NativeText.h"
 #include "model/ArtTags.h"
 #include "model/ArtTree.h"
@@ -24,7 +25,7 @@ using namespace native;
 
 // Keys each kind of item may carry, beyond the common ones.
 const std::set<std::string> kCommonKeys = {"type", "uuid", "name", "attributes", "note", "textWrap", "tags",
-                                           "dictionary"};
+                                           "dictionary", "artStyle"};
 const std::set<std::string> kLayerKeys = {"title",   "color",           "visible",       "editable", "template",
                                           "printed", "dimPlacedImages", "dimmedPercent", "preview",  "art"};
 
@@ -69,19 +70,6 @@ PathSegment SegmentOf(const json& value, const std::string& where) {
   return segment;
 }
 
-PathStyle PathStyleOf(const json& value, const std::string& where) {
-  const json& object = Object(value, where);
-  CheckKeys(object, {"fill", "stroke", "strokeWidth", "evenOdd"}, {}, where);
-  PathStyle style;
-  IfPresent(object, "fill", where, [&](const json& v, const std::string& w) { style.fill = Flag(v, w); });
-  IfPresent(object, "stroke", where, [&](const json& v, const std::string& w) { style.stroke = Flag(v, w); });
-  IfPresent(object, "strokeWidth", where, [&](const json& v, const std::string& w) {
-    style.strokeWidth = Real(v, w);
-    if (style.strokeWidth < 0) Fail(w, "must not be negative");
-  });
-  IfPresent(object, "evenOdd", where, [&](const json& v, const std::string& w) { style.evenOdd = Flag(v, w); });
-  return style;
-}
 
 template <typename Table>
 auto FromWord(const Table& table, const std::string& word, const std::string& where, const char* what) {
@@ -206,6 +194,8 @@ void Reader::ReadCommon(const json& item, Art& art, bool detached, const std::st
   });
   IfPresent(item, "dictionary", where,
             [&](const json& v, const std::string& w) { art.dictionary = ReadDictionary(v, w); });
+  IfPresent(item, "artStyle", where,
+            [&](const json& v, const std::string& w) { art.style = ReadNativeArtStyle(v, document_, w); });
 }
 
 constexpr const char* kEntryKinds =
@@ -285,7 +275,8 @@ void Reader::ReadData(const json& item, Art& art, const std::string& where) {
     });
     IfPresent(item, "closed", where, [&](const json& v, const std::string& w) { path->closed = Flag(v, w); });
     IfPresent(item, "guide", where, [&](const json& v, const std::string& w) { path->guide = Flag(v, w); });
-    IfPresent(item, "style", where, [&](const json& v, const std::string& w) { path->style = PathStyleOf(v, w); });
+    IfPresent(item, "style", where,
+              [&](const json& v, const std::string& w) { art.style = ReadShortPathStyle(v, document_, w); });
   } else if (auto* placed = art.As<PlacedData>()) {
     IfPresent(item, "file", where, [&](const json& v, const std::string& w) { placed->file = Text(v, w); });
     box(placed->box);
@@ -323,7 +314,7 @@ const std::set<std::string> kDocumentKeys = {"format",     "version",    "name",
                                              "height",     "scale",      "rulerUnits", "colorModel",
                                              "artboards",  "activeArtboard", "symbols", "layers", "dictionary",
                                              "currentLayer", "xmp", "textStyles", "customColors", "gradients",
-                                             "patterns", "swatches"};
+                                             "patterns", "swatches", "styles"};
 
 Artboard ArtboardOf(const json& value, const std::string& where) {
   const json& object = Object(value, where);
@@ -382,6 +373,7 @@ void Reader::ReadDocument(const json& file) {
   });
   IfPresent(file, "xmp", "", [&](const json& v, const std::string& w) { document_.xmpPacket = Text(v, w); });
   ReadNativePaint(file, document_);
+  ReadNativeNamedStyles(file, document_);
   IfPresent(file, "symbols", "", [&](const json& v, const std::string& w) {
     const json& symbols = Array(v, w);
     for (size_t i = 0; i < symbols.size(); ++i) document_.AddSymbol(Text(symbols[i], At(w, i)));

@@ -7,6 +7,7 @@
 #include "files/NativeNames.h"
 #include "files/NativeText.h"
 #include "files/NativePaint.h"
+#include "files/NativeStyles.h"
 #include "model/ArtTree.h"
 
 namespace hostapp {
@@ -35,15 +36,6 @@ json Segment(const PathSegment& s) {
   return out;
 }
 
-json PathStyleJson(const PathStyle& style) {
-  const PathStyle defaults;
-  json out = json::object();
-  if (style.fill != defaults.fill) out["fill"] = style.fill;
-  if (style.stroke != defaults.stroke) out["stroke"] = style.stroke;
-  if (style.strokeWidth != defaults.strokeWidth) out["strokeWidth"] = style.strokeWidth;
-  if (style.evenOdd != defaults.evenOdd) out["evenOdd"] = style.evenOdd;
-  return out;
-}
 
 const char* TypeWord(const Art& art) {
   if (art.IsLayerGroup()) return native::kLayerWord;
@@ -90,7 +82,6 @@ void PutData(json& out, const Art& art) {
   if (const auto* path = art.As<PathData>()) {
     if (path->closed) out["closed"] = true;
     if (path->guide) out["guide"] = true;
-    if (path->style != PathStyle{}) out["style"] = PathStyleJson(path->style);
     json segments = json::array();
     for (const PathSegment& s : path->segments) segments.push_back(Segment(s));
     out["segments"] = std::move(segments);
@@ -138,6 +129,7 @@ json ArtJson(const Art& art) {
     out["tags"] = std::move(tags);
   }
   if (art.dictionary) out["dictionary"] = DictionaryJson(*art.dictionary);
+  if (art.document != nullptr) WriteArtStyle(art, out);
   PutData(out, art);
   const bool container = art.type == kGroupArt || art.type == kCompoundPathArt || art.type == kPluginArt;
   if (container) {
@@ -177,6 +169,7 @@ nlohmann::json NativeDocumentJson(const Document& document) {
   }
   if (json styles = TextStylesJson(document.textResources); !styles.is_null()) file["textStyles"] = std::move(styles);
   WriteNativePaint(document, file);
+  WriteNativeNamedStyles(document, file);
   json layers = json::array();
   for (const auto& group : document.root->children) layers.push_back(ArtJson(*group));
   file["layers"] = std::move(layers);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/ArtData.h"
+#include "model/ArtStyle.h"
 #include "model/Dictionary.h"
 #include "model/Uuid.h"
 #include "model/ValuePointers.h"
@@ -124,6 +125,7 @@ struct ArtContent {
   mutable CachePointer<TagIndex> tagIndex;  // see ArtTags.h; rebuilt when missing
   DeepPointer<Dictionary> dictionary;
   ArtData data;
+  StyleRef style = EmptyArtStyle();  // never null; a value shared between art
 };
 
 struct Art : ArtContent {

@@ -18,7 +18,7 @@ const Art* ClippingPathOf(const Art& group) {
   return nullptr;
 }
 
-FillRule RuleOf(const PathStyle& style) { return style.evenOdd ? FillRule::EvenOdd : FillRule::NonZero; }
+FillRule RuleOf(const ArtStyle& style) { return PathStyleOf(style).evenOdd ? FillRule::EvenOdd : FillRule::NonZero; }
 
 std::optional<Region> UnionOfChildren(const Art& art, const Art* except) {
   std::vector<Region> parts;
@@ -31,10 +31,10 @@ std::optional<Region> UnionOfChildren(const Art& art, const Art* except) {
   return geometry::Unite(parts);
 }
 
-const PathData* FrontmostPath(const Art& art) {
-  if (const PathData* path = art.As<PathData>()) return path;
+const Art* FrontmostPath(const Art& art) {
+  if (art.As<PathData>() != nullptr) return &art;
   for (const auto& child : art.children) {
-    if (const PathData* path = FrontmostPath(*child)) return path;
+    if (const Art* path = FrontmostPath(*child)) return path;
   }
   return nullptr;
 }
@@ -54,7 +54,7 @@ std::optional<Region> AreaOfArt(const Art& art) {
       const PathData* path = art.As<PathData>();
       if (path == nullptr || path->guide) return Region{};
       const geometry::Polyline outline = FlattenPath(*path);
-      return geometry::AreaOf({&outline, 1}, RuleOf(path->style));
+      return geometry::AreaOf({&outline, 1}, RuleOf(*art.style));
     }
     case kCompoundPathArt: {
       std::vector<geometry::Polyline> outlines;
@@ -63,7 +63,7 @@ std::optional<Region> AreaOfArt(const Art& art) {
           outlines.push_back(FlattenPath(*path));
         }
       }
-      return geometry::AreaOf(outlines, RuleOf(PaintOfArt(art)));
+      return geometry::AreaOf(outlines, RuleOf(*PaintOfArt(art)));
     }
     case kGroupArt: {
       const GroupData* group = art.As<GroupData>();
@@ -81,18 +81,18 @@ std::optional<Region> AreaOfArt(const Art& art) {
   }
 }
 
-PathStyle PaintOfArt(const Art& art) {
-  const PathData* path = FrontmostPath(art);
-  return path != nullptr ? path->style : PathStyle{};
+StyleRef PaintOfArt(const Art& art) {
+  const Art* path = FrontmostPath(art);
+  return path != nullptr ? path->style : DefaultArtStyle(kPathArt, art.document != nullptr ? art.document->colorModel : 1);
 }
 
-Art* NewArtOfRegion(Document& document, const Region& region, const PathStyle& paint, const Place& place) {
+Art* NewArtOfRegion(Document& document, const Region& region, const StyleRef& paint, const Place& place) {
   const std::vector<std::vector<geometry::Point>> contours = geometry::Contours(region);
   if (contours.empty()) return nullptr;
   auto fill = [&](Art& art, const std::vector<geometry::Point>& contour) {
     PathData& path = art.data.emplace<PathData>();
     path.closed = true;
-    path.style = paint;
+    art.style = paint;
     path.segments.reserve(contour.size());
     for (const geometry::Point& p : contour) path.segments.push_back(FromGeometry(geometry::CornerAt(p)));
   };

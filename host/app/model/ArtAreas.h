@@ -23,10 +23,10 @@ std::optional<geometry::Region> AreaOfArt(const Art& art);
 
 // The paint of the art's frontmost path (a compound path's paths share
 // theirs); a filled, unstroked style when it holds none.
-PathStyle PaintOfArt(const Art& art);
+StyleRef PaintOfArt(const Art& art);
 
 // The region as new art at the place: a path for one contour, a compound
 // path of every contour otherwise. Nothing for an empty region.
-Art* NewArtOfRegion(Document& document, const geometry::Region& region, const PathStyle& paint, const Place& place);
+Art* NewArtOfRegion(Document& document, const geometry::Region& region, const StyleRef& paint, const Place& place);
 
 }  // namespace hostapp

@@ -18,14 +18,16 @@ std::optional<Rect> Join(std::optional<Rect> a, std::optional<Rect> b) {
   return geometry::Union(*a, *b);
 }
 
-std::optional<Rect> PathBounds(const PathData& path, const geometry::Matrix& m, StrokeBounds strokes) {
+// With strokes, the widest visible painted stroke of the art's style counts.
+std::optional<Rect> PathBounds(const PathData& path, double strokeWidth, const geometry::Matrix& m,
+                               StrokeBounds strokes) {
   if (path.guide) return std::nullopt;
   std::vector<geometry::Segment> segments;
   segments.reserve(path.segments.size());
   for (const PathSegment& s : path.segments) segments.push_back(geometry::Transformed(ToGeometry(s), m));
-  if (strokes == StrokeBounds::Include && path.style.stroke) {
+  if (strokes == StrokeBounds::Include && strokeWidth > 0) {
     geometry::Stroke stroke;
-    stroke.width = path.style.strokeWidth;
+    stroke.width = strokeWidth;
     return geometry::StrokedBounds(segments, path.closed, stroke);
   }
   return geometry::GeometricBounds(segments, path.closed);
@@ -36,7 +38,7 @@ std::optional<Rect> BoxBounds(const AIRealRect& box, const AIRealMatrix& placeme
 }
 
 std::optional<Rect> BoundsOf(const Art& art, const geometry::Matrix& m, StrokeBounds strokes) {
-  if (const auto* path = art.As<PathData>()) return PathBounds(*path, m, strokes);
+  if (const auto* path = art.As<PathData>()) return PathBounds(*path, WidestStroke(*art.style), m, strokes);
   if (const auto* placed = art.As<PlacedData>()) return BoxBounds(placed->box, placed->matrix, m);
   if (const auto* raster = art.As<RasterData>()) return BoxBounds(raster->box, raster->matrix, m);
   if (art.As<TextFrameData>() != nullptr) return TextFrameBounds(art, m);

@@ -15,6 +15,7 @@ std::unique_ptr<Art> DetachedCopy(const Art& source) {
   copy->tags = source.tags;
   if (source.dictionary) copy->dictionary = CopyDictionary(*source.dictionary);
   copy->data = source.data;
+  copy->style = source.style;
   if (const auto* frame = source.As<TextFrameData>()) {
     std::shared_ptr<Art> shape;
     if (frame->pathObject) {

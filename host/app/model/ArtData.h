@@ -23,20 +23,10 @@ struct PathSegment {
   bool corner = true;
 };
 
-// How a path is painted. New paths are filled and not stroked.
-struct PathStyle {
-  bool fill = true;
-  bool stroke = false;
-  double strokeWidth = 1;  // points; counts only while stroked
-  bool evenOdd = false;    // fill rule: even-odd instead of non-zero winding
-  bool operator==(const PathStyle&) const = default;
-};
-
 struct PathData {
   std::vector<PathSegment> segments;
   bool closed = false;
   bool guide = false;
-  PathStyle style;
 };
 
 struct GroupData {

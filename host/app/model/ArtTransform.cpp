@@ -50,7 +50,7 @@ bool PlacementFits(const Art& art, const AIRealMatrix& placement, const geometry
 // and on the canvas.
 bool ResultFits(const Art& art, const geometry::Matrix& m, const TransformOptions& options) {
   if (const auto* path = art.As<PathData>()) {
-    if (options.scaleLines && !std::isfinite(path->style.strokeWidth * options.lineScale)) return false;
+    if (options.scaleLines && !std::isfinite(WidestStroke(*art.style) * options.lineScale)) return false;
     if (!options.objects) return true;
     for (const PathSegment& s : path->segments) {
       const geometry::Segment t = geometry::Transformed(ToGeometry(s), m);
@@ -74,7 +74,7 @@ void Transform(Art& art, const AIRealMatrix& matrix, const geometry::Matrix& m, 
     if (options.objects) {
       for (PathSegment& s : path->segments) s = FromGeometry(geometry::Transformed(ToGeometry(s), m));
     }
-    if (options.scaleLines) path->style.strokeWidth *= options.lineScale;
+    if (options.scaleLines) art.style = WithScaledStrokes(*art.style, options.lineScale);
     return;
   }
   // Without the objects flag a container keeps its contents as they are;

@@ -9,13 +9,30 @@
 #include <string>
 #include <variant>
 
+#include "model/PaintStyles.h"
+
 namespace hostapp {
 
 struct Art;
 struct Dictionary;
 
-using DictionaryValue =
-    std::variant<int32_t, std::string, std::shared_ptr<const Art>, bool, std::shared_ptr<Dictionary>>;
+// A fill or stroke style held by a dictionary (style and effect parameters).
+struct DictionaryPaint {
+  bool isStroke = false;
+  FillStyle fill;
+  StrokeStyle stroke;
+  Color& color() { return isStroke ? stroke.color : fill.color; }
+  bool operator==(const DictionaryPaint&) const = default;
+};
+
+// UTF-8 text held as a host Unicode string.
+struct UnicodeText {
+  std::string utf8;
+  bool operator==(const UnicodeText&) const = default;
+};
+
+using DictionaryValue = std::variant<int32_t, std::string, std::shared_ptr<const Art>, bool, std::shared_ptr<Dictionary>,
+                                     double, UnicodeText, DictionaryPaint>;
 
 struct Dictionary {
   std::map<std::string, DictionaryValue> entries;  // by key text

@@ -101,6 +101,7 @@ std::unique_ptr<Art> Document::Make(AIArtType type, UuidChoice uuid) {
   art->document = this;
   art->serial = ++lastSerial_;
   art->data = DefaultArtData(type);
+  art->style = DefaultArtStyle(type, colorModel);
   if (uuid == UuidChoice::Fresh) art->uuid = NewUuid();
   if (type == kTextFrameArt) GiveOwnStory(*art, nullptr);
   Register(*art);
@@ -144,6 +145,7 @@ std::unique_ptr<Art> Document::BuildCopy(const Art& source) {
   copy->tags = source.tags;
   if (source.dictionary) copy->dictionary = CopyDictionary(*source.dictionary);
   copy->data = source.data;
+  copy->style = source.style;
   if (const auto* frame = source.As<TextFrameData>()) {
     // A copied frame gets a story of its own.
     std::shared_ptr<Art> shape;

@@ -72,6 +72,7 @@ struct Document : DocumentContent {
   // Swatches, custom colours, gradients; patterns are named like symbols
   // and numbered from 1 in colours.
   DocumentPaint paint;
+  std::vector<std::unique_ptr<NamedStyle>> styles;  // named graphic styles, in panel order
   std::vector<std::unique_ptr<Symbol>> patterns;
 
   // Hidden root: its children are the top-level layer groups, top first.

@@ -19,41 +19,49 @@ geometry::StrokeShape StrokeOf(const PathStyle& style) {
 // The stroke's area: of every path the art paints with its stroke.
 geometry::Region StrokeArea(const Art& art) {
   std::vector<geometry::Region> outlines;
-  auto add = [&](const PathData& path) {
-    if (!path.guide) outlines.push_back(geometry::StrokeOutline(FlattenPath(path), StrokeOf(path.style)));
+  auto add = [&](const Art& owner, const PathData& path) {
+    if (!path.guide) outlines.push_back(geometry::StrokeOutline(FlattenPath(path), StrokeOf(PathStyleOf(*owner.style))));
   };
-  if (const PathData* path = art.As<PathData>()) add(*path);
+  if (const PathData* path = art.As<PathData>()) add(art, *path);
   for (const auto& child : art.children) {
-    if (const PathData* path = child->As<PathData>()) add(*path);
+    if (const PathData* path = child->As<PathData>()) add(*child, *path);
   }
   return geometry::Unite(outlines);
 }
 
 bool Stroked(const Art& art) {
   if (art.type != kPathArt && art.type != kCompoundPathArt) return false;
-  const PathStyle paint = PaintOfArt(art);
+  const PathStyle paint = PathStyleOf(*PaintOfArt(art));
   return paint.stroke && paint.strokeWidth > 0;
 }
 
 void SetPaint(Art& art, const PathStyle& style) {
-  if (PathData* path = art.As<PathData>()) path->style = style;
+  if (art.As<PathData>() != nullptr) art.style = WithPathStyle(*art.style, style, art.document->colorModel);
   for (auto& child : art.children) SetPaint(*child, style);
 }
 
 // A stroked path or compound path: the outline, painted with the stroke,
 // above the shape's fill in a group; without a fill the outline alone.
 Art& ExpandStroke(Document& document, Art& art) {
-  const PathStyle paint = PaintOfArt(art);
+  const StyleRef look = PaintOfArt(art);
+  const PathStyle paint = PathStyleOf(*look);
   const geometry::Region outline = StrokeArea(art);
+  // The outline is filled with the stroke's colour.
+  ArtStyle filled;
+  PaintField fill;
+  const PaintField* stroke = look->FocusStroke();
+  fill.fill.color = stroke != nullptr ? stroke->stroke.color : BlackOf(document.colorModel);
+  filled.paintFields.push_back(fill);
+  const StyleRef outlineStyle = std::make_shared<const ArtStyle>(std::move(filled));
   const Place place{art.parent, &art};
   if (!paint.fill) {
-    Art* result = NewArtOfRegion(document, outline, PathStyle{true, false, 1, false}, place);
+    Art* result = NewArtOfRegion(document, outline, outlineStyle, place);
     if (result == nullptr) return art;
     document.Dispose(art);
     return *result;
   }
   Art& group = document.NewArt(kGroupArt, place);
-  NewArtOfRegion(document, outline, PathStyle{true, false, 1, false}, AtFront(group));
+  NewArtOfRegion(document, outline, outlineStyle, AtFront(group));
   PathStyle fillOnly = paint;
   fillOnly.stroke = false;
   SetPaint(art, fillOnly);

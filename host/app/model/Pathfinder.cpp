@@ -16,13 +16,13 @@ using geometry::Region;
 struct Operand {
   Art* art = nullptr;
   Region area;
-  PathStyle paint;
+  StyleRef paint;
 };
 
 // A piece of a result and the paint it takes.
 struct Face {
   Region area;
-  PathStyle paint;
+  StyleRef paint;
 };
 
 bool IsShapeMode(PathfinderOperation operation) {
@@ -122,7 +122,7 @@ std::vector<Face> Trim(const std::vector<Operand>& operands) {
 std::vector<Face> Merge(const std::vector<Operand>& operands) {
   std::vector<Face> merged;
   for (Face& face : Trim(operands)) {
-    auto same = std::find_if(merged.begin(), merged.end(), [&](const Face& f) { return f.paint == face.paint; });
+    auto same = std::find_if(merged.begin(), merged.end(), [&](const Face& f) { return SamePaint(*f.paint, *face.paint); });
     if (same == merged.end()) {
       merged.push_back(std::move(face));
     } else {
@@ -173,7 +173,7 @@ void AddOutlines(Document& document, Art& group, const std::vector<Face>& faces)
     for (const auto& contour : geometry::Contours(face.area)) {
       Art& path = document.NewArt(kPathArt, AtBack(group));
       PathData& data = path.data.emplace<PathData>();
-      data.style = PathStyle{false, true, 1, false};
+      path.style = WithPathStyle(*path.style, PathStyle{false, true, 1, false}, document.colorModel);
       for (const geometry::Point& p : contour) data.segments.push_back(FromGeometry(geometry::CornerAt(p)));
       data.segments.push_back(data.segments.front());
     }
@@ -225,7 +225,7 @@ PathfinderResult RunPathfinder(std::vector<Art*> given, PathfinderOperation oper
       result.error = PathfinderError::EmptyResult;
       return result;
     }
-    const PathStyle& paint = operation == PathfinderOperation::MinusFront ? operands.back().paint : operands.front().paint;
+    const StyleRef& paint = operation == PathfinderOperation::MinusFront ? operands.back().paint : operands.front().paint;
     result.art = NewArtOfRegion(document, area, paint, place);
   } else {
     const std::vector<Face> faces = DivisionFaces(operands, operation);

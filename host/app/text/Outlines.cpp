@@ -140,10 +140,9 @@ Art* OutlineTextFrame(Art& frame) {
       if (curves.empty()) continue;
       Art& path = document->NewArt(kPathArt, AtBack(glyph));
       PathData data = ContourPath(curves);
-      data.style.fill = look.fill;
-      data.style.stroke = look.stroke;
-      data.style.strokeWidth = look.lineWidth;
       path.data = std::move(data);
+      path.style = WithPathStyle(*path.style, PathStyle{look.fill, look.stroke, look.lineWidth, false},
+                                 document->colorModel);
     }
   }
   return &group;
