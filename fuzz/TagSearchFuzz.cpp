@@ -60,7 +60,11 @@ void Fail(const char* condition, int line) {
 
 void CheckArtList(const ArtList& art) {
   CHECK(art.size() <= gArtCount);
-  for (size_t i = 1; i < art.size(); ++i) CHECK(GetArtId(art[i - 1]) < GetArtId(art[i]));
+  // Ascending art ids; art sharing an id (no UUID, or colliding ones) stay distinct.
+  for (size_t i = 1; i < art.size(); ++i) {
+    CHECK(GetArtId(art[i - 1]) <= GetArtId(art[i]));
+    CHECK(art[i - 1] != art[i]);
+  }
 }
 
 }  // namespace
