@@ -82,7 +82,8 @@ std::string ReplyNameOf(const std::string& command) {
 std::string CheckReply(const std::string& road, const std::string& command, const std::string& text) {
   const json reply = ParseObject(text);
   if (reply.is_null()) return road + " reply of " + command + " is not a JSON object: " + text.substr(0, 200);
-  if (!IsString(reply, "eventType") || reply["eventType"] != ReplyNameOf(command))
+  // A failure reply names the command itself.
+  if (!IsString(reply, "eventType") || (reply["eventType"] != ReplyNameOf(command) && reply["eventType"] != command))
     return road + " reply of " + command + " has a wrong \"eventType\": " + text.substr(0, 200);
   return {};
 }
@@ -118,6 +119,8 @@ void CommandFuzzer::Restart() {
   }
   auto document = hostapp::ReadNativeDocument(fixturePath_, reason);
   if (!document) throw std::runtime_error("cannot read the fixture: " + reason);
+  // Untitled, so that a save without a path never writes over the fixture.
+  document->filePath.clear();
   app_->Documents().Add(std::move(document));
   panel_->Take();
 
@@ -207,7 +210,7 @@ std::string CommandFuzzer::RunBatch(const std::string& command, const std::strin
     const std::string prefix = kEventPrefix;
     const std::string itemCommand = IsString(item, "eventType") ? item["eventType"].get<std::string>().substr(prefix.size()) : "";
     const json& data = item["data"];
-    if (!IsString(data, "eventType") || data["eventType"] != ReplyNameOf(itemCommand))
+    if (!IsString(data, "eventType") || (data["eventType"] != ReplyNameOf(itemCommand) && data["eventType"] != itemCommand))
       return "batch item reply of " + itemCommand + " has a wrong \"eventType\": " + data.dump().substr(0, 200);
   }
   if (!reply.contains("errorsPresent") || !reply["errorsPresent"].is_boolean()) return "batch reply without \"errorsPresent\"";

@@ -285,6 +285,7 @@ TEST_F(NativeFormatTest, AMalformedDocumentSaysWhereItIsWrong) {
        "layers/0/art/0/style/strokeWidth: must not be negative"},
       {R"({"format": "hostsim-document", "layers": [{"art": [{"type": "path", "style": {"dashes": []}}]}]})",
        "layers/0/art/0/style/dashes: unknown key"},
+      {R"({"format": "hostsim-document", "artboards": [{"name": "A"}]})", "artboards/0/bounds: is missing"},
       {R"({"format": "hostsim-document", "width": -10})", "width: must be above 0 and at most 8191.5 points"},
       {R"({"format": "hostsim-document", "height": 10000})", "height: must be above 0 and at most 8191.5 points"},
   };

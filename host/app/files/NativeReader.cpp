@@ -320,6 +320,7 @@ Artboard ArtboardOf(const json& value, const std::string& where) {
   const json& object = Object(value, where);
   CheckKeys(object, {"name", "bounds", "pixelAspectRatio", "displayMarks", "rulerOrigin"}, {}, where);
   Artboard artboard;
+  if (Field(object, "bounds") == nullptr) Fail(At(where, "bounds"), "is missing");
   IfPresent(object, "name", where, [&](const json& v, const std::string& w) { artboard.name = Text(v, w); });
   IfPresent(object, "bounds", where, [&](const json& v, const std::string& w) {
     artboard.bounds = RectOf(v, w);
