@@ -27,7 +27,7 @@ using namespace native;
 const std::set<std::string> kCommonKeys = {"type", "uuid", "name", "attributes", "note", "textWrap", "tags",
                                            "dictionary", "artStyle"};
 const std::set<std::string> kLayerKeys = {"title",   "color",           "visible",       "editable", "template",
-                                          "printed", "dimPlacedImages", "dimmedPercent", "preview",  "art"};
+                                          "printed", "dimPlacedImages", "dimmedPercent", "preview",  "art", "clipped"};
 
 std::set<std::string> KeysOf(AIArtType type) {
   switch (type) {
