@@ -113,6 +113,12 @@ TEST_F(FitText, LineLimitsOnTheWholeFrameRoad) {
   ExpectSizes(two, 10);
 }
 
+TEST_F(FitText, DoublingPastTheLargestSizeFails) {
+  AIArtHandle frame = MonoArea({0, 8000, 8000, 0}, "A", 10, "t");
+  EXPECT_EQ(Error(Fit({{"tagSearch", "t"}, {"fittingMethod", "fitToFrame"}})), "Can't fit a paragraph width");
+  ExpectSizes(frame, 1280);  // 2560 pt is refused
+}
+
 TEST_F(FitText, FramesThatAreNeverFitted) {
   AIArtHandle point = doc.AddTextFrame(doc.FirstLayer(), "point text", {0, 0});
   AIArtHandle grows = MonoArea({0, 400, 100, 380}, "grows with its text", 10, "g");
