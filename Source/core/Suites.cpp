@@ -41,6 +41,7 @@ const AIArtStyleSuite* sAIArtStyle = nullptr;
 const AITextFrameSuite* sAITextFrame = nullptr;
 const AIATETextUtilSuite* sAIATETextUtil = nullptr;
 const AIFontSuite* sAIFont = nullptr;
+const AIATEPaintSuite* sAIATEPaint = nullptr;
 // Paint
 const AISwatchListSuite* sAISwatchList = nullptr;
 const AISwatchLibrariesSuite* sAISwatchLibraries = nullptr;
@@ -112,6 +113,8 @@ ImportSuite gImportSuites[] = {
     {kATEParagraphsIteratorSuite, kATEParagraphsIteratorSuiteVersion, Slot(sATEParagraphsIterator)},
     {kATECharFeaturesSuite, kATECharFeaturesSuiteVersion, Slot(sATECharFeatures)},
     {kATEParaFeaturesSuite, kATEParaFeaturesSuiteVersion, Slot(sATEParaFeatures)},
+    {kATEApplicationPaintSuite, kATEApplicationPaintSuiteVersion, Slot(sATEApplicationPaint)},
+    {kAIATEPaintSuite, kAIATEPaintSuiteVersion, Slot(sAIATEPaint)},
     // Paint
     {kAISwatchListSuite, kAISwatchListSuiteVersion, Slot(sAISwatchList)},
     {kAISwatchLibrariesSuite, kAISwatchLibrariesSuiteVersion, Slot(sAISwatchLibraries)},

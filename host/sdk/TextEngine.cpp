@@ -7,6 +7,7 @@ const ATETextFrameSuite* sATETextFrame = nullptr;
 const ATEParagraphSuite* sATEParagraph = nullptr;
 const ATEParagraphsIteratorSuite* sATEParagraphsIterator = nullptr;
 const ATECharFeaturesSuite* sATECharFeatures = nullptr;
+const ATEApplicationPaintSuite* sATEApplicationPaint = nullptr;
 const ATEParaFeaturesSuite* sATEParaFeatures = nullptr;
 }
 
@@ -178,6 +179,26 @@ ATEFontRef ICharFeatures::GetFont(bool* assigned) const {
   return font;
 }
 void ICharFeatures::SetFont(ATEFontRef font) { check_ai_error(sATECharFeatures->SetFont(GetRef(), font)); }
+IApplicationPaint ICharFeatures::GetFillColor(bool* assigned) const {
+  ATEApplicationPaintRef made = nullptr;
+  AIBoolean is = false;
+  check_ai_error(sATECharFeatures->GetFillColor(GetRef(), &made, &is));
+  if (assigned != nullptr) *assigned = is;
+  return IApplicationPaint(is ? made : nullptr);
+}
+void ICharFeatures::SetFillColor(const IApplicationPaint& paint) {
+  check_ai_error(sATECharFeatures->SetFillColor(GetRef(), paint.GetRef()));
+}
+IApplicationPaint ICharFeatures::GetStrokeColor(bool* assigned) const {
+  ATEApplicationPaintRef made = nullptr;
+  AIBoolean is = false;
+  check_ai_error(sATECharFeatures->GetStrokeColor(GetRef(), &made, &is));
+  if (assigned != nullptr) *assigned = is;
+  return IApplicationPaint(is ? made : nullptr);
+}
+void ICharFeatures::SetStrokeColor(const IApplicationPaint& paint) {
+  check_ai_error(sATECharFeatures->SetStrokeColor(GetRef(), paint.GetRef()));
+}
 
 IParaFeatures IParaFeatures::New() { ATE_MAKE(IParaFeatures, ATEParaFeaturesRef, sATEParaFeatures->New(&made)); }
 IParaFeatures IParaFeatures::Clone() const {

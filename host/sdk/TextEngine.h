@@ -9,6 +9,7 @@
 
 #include "sdk/Error.h"
 #include "suites/ATEFeaturesSuite.h"
+#include "suites/ATEPaintSuite.h"
 #include "suites/ATEParagraphSuite.h"
 #include "suites/ATEStorySuite.h"
 #include "suites/ATETextFrameSuite.h"
@@ -22,6 +23,7 @@ extern const ATEParagraphSuite* sATEParagraph;
 extern const ATEParagraphsIteratorSuite* sATEParagraphsIterator;
 extern const ATECharFeaturesSuite* sATECharFeatures;
 extern const ATEParaFeaturesSuite* sATEParaFeatures;
+extern const ATEApplicationPaintSuite* sATEApplicationPaint;
 }
 
 namespace ATE {
@@ -101,6 +103,13 @@ class ITextRange : public Held<ATETextRangeRef, sATETextRange> {
   void SetLocalParaFeatures(const IParaFeatures& features);
 };
 
+// A text colour; AIATE Paint Suite makes one from a host colour and reads
+// it back.
+class IApplicationPaint : public Held<ATEApplicationPaintRef, sATEApplicationPaint> {
+ public:
+  using Held::Held;
+};
+
 // Features with an assigned flag each; the getters answer the value and
 // set `assigned`.
 class ICharFeatures : public Held<ATECharFeaturesRef, sATECharFeatures> {
@@ -118,6 +127,11 @@ class ICharFeatures : public Held<ATECharFeaturesRef, sATECharFeatures> {
   void Clear(ATECharFeature feature);
   ATEFontRef GetFont(bool* assigned) const;
   void SetFont(ATEFontRef font);
+  // Null when unassigned.
+  IApplicationPaint GetFillColor(bool* assigned) const;
+  void SetFillColor(const IApplicationPaint& paint);
+  IApplicationPaint GetStrokeColor(bool* assigned) const;
+  void SetStrokeColor(const IApplicationPaint& paint);
 };
 
 class IParaFeatures : public Held<ATEParaFeaturesRef, sATEParaFeatures> {

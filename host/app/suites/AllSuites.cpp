@@ -51,6 +51,7 @@ void PublishATETextFrameSuite(SuiteRegistry&);
 void PublishFontSuite(SuiteRegistry&);
 void PublishATEParagraphSuites(SuiteRegistry&);
 void PublishATEFeaturesSuites(SuiteRegistry&);
+void PublishATEPaintSuites(SuiteRegistry&);
 // Paint
 void PublishSwatchListSuite(SuiteRegistry&);
 void PublishSwatchLibrariesSuite(SuiteRegistry&);
@@ -77,6 +78,7 @@ void PublishAllSuites(SuiteRegistry& registry) {
       // Text
       PublishTextFrameSuite,  PublishATETextUtilSuite,   PublishATETextRangeSuite,  PublishATEStorySuite,
       PublishATETextFrameSuite, PublishFontSuite,      PublishATEParagraphSuites, PublishATEFeaturesSuites,
+      PublishATEPaintSuites,
       // Paint
       PublishSwatchListSuite, PublishSwatchLibrariesSuite, PublishCustomColorSuite, PublishColorConversionSuite,
       PublishColorSuite,
