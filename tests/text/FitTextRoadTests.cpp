@@ -4,6 +4,8 @@
 // out by hand.
 #include "TextRoad.h"
 
+#include "model/UndoHistory.h"
+
 namespace text_test {
 namespace {
 
@@ -44,6 +46,19 @@ TEST_F(FitText, FitToFrameGrowsToTheLargestSizeKeepingTheLineCount) {
     EXPECT_EQ(reply, (json{{"eventType", "text"}, {"tagSearch", payload.value("tagSearch", "")}})) << payload;
     ExpectSizes(frame, kTenLettersIn120);
   }
+}
+
+TEST_F(FitText, OneUndoTakesTheFitBack) {
+  AIArtHandle frame = MonoArea({0, 40, 120, 0}, "ABCDEFGHIJ", 10, "t");
+  AIArtHandle box = MonoArea({200, 100, 261, 0}, "ABCDEFGHIJ", 10, "b");
+  EXPECT_EQ(Error(Fit({{"fittingMethod", "fitToFrame"}})), "");
+  EXPECT_EQ(Error(Fit({{"fittingMethod", "fitFrameToText"}})), "");
+  bool selectionChanged = false;
+  ASSERT_TRUE(doc.Doc().History().Undo(selectionChanged));
+  EXPECT_DOUBLE_EQ(Shape(box).bottom, 0);
+  ASSERT_TRUE(doc.Doc().History().Undo(selectionChanged));
+  ExpectSizes(frame, 10);
+  ExpectSizes(box, 10);
 }
 
 TEST_F(FitText, ABrokenSizeLimitRevertsEveryCharacter) {
