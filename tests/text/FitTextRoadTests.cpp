@@ -200,6 +200,29 @@ TEST_F(FitText, SearchModesPickWhatIsFitted) {
             "Can't fit a paragraph width");
 }
 
+TEST_F(FitText, TemplateModesFitThePlaceholdersParagraph) {
+  struct Case {
+    int mode;
+    const char* error;
+  } cases[] = {{1, ""}, {3, ""}, {2, "No text to fit found"}};
+  for (const Case& c : cases) {
+    DocumentBuilder fresh(host.App());
+    doc = fresh;
+    AIArtHandle frame = MonoArea({0, 400, 120, 0}, "ABCDEFGH\r{{who}}", 10, "t");
+    ASSERT_EQ(Error(Fit({{"tagSearch", "t"}, {"searchText", "who"}, {"replaceText", "KLMNOPQRST"}, {"mode", 1}})), "");
+    ASSERT_EQ(doc.StoryText(frame), "ABCDEFGH\rKLMNOPQRST");
+    // The search phase sets the placeholder to what it holds: the text stays.
+    const json reply = Fit({{"tagSearch", "t"}, {"searchText", "who"}, {"replaceText", "KLMNOPQRST"},
+                            {"mode", c.mode}, {"fittingMethod", "fitToFrame"}});
+    EXPECT_EQ(Error(reply), c.error) << c.mode;
+    const std::vector<double> sizes = Sizes(frame);
+    for (size_t i = 0; i < 9; ++i) EXPECT_EQ(sizes[i], 10) << c.mode;
+    for (size_t i = 9; i < sizes.size(); ++i) {
+      EXPECT_NEAR(sizes[i], *c.error ? 10 : kTenLettersIn120, kExact) << c.mode << " " << i;
+    }
+  }
+}
+
 TEST_F(FitText, LockedLayersAndArtAreLockedAgainAfterEveryFit) {
   AILayerHandle layer = doc.AddLayer("locked");
   AIArtHandle fits = doc.AddAreaText(layer, {0, 40, 120, 0}, "ABCDEFGHIJ", "a");
