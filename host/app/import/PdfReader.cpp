@@ -49,7 +49,16 @@ std::optional<VectorContent> ReadPdf(const std::vector<uint8_t>& bytes) {
   const bool written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
   if (!written) return std::nullopt;
-  return ReadSvg(std::vector<uint8_t>(svg.begin(), svg.end()));
+  std::optional<VectorContent> content = ReadSvg(std::vector<uint8_t>(svg.begin(), svg.end()));
+  // The drawing's own nesting of plain groups around the page says nothing
+  // of the page's content.
+  while (content && content->art->children.size() == 1 && content->art->children.front()->type == kGroupArt &&
+         !content->art->children.front()->As<GroupData>()->clipped &&
+         content->art->children.front()->style->blend == std::nullopt) {
+    content->art = content->art->children.Release(*content->art->children.front());
+    content->art->parent = nullptr;
+  }
+  return content;
 }
 
 }  // namespace hostapp::import

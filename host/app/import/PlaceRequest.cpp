@@ -51,8 +51,12 @@ std::unique_ptr<Art> DetachedContent(const PlacedContent& content, const std::st
   const AIRealRect& box = vector.box;
   TransformArt(*art, Translation(-box.left, -box.top), {});
   if (!content.clippedToPage) return art;
+  // The page's elements themselves go into the clip group, under its mask.
+  auto clip = ClippedBy(NewDetachedArt(kGroupArt), {0, 0, box.right - box.left, box.bottom - box.top});
+  clip->children.Release(*clip->children.back());
+  while (!art->children.empty()) AppendChild(*clip, art->children.Release(*art->children.front()));
   auto outer = NewDetachedArt(kGroupArt);
-  AppendChild(*outer, ClippedBy(std::move(art), {0, 0, box.right - box.left, box.bottom - box.top}));
+  AppendChild(*outer, std::move(clip));
   return outer;
 }
 

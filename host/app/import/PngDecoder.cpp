@@ -51,8 +51,14 @@ std::optional<DecodedImage> DecodePng(const std::vector<uint8_t>& bytes) {
   image.pixels = std::make_shared<const std::vector<uint8_t>>(png.out, png.out + size);
   const LodePNGInfo& info = png.state.info_png;
   if (info.phys_defined != 0 && info.phys_unit == 1) {
-    image.ppiX = SaneResolution(info.phys_x * 0.0254);
-    image.ppiY = SaneResolution(info.phys_y * 0.0254);
+    // Pixels a metre can't state a whole number of pixels an inch: 2835
+    // is 72.009. Resolutions that near a whole number are taken as it.
+    auto perInch = [](unsigned perMetre) {
+      const double ppi = perMetre * 0.0254;
+      return SaneResolution(std::abs(ppi - std::round(ppi)) < 0.05 ? std::round(ppi) : ppi);
+    };
+    image.ppiX = perInch(info.phys_x);
+    image.ppiY = perInch(info.phys_y);
   }
   return image;
 }
