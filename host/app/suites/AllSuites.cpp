@@ -59,6 +59,8 @@ void PublishCustomColorSuite(SuiteRegistry&);
 void PublishColorConversionSuite(SuiteRegistry&);
 void PublishColorSuite(SuiteRegistry&);
 void PublishArtboardRangeSuite(SuiteRegistry&);
+// Placing files
+void PublishPlacedSuite(SuiteRegistry&);
 
 void PublishAllSuites(SuiteRegistry& registry) {
   using Publisher = void (*)(SuiteRegistry&);
@@ -84,6 +86,8 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishColorSuite,
       // Export
       PublishArtboardRangeSuite,
+      // Placing files
+      PublishPlacedSuite,
   };
   for (Publisher publish : kPublishers) publish(registry);
 }
