@@ -58,6 +58,12 @@ struct _AIDictKey;
 using AIDictKey = _AIDictKey*;
 struct _AIMdMemory;
 using AIMdMemoryHandle = _AIMdMemory*;
+struct _AILiveEffect;
+using AILiveEffectHandle = _AILiveEffect*;  // an installed live effect
+struct _AIDictionaryIterator;
+using AIDictionaryIterator = _AIDictionaryIterator*;
+struct _AIEntry;
+using AIEntryRef = _AIEntry*;
 struct _AIArtboardList;
 using AIArtboardListRef = _AIArtboardList*;
 struct _AIArtboardProperties;

@@ -25,4 +25,17 @@ struct AISymbolSuite {
   // Deletes a symbol from its document; its handle goes stale. Symbol art
   // that used it keeps the name. Errors: kStaleHandleErr.
   AIErr (*DeleteSymbolPattern)(AIPatternHandle symbol);
+  // The current document's symbol of exactly that name (the first).
+  // Errors: kNotFoundErr, kNoDocumentErr, kBadParameterErr.
+  AIErr (*GetSymbolPatternByName)(AIUnicodeStringRef name, AIPatternHandle* symbol);
+  // The same in another document: an open one or a library document
+  // (AIPathStyleSuite::ImportStyles). Errors: kNotFoundErr,
+  // kStaleHandleErr for a document that is neither.
+  AIErr (*GetSymbolByNameFromDocument)(AIUnicodeStringRef name, AIPatternHandle* symbol,
+                                       AIDocumentHandle document);
+  // The symbol as the current document holds it: itself when it is the
+  // current document's, else the current document's symbol of its name,
+  // made with a copy of its art when there is none. Errors:
+  // kStaleHandleErr, kNoDocumentErr, kBadParameterErr.
+  AIErr (*RetargetForCurrentDocument)(AIPatternHandle symbol, AIPatternHandle* retargeted);
 };

@@ -16,7 +16,11 @@ Document* DocumentOfSymbol(const Symbol* symbol) {
   for (size_t i = 0; i < App().Documents().Count(); ++i) {
     if (Document* d = App().Documents().At(i); d->HoldsSymbol(symbol)) return d;
   }
-  return nullptr;
+  Document* library = nullptr;
+  App().Paint().styleLibraries.ForEach([&](Document& d) {
+    if (library == nullptr && d.HoldsSymbol(symbol)) library = &d;
+  });
+  return library;
 }
 
 Symbol* LiveSymbol(AIPatternHandle handle) {
@@ -90,8 +94,57 @@ AIErr DeleteSymbolPattern(AIPatternHandle symbol) {
   return kNoErr;
 }
 
-const AISymbolSuite kSuite = {CountSymbolPatterns, GetNthSymbolPattern, GetSymbolPatternName, GetUsedPatterns,
-                              DeleteSymbolPattern};
+Symbol* SymbolNamed(const Document& d, const std::string& name) {
+  for (Symbol* symbol : d.symbols) {
+    if (symbol->name == name) return symbol;
+  }
+  return nullptr;
+}
+
+AIErr FindByName(AIUnicodeStringRef name, AIPatternHandle* symbol, const Document& d) {
+  HostString* text = App().Strings().Resolve(name);
+  if (text == nullptr || symbol == nullptr) return kBadParameterErr;
+  Symbol* found = SymbolNamed(d, HostStringBytes(*text));
+  if (found == nullptr) return kNotFoundErr;
+  *symbol = App().SymbolHandles().HandleOf(found);
+  return kNoErr;
+}
+
+AIErr GetSymbolPatternByName(AIUnicodeStringRef name, AIPatternHandle* symbol) {
+  HOST_FAULT(kAISymbolSuite, "GetSymbolPatternByName");
+  Document* d = App().Documents().Current();
+  if (d == nullptr) return kNoDocumentErr;
+  return FindByName(name, symbol, *d);
+}
+
+AIErr GetSymbolByNameFromDocument(AIUnicodeStringRef name, AIPatternHandle* symbol, AIDocumentHandle document) {
+  HOST_FAULT(kAISymbolSuite, "GetSymbolByNameFromDocument");
+  Document* d = App().DocumentHandles().Resolve(document);
+  if (d == nullptr || (!App().Documents().Contains(d) && !App().Paint().styleLibraries.Holds(d))) {
+    return kStaleHandleErr;
+  }
+  return FindByName(name, symbol, *d);
+}
+
+AIErr RetargetForCurrentDocument(AIPatternHandle symbol, AIPatternHandle* retargeted) {
+  HOST_FAULT(kAISymbolSuite, "RetargetForCurrentDocument");
+  if (retargeted == nullptr) return kBadParameterErr;
+  Symbol* source = LiveSymbol(symbol);
+  if (source == nullptr) return kStaleHandleErr;
+  Document* current = App().Documents().Current();
+  if (current == nullptr) return kNoDocumentErr;
+  Symbol* target = current->HoldsSymbol(source) ? source : SymbolNamed(*current, source->name);
+  if (target == nullptr) {
+    target = &current->AddSymbol(source->name);
+    target->definition = source->definition;  // detached art never changes, so it is shared
+  }
+  *retargeted = App().SymbolHandles().HandleOf(target);
+  return kNoErr;
+}
+
+const AISymbolSuite kSuite = {CountSymbolPatterns,    GetNthSymbolPattern,         GetSymbolPatternName,
+                              GetUsedPatterns,        DeleteSymbolPattern,         GetSymbolPatternByName,
+                              GetSymbolByNameFromDocument, RetargetForCurrentDocument};
 
 }  // namespace
 
