@@ -66,8 +66,6 @@ struct _AILiveEffect;
 using AILiveEffectHandle = _AILiveEffect*;  // an installed live effect
 struct _AIDictionaryIterator;
 using AIDictionaryIterator = _AIDictionaryIterator*;
-struct _AIEntry;
-using AIEntryRef = _AIEntry*;
 struct _AIArtboardList;
 using AIArtboardListRef = _AIArtboardList*;
 struct _AIArtboardProperties;
