@@ -26,7 +26,7 @@ AIPatternHandle FindArrowheadSymbol(const std::string& name) {
   try {
     const ai::UnicodeString text(name);
     AIPatternHandle symbol = nullptr;
-    if (sAISymbol->GetSymbolPatternByName(text.Ref(), &symbol) == kNoErr && symbol != nullptr) return symbol;
+    if (sAISymbol->GetSymbolByName(text.Ref(), &symbol) == kNoErr && symbol != nullptr) return symbol;
     ai::FilePath library;
     if (!ArrowheadLibrary(library)) return nullptr;
     AIDocumentHandle document = nullptr;

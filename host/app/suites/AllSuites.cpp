@@ -62,6 +62,8 @@ void PublishLiveEffectSuite(SuiteRegistry&);
 void PublishFoldersSuite(SuiteRegistry&);
 void PublishPaintStyleSuite(SuiteRegistry&);
 void PublishArtboardRangeSuite(SuiteRegistry&);
+// Placing files
+void PublishPlacedSuite(SuiteRegistry&);
 
 void PublishAllSuites(SuiteRegistry& registry) {
   using Publisher = void (*)(SuiteRegistry&);
@@ -86,6 +88,8 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishColorSuite,      PublishArtStyleParserSuite, PublishLiveEffectSuite, PublishFoldersSuite, PublishPaintStyleSuite,
       // Export
       PublishArtboardRangeSuite,
+      // Placing files
+      PublishPlacedSuite,
   };
   for (Publisher publish : kPublishers) publish(registry);
 }
