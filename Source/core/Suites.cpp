@@ -121,6 +121,9 @@ ImportSuite gImportSuites[] = {
     {kATEParaFeaturesSuite, kATEParaFeaturesSuiteVersion, Slot(sATEParaFeatures)},
     {kATEApplicationPaintSuite, kATEApplicationPaintSuiteVersion, Slot(sATEApplicationPaint)},
     {kAIATEPaintSuite, kAIATEPaintSuiteVersion, Slot(sAIATEPaint)},
+    {kATEDocumentTextResourcesSuite, kATEDocumentTextResourcesSuiteVersion, Slot(sATEDocumentTextResources)},
+    {kATECharStyleSuite, kATECharStyleSuiteVersion, Slot(sATECharStyle)},
+    {kATEParaStyleSuite, kATEParaStyleSuiteVersion, Slot(sATEParaStyle)},
     // Paint
     {kAISwatchListSuite, kAISwatchListSuiteVersion, Slot(sAISwatchList)},
     {kAISwatchLibrariesSuite, kAISwatchLibrariesSuiteVersion, Slot(sAISwatchLibraries)},

@@ -174,3 +174,25 @@ TextFeatures::TextFeatures(const ATE::ITextRange& range, bool localOnly) {
     if (direction == 0 || direction == 1) storyDirection = direction == 0;
   });
 }
+
+TextFeatures::TextFeatures(const std::string& styleName, bool isCharacterStyle) {
+  try {
+    const std::u16string name = ToAteString(ai::UnicodeString(styleName));
+    const auto* units = reinterpret_cast<const uint16_t*>(name.c_str());
+    ATETextResourcesRef made = nullptr;
+    if (sAIDocument->GetDocumentTextResources(&made) != kNoErr || made == nullptr) return;
+    const ATE::IDocumentTextResources resources(made);
+    if (isCharacterStyle) {
+      const ATE::ICharStyle style = resources.GetCharStyle(units);
+      if (style.IsNull()) return;
+      const ATE::ICharFeatures features = style.GetFeatures();
+      if (!features.IsNull()) ReadCharFeatures(features);
+    } else {
+      const ATE::IParaStyle style = resources.GetParaStyle(units);
+      if (style.IsNull()) return;
+      const ATE::IParaFeatures features = style.GetFeatures();
+      if (!features.IsNull()) ReadParaFeatures(features);
+    }
+  } catch (...) {
+  }
+}

@@ -39,6 +39,9 @@ struct TextFeatures {
   // The features with one value over the whole range (only its local
   // overrides with `localOnly`), its first named styles and story direction.
   TextFeatures(const ATE::ITextRange& range, bool localOnly);
+  // The named style's own kind of features in the current document; empty
+  // when there is no such style.
+  TextFeatures(const std::string& styleName, bool isCharacterStyle);
 
   bool HasAny() const;
   // Null when nothing is present.

@@ -10,6 +10,7 @@
 #include "sdk/Error.h"
 #include "suites/ATEFeaturesSuite.h"
 #include "suites/ATEPaintSuite.h"
+#include "suites/ATEStyleSuites.h"
 #include "suites/ATEParagraphSuite.h"
 #include "suites/ATEStorySuite.h"
 #include "suites/ATETextFrameSuite.h"
@@ -24,6 +25,9 @@ extern const ATEParagraphsIteratorSuite* sATEParagraphsIterator;
 extern const ATECharFeaturesSuite* sATECharFeatures;
 extern const ATEParaFeaturesSuite* sATEParaFeatures;
 extern const ATEApplicationPaintSuite* sATEApplicationPaint;
+extern const ATEDocumentTextResourcesSuite* sATEDocumentTextResources;
+extern const ATECharStyleSuite* sATECharStyle;
+extern const ATEParaStyleSuite* sATEParaStyle;
 }
 
 namespace ATE {
@@ -231,6 +235,36 @@ class ITextFramesIterator : public ListIterator<ITextFrame> {
 class ITextLinesIterator : public ListIterator<ITextLine> {
  public:
   using ListIterator::ListIterator;
+};
+
+// A named character style of a document's text resources.
+class ICharStyle : public Held<ATECharStyleRef, sATECharStyle> {
+ public:
+  using Held::Held;
+  ICharFeatures GetFeatures() const;
+  // The style's features become exactly these.
+  void SetFeatures(const ICharFeatures& features);
+  // These replace or join the style's features.
+  void ReplaceOrAddFeatures(const ICharFeatures& features);
+};
+
+class IParaStyle : public Held<ATEParaStyleRef, sATEParaStyle> {
+ public:
+  using Held::Held;
+  IParaFeatures GetFeatures() const;
+  void SetFeatures(const IParaFeatures& features);
+  void ReplaceOrAddFeatures(const IParaFeatures& features);
+};
+
+// A document's named styles; AI Document Suite's GetDocumentTextResources
+// hands them out. A style the document lacks comes back null.
+class IDocumentTextResources : public Held<ATETextResourcesRef, sATEDocumentTextResources> {
+ public:
+  using Held::Held;
+  ICharStyle GetCharStyle(const uint16_t* name) const;
+  IParaStyle GetParaStyle(const uint16_t* name) const;
+  ICharStyle CreateCharStyleWithFeatures(const uint16_t* name, const ICharFeatures& features);
+  IParaStyle CreateParaStyleWithFeatures(const uint16_t* name, const IParaFeatures& features);
 };
 
 }  // namespace ATE
