@@ -70,19 +70,39 @@ size_t TableSizeFor(size_t entries) {
   return size;
 }
 
-uint64_t LoadBytes(const char* bytes, size_t count) {
+uint64_t LoadWord(const char* bytes) {
   uint64_t word = 0;
-  std::memcpy(&word, bytes, count);
+  std::memcpy(&word, bytes, 8);
   return word;
 }
 
-// Eight bytes a step; tag texts are short.
+// The last bytes of a text, fewer than eight: a switch the compiler keeps
+// inline, where a copy of variable length would be a library call.
+uint64_t LoadTail(const char* bytes, size_t count) {
+  const auto byte = [bytes](size_t i) { return static_cast<uint64_t>(static_cast<unsigned char>(bytes[i])) << (8 * i); };
+  uint64_t word = 0;
+  switch (count) {
+    case 7: word |= byte(6); [[fallthrough]];
+    case 6: word |= byte(5); [[fallthrough]];
+    case 5: word |= byte(4); [[fallthrough]];
+    case 4: word |= byte(3); [[fallthrough]];
+    case 3: word |= byte(2); [[fallthrough]];
+    case 2: word |= byte(1); [[fallthrough]];
+    case 1: word |= byte(0); [[fallthrough]];
+    default: break;
+  }
+  return word;
+}
+
+// Eight bytes a step; tag texts are short. A text of up to eight bytes goes
+// through one xor, one odd multiply and one xor-shift, each invertible, so
+// texts of one such length never share a hash (FindTag relies on it).
 uint64_t HashText(std::string_view text) {
   constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
   uint64_t hash = text.size() * kMultiplier;
   size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) hash = (hash ^ LoadBytes(text.data() + i, 8)) * kMultiplier;
-  if (i < text.size()) hash = (hash ^ LoadBytes(text.data() + i, text.size() - i)) * kMultiplier;
+  for (; i + 8 <= text.size(); i += 8) hash = (hash ^ LoadWord(text.data() + i)) * kMultiplier;
+  if (i < text.size()) hash = (hash ^ LoadTail(text.data() + i, text.size() - i)) * kMultiplier;
   return hash ^ (hash >> 29);
 }
 
@@ -90,9 +110,9 @@ bool SameBytes(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   size_t i = 0;
   for (; i + 8 <= a.size(); i += 8) {
-    if (LoadBytes(a.data() + i, 8) != LoadBytes(b.data() + i, 8)) return false;
+    if (LoadWord(a.data() + i) != LoadWord(b.data() + i)) return false;
   }
-  return i == a.size() || LoadBytes(a.data() + i, a.size() - i) == LoadBytes(b.data() + i, a.size() - i);
+  return i == a.size() || LoadTail(a.data() + i, a.size() - i) == LoadTail(b.data() + i, a.size() - i);
 }
 
 const std::shared_ptr<const NodeSet>& EmptyNodes() {
@@ -170,7 +190,11 @@ int32_t SearchIndex::FindTag(std::string_view text, uint64_t hash) const {
     const int32_t tag = s.tagSlots[slot];
     if (tag == kNoNode) return kNoNode;
     const auto t = static_cast<size_t>(tag);
-    if (s.tagHashes[t] == hash && SameBytes(TagText(t), text)) return tag;
+    if (s.tagHashes[t] != hash) continue;
+    // Up to eight bytes the hash is one-to-one for a given length, so equal
+    // hashes and lengths are equal texts.
+    const std::string_view stored = TagText(t);
+    if (text.size() <= 8 ? stored.size() == text.size() : SameBytes(stored, text)) return tag;
   }
 }
 

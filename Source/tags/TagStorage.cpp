@@ -98,10 +98,12 @@ bool IsTagName(std::string_view name) {
 }
 
 bool IsTagName(const char* name) {
-  for (size_t i = 0; i < TagPrefix.size(); ++i) {
-    if (name[i] != TagPrefix[i]) return false;
+  // A constant prefix, so the compares unroll; each stops at a shorter text's NUL.
+  static constexpr char kPrefix[] = "_v_tag_";
+  for (size_t i = 0; i < sizeof kPrefix - 1; ++i) {
+    if (name[i] != kPrefix[i]) return false;
   }
-  for (size_t i = TagPrefix.size(); i < kTagNameLength; ++i) {
+  for (size_t i = sizeof kPrefix - 1; i < kTagNameLength; ++i) {
     if (!kHexDigit[static_cast<unsigned char>(name[i])]) return false;
   }
   return name[kTagNameLength] == '\0';

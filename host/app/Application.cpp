@@ -239,11 +239,9 @@ std::u16string& MutableUnits(HostString& string) {
   return string.units;
 }
 
-const std::string& HostStringBytes(HostString& string) {
-  if (!string.bytesValid) {
-    string.bytes = Utf16ToUtf8(string.units);
-    string.bytesValid = true;
-  }
+const std::string& MakeHostStringBytes(HostString& string) {
+  string.bytes = Utf16ToUtf8(string.units);
+  string.bytesValid = true;
   return string.bytes;
 }
 

@@ -40,8 +40,11 @@ void SetHostString(HostString& string, std::string_view utf8);
 const std::u16string& HostStringUnits(HostString& string);
 // The UTF-16 form, for changing in place: the byte form is dropped.
 std::u16string& MutableUnits(HostString& string);
-// The UTF-8 form.
-const std::string& HostStringBytes(HostString& string);
+// The UTF-8 form; inline, since plug-ins read most strings as bytes.
+const std::string& MakeHostStringBytes(HostString& string);
+inline const std::string& HostStringBytes(HostString& string) {
+  return string.bytesValid ? string.bytes : MakeHostStringBytes(string);
+}
 
 struct HostFilePath {
   std::string native;  // POSIX path; empty for the empty path

@@ -28,7 +28,7 @@ bool IsAscii(std::string_view bytes) {
 
 }  // namespace
 
-bool IsValidUtf8(std::string_view bytes) { return IsAscii(bytes) || utf8::is_valid(bytes.begin(), bytes.end()); }
+bool IsValidUtf8Text(std::string_view bytes) { return IsAscii(bytes) || utf8::is_valid(bytes.begin(), bytes.end()); }
 
 std::u16string Utf8ToUtf16(std::string_view bytes) {
   if (IsAscii(bytes)) return std::u16string(bytes.begin(), bytes.end());
