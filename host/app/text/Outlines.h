@@ -1,8 +1,20 @@
 #pragma once
 // Text outlines: the laid-out glyphs of a frame as vector art.
+#include <vector>
+
 #include "model/Art.h"
 
 namespace hostapp {
+
+// One laid-out glyph of a frame: its contours (one compound path) and its
+// paint, in document space.
+struct GlyphOutline {
+  std::vector<PathData> contours;
+  PathStyle style;
+};
+
+// The frame's glyphs without touching the document (for drawing).
+std::vector<GlyphOutline> GlyphOutlines(const Art& frame);
 
 // A group put right above the frame, holding one compound path per glyph
 // (quadratic outlines raised to cubic curves exactly), placed and painted
