@@ -34,11 +34,21 @@ struct GroupData {
   bool clipped = false;  // the child with the clip-mask attribute clips the rest
 };
 
+// How a file placed into a placed or raster art is fitted into its bounds
+// (see the Placed suite).
+struct PlaceOptions {
+  int32_t method = 0;     // 0 as is, 1 fill, 2 fit, 3 stretch, 4 the art's own transformation
+  int32_t alignment = 4;  // column × 3 + row; 4 the centre
+  bool clip = false;
+  bool operator==(const PlaceOptions&) const = default;
+};
+
 // Placed art: a linked file shown through a matrix on its own box.
 struct PlacedData {
   std::string file;
   AIRealRect box;  // intrinsic bounds of the file's content
   AIRealMatrix matrix;
+  PlaceOptions options;
 };
 
 // Raster art: pixels shown on its box (the top-left pixel at the box's
@@ -52,6 +62,7 @@ struct RasterData {
   std::shared_ptr<const std::vector<uint8_t>> pixels;  // null: never set (reads as zeros)
   AIRealRect box;
   AIRealMatrix matrix;
+  PlaceOptions options;
 };
 
 enum class TextKind { Point, Area, OnPath };
