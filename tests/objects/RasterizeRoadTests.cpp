@@ -180,6 +180,20 @@ TEST_F(Rasterizing, FailuresChangeNothing) {
   EXPECT_EQ(doc->Dump(), before);
 }
 
+TEST_F(Rasterizing, HostFailuresLeaveNeitherRasterNorMargin) {
+  const Names before = ChildNames(layer);
+  const char* steps[] = {"Rasterize", "DisposeArtSet"};
+  for (const char* step : steps) {
+    host.App().FaultInjection().Clear();
+    host.App().FaultInjection().Fail(step == std::string("Rasterize") ? "AI Rasterize Suite" : "AI Art Set Suite", step);
+    const json reply = Panel("rasterize", {{"tagSearch", "a|b"}, {"clippingMaskOffset", 10}});
+    EXPECT_EQ(reply.value("error", ""), "Can't rasterize artwork") << step;
+    EXPECT_EQ(ChildNames(layer), before) << step;
+    EXPECT_TRUE(Alive(front) && Alive(back)) << step;
+  }
+  host.App().FaultInjection().Clear();
+}
+
 TEST_F(Rasterizing, ScriptAndBatchRoads) {
   EXPECT_EQ(Script("rasterize", {{"tagSearch", "a"}}), (json{{"eventType", "rasterize"}, {"tagSearch", "a"}}));
   const json batch =
