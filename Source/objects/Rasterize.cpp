@@ -7,6 +7,7 @@
 #include "objects/CompoundPaths.h"
 #include "objects/FrameArt.h"
 #include "objects/Pathfinder.h"
+#include "paint/PaintServices.h"
 
 namespace {
 
@@ -55,15 +56,6 @@ class DisposeOnExit {
   AIArtHandle art_ = nullptr;
 };
 
-// No fill and no stroke.
-bool ClearPaint(AIArtHandle art) {
-  AIPathStyle style;
-  if (sAIPathStyle->GetPathStyle(art, &style) != kNoErr) return false;
-  style.fillPaint = false;
-  style.strokePaint = false;
-  return sAIPathStyle->SetPathStyle(art, &style) == kNoErr;
-}
-
 // Grows the bounds by the margin through a rectangle below the last art,
 // added to the set; stops at the first failure with the bounds reached.
 void AddMargin(double margin, AIArtHandle last, AIArtSetHandle set, AIRealRect& bounds, DisposeOnExit& rectangle) {
@@ -78,7 +70,7 @@ void AddMargin(double margin, AIArtHandle last, AIArtSetHandle set, AIRealRect& 
   }
   rectangle.Hold(rect);
   if (sAIArt->ReorderArt(rect, kPlaceBelow, last) != kNoErr) return;
-  if (!ClearPaint(rect)) return;
+  if (!ClearArtPaint(rect)) return;
   if (sAIArtSet->AddArtToArtSet(set, rect) != kNoErr) return;
   AIRealRect measured;
   if (sAIRasterize->ComputeArtBounds(set, &measured, false) == kNoErr) bounds = measured;
@@ -125,7 +117,7 @@ AIArtHandle UniteToClipShape(ArtList art) {
   AIArtHandle united = CombineArt(paths, "unite", error);
   if (united == nullptr) return nullptr;
   AIArtHandle compound = MakeCompoundPathFromArt({united});
-  if (compound == nullptr || !ClearPaint(compound)) return nullptr;
+  if (compound == nullptr || !ClearArtPaint(compound)) return nullptr;
   return compound;
 }
 
