@@ -186,6 +186,6 @@ TEST(PanelRoad, MalformedPayloadsAnswerAnErrorReply) {
 
 TEST(PanelRoad, CommandsOfLaterStagesAnswerNotBuiltYet) {
   PluginHost host;
-  EXPECT_EQ(host.PanelReply("getTextStyle"),
-            json::parse(R"({"eventType":"getTextStyle","error":"Not built yet: getTextStyle"})"));
+  EXPECT_EQ(host.PanelReply("exportFile"),
+            json::parse(R"({"eventType":"exportFile","error":"Not built yet: exportFile"})"));
 }

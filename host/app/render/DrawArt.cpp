@@ -125,7 +125,7 @@ void DrawGlyphs(const DrawContext& context, const Art& frame) {
   const int16_t model = context.document != nullptr ? context.document->colorModel : 0;
   for (const GlyphOutline& glyph : GlyphOutlines(frame)) {
     for (const PathData& contour : glyph.contours) AddPath(context.cr, contour);
-    PaintStyle(context, *WithPathStyle(*DefaultArtStyle(kPathArt, model), glyph.style, model));
+    PaintStyle(context, *GlyphStyle(glyph, *DefaultArtStyle(kPathArt, model), model));
   }
 }
 

@@ -11,6 +11,18 @@ namespace hostapp {
 
 namespace {
 
+// The glyph's paint: the text's fill and stroke with their colours.
+StyleRef PaintedLikeText(const ArtStyle& style, const ResolvedChar& look, int16_t colorModel) {
+  ArtStyle painted = *WithPathStyle(style, PathStyle{look.fill, look.stroke, look.lineWidth, false}, colorModel);
+  if (int fill = painted.FocusFillIndex(); look.fillColor && fill >= 0) {
+    painted.paintFields[fill].fill.color = *look.fillColor;
+  }
+  if (int stroke = painted.FocusStrokeIndex(); look.strokeColor && stroke >= 0) {
+    painted.paintFields[stroke].stroke.color = *look.strokeColor;
+  }
+  return std::make_shared<const ArtStyle>(std::move(painted));
+}
+
 struct Pt {
   double x = 0, y = 0;
 };
@@ -128,7 +140,7 @@ std::vector<GlyphOutline> GlyphOutlines(const Art& frame) {
     const ResolvedChar look = ToResolved(
         resources.ResolveChar(*story->chars[i], story->paragraphs[story->ParagraphAt(i)]), FontCatalog::Installed());
     GlyphOutline glyph;
-    glyph.style = PathStyle{look.fill, look.stroke, look.lineWidth, false};
+    glyph.look = look;
     for (const GlyphContour& contour : contours) {
       std::vector<Cubic> curves = ContourCurves(contour);
       for (Cubic& c : curves) {
@@ -139,6 +151,10 @@ std::vector<GlyphOutline> GlyphOutlines(const Art& frame) {
     glyphs.push_back(std::move(glyph));
   }
   return glyphs;
+}
+
+StyleRef GlyphStyle(const GlyphOutline& glyph, const ArtStyle& style, int16_t colorModel) {
+  return PaintedLikeText(style, glyph.look, colorModel);
 }
 
 Art* OutlineTextFrame(Art& frame) {
@@ -156,7 +172,7 @@ Art* OutlineTextFrame(Art& frame) {
     for (PathData& contour : outline.contours) {
       Art& path = document->NewArt(kPathArt, AtBack(glyph));
       path.data = std::move(contour);
-      path.style = WithPathStyle(*path.style, outline.style, document->colorModel);
+      path.style = PaintedLikeText(*path.style, outline.look, document->colorModel);
     }
   }
   return &group;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/Art.h"
+#include "text/TextAttributes.h"
 
 namespace hostapp {
 
@@ -10,11 +11,13 @@ namespace hostapp {
 // paint, in document space.
 struct GlyphOutline {
   std::vector<PathData> contours;
-  PathStyle style;
+  ResolvedChar look;  // fill, stroke and their colours
 };
 
 // The frame's glyphs without touching the document (for drawing).
 std::vector<GlyphOutline> GlyphOutlines(const Art& frame);
+// The style painted like the glyph's text.
+StyleRef GlyphStyle(const GlyphOutline& glyph, const ArtStyle& style, int16_t colorModel);
 
 // A group put right above the frame, holding one compound path per glyph
 // (quadratic outlines raised to cubic curves exactly), placed and painted
