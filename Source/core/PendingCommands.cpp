@@ -20,6 +20,5 @@ PENDING_COMMAND(CreateGraphicStyle, "createGraphicStyle")
 PENDING_COMMAND(EditGraphicStyle, "editGraphicStyle")
 PENDING_COMMAND(ExportFile, "exportFile")
 PENDING_COMMAND(GetGraphicStyle, "getGraphicStyle")
-PENDING_COMMAND(Rasterize, "rasterize")
 PENDING_COMMAND(SetObjectAttributes, "setObjectAttributes")
 

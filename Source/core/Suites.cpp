@@ -39,6 +39,9 @@ const AIPathfinderSuite* sAIPathfinder = nullptr;
 const AIPathStyleSuite* sAIPathStyle = nullptr;
 const AIExpandSuite* sAIExpand = nullptr;
 const AIArtStyleSuite* sAIArtStyle = nullptr;
+const AIArtSetSuite* sAIArtSet = nullptr;
+const AIRasterSuite* sAIRaster = nullptr;
+const AIRasterizeSuite* sAIRasterize = nullptr;
 // Text
 const AITextFrameSuite* sAITextFrame = nullptr;
 const AIATETextUtilSuite* sAIATETextUtil = nullptr;
@@ -108,6 +111,9 @@ ImportSuite gImportSuites[] = {
     {kAIPathStyleSuite, kAIPathStyleSuiteVersion, Slot(sAIPathStyle)},
     {kAIExpandSuite, kAIExpandSuiteVersion, Slot(sAIExpand)},
     {kAIArtStyleSuite, kAIArtStyleSuiteVersion, Slot(sAIArtStyle)},
+    {kAIArtSetSuite, kAIArtSetSuiteVersion, Slot(sAIArtSet)},
+    {kAIRasterSuite, kAIRasterSuiteVersion, Slot(sAIRaster)},
+    {kAIRasterizeSuite, kAIRasterizeSuiteVersion, Slot(sAIRasterize)},
     // Text
     {kAITextFrameSuite, kAITextFrameSuiteVersion, Slot(sAITextFrame)},
     {kAIATETextUtilSuite, kAIATETextUtilSuiteVersion, Slot(sAIATETextUtil)},

@@ -41,6 +41,9 @@
 #include "suites/PathfinderSuite.h"
 #include "suites/ExpandSuite.h"
 #include "suites/ArtStyleSuite.h"
+#include "suites/ArtSetSuite.h"
+#include "suites/RasterSuite.h"
+#include "suites/RasterizeSuite.h"
 // Text
 #include "sdk/TextEngine.h"
 #include "suites/ATETextUtilSuite.h"
@@ -96,6 +99,9 @@ extern const AIPathfinderSuite* sAIPathfinder;
 extern const AIPathStyleSuite* sAIPathStyle;
 extern const AIExpandSuite* sAIExpand;
 extern const AIArtStyleSuite* sAIArtStyle;
+extern const AIArtSetSuite* sAIArtSet;
+extern const AIRasterSuite* sAIRaster;
+extern const AIRasterizeSuite* sAIRasterize;
 // Text (the kit's engine suites are declared in sdk/TextEngine.h)
 extern const AITextFrameSuite* sAITextFrame;
 extern const AIATETextUtilSuite* sAIATETextUtil;

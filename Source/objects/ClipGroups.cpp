@@ -4,6 +4,7 @@
 
 #include "core/Suites.h"
 #include "objects/ArtTree.h"
+#include "objects/ArtTreePaint.h"
 #include "objects/CompoundPaths.h"
 #include "objects/Fitting.h"
 #include "objects/Pathfinder.h"
@@ -42,8 +43,7 @@ AIArtHandle PrepareClippingPath(AIArtHandle art, const ClipOptions& options) {
     art = CompoundPathOf(art);
     if (art == nullptr) return nullptr;
   }
-  // Clearing the clipping path's paint (without keepBackground) waits for
-  // the paint services; the host paints no clipping path anyway.
+  if (!options.keepBackground && !ClearPaintOfArtTree(art)) return nullptr;
   if (!ArtTreeHasOnlyTypes(art, kClippingPathTypes)) return nullptr;
   return art;
 }

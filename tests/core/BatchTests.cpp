@@ -51,7 +51,7 @@ TEST(Batch, ErrorsInsideItemRepliesSetTheFlag) {
   PluginHost host;
   const json reply = host.Batch(json::array({Item("com.zavik.event.rasterize"), Item("com.zavik.event.comment")}));
   EXPECT_TRUE(reply["errorsPresent"]);
-  EXPECT_EQ(reply["data"][0]["data"]["error"], "Not built yet: rasterize");
+  EXPECT_EQ(reply["data"][0]["data"]["error"], "Tagged art not found");
   EXPECT_EQ(reply["data"][1]["data"]["eventType"], "comment");
 
   const json clean = host.Batch(json::array({Item("com.zavik.event.comment")}));

@@ -1,5 +1,6 @@
 // "groupObjects", "makeClipGroup" and "clipping".
 #include "TwoSquares.h"
+#include "model/ArtTree.h"
 
 namespace objects_test {
 namespace {
@@ -13,6 +14,17 @@ class Grouping : public TwoSquares {
     return data != nullptr && data->clipped;
   }
   bool ClipMask(AIArtHandle art) { return doc->Model(art).Has(kArtIsClipMask); }
+  // No fill or stroke of the art or inside it paints a colour.
+  bool Unpainted(AIArtHandle art) {
+    bool painted = false;
+    hostapp::WalkSubtree(doc->Model(art), [&](const hostapp::Art& a) {
+      for (const hostapp::PaintField& field : a.style->paintFields) {
+        const hostapp::Color& color = field.IsFill() ? field.fill.color : field.stroke.color;
+        painted = painted || (field.visible && color.kind != hostapp::ColorKind::None);
+      }
+    });
+    return !painted;
+  }
 };
 
 TEST_F(Grouping, GroupKeepsDocumentOrderAndTakesTheTags) {
@@ -66,6 +78,7 @@ TEST_F(Grouping, ClipGroupWithTheDefaultPreparation) {
   ASSERT_EQ(members.size(), 2u);
   EXPECT_EQ(TypeOf(members[0]), kCompoundPathArt);
   EXPECT_TRUE(ClipMask(members[0]));
+  EXPECT_TRUE(Unpainted(members[0]));  // the clipping path's paint is cleared
   EXPECT_NEAR(AreaOf(members[0]), 10000, 0.01);
   EXPECT_EQ(TagTexts(members[0]), (Names{"b"}));
   EXPECT_EQ(members[1], back);
@@ -84,6 +97,7 @@ TEST_F(Grouping, ClipObjectMovesToTheFrontAndFittingAligns) {
   AIArtHandle group = ChildrenOf(layer).at(2);
   EXPECT_EQ(ChildrenOf(group), (std::vector<AIArtHandle>{big, small}));
   EXPECT_TRUE(ClipMask(big));
+  EXPECT_TRUE(Unpainted(big));
   // Code 4 keeps the size and centres the art on the clipping path.
   EXPECT_RECT(Bounds(small), 195, 205, 205, 195);
 }

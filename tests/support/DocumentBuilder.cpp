@@ -1,6 +1,7 @@
 #include "DocumentBuilder.h"
 
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 
 #include "files/NativeFormat.h"
@@ -8,6 +9,7 @@
 #include "model/ArtNames.h"
 #include "model/ArtTree.h"
 #include "model/PathShapes.h"
+#include "model/RasterPixels.h"
 #include "text/TextFrames.h"
 #include "text/Utf.h"
 
@@ -198,6 +200,18 @@ AIArtHandle DocumentBuilder::AddRaster(Into into, const AIRealRect& box, int pix
   return raster;
 }
 
+DocumentBuilder& DocumentBuilder::SetRasterPixels(AIArtHandle raster, int32_t colorSpace, std::vector<uint8_t> bytes) {
+  RasterData* data = Model(raster).As<RasterData>();
+  if (data == nullptr) throw std::logic_error("DocumentBuilder::SetRasterPixels: not a raster");
+  data->colorSpace = colorSpace;
+  data->bitsPerPixel = hostapp::RasterChannels(colorSpace) * 8;
+  if (bytes.size() != hostapp::RasterByteCount(*data)) {
+    throw std::logic_error("DocumentBuilder::SetRasterPixels: wrong number of bytes");
+  }
+  data->pixels = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+  return *this;
+}
+
 AIArtHandle DocumentBuilder::AddArt(Into into, AIArtType type, const std::string& name) {
   return Add(into, type, name);
 }
@@ -251,6 +265,34 @@ DocumentBuilder& DocumentBuilder::Unstroke(AIArtHandle path) {
   hostapp::PathStyle view = hostapp::PathStyleOf(*art.style);
   view.stroke = false;
   art.style = hostapp::WithPathStyle(*art.style, view, document_->colorModel);
+  return *this;
+}
+
+namespace {
+
+// The art's style with the focus fill or stroke (made when missing) in the colour.
+hostapp::StyleRef WithColor(const hostapp::ArtStyle& style, const hostapp::Color& color, bool fill,
+                            int16_t colorModel) {
+  hostapp::PathStyle view = hostapp::PathStyleOf(style);
+  (fill ? view.fill : view.stroke) = true;
+  hostapp::ArtStyle painted = *hostapp::WithPathStyle(style, view, colorModel);
+  const int index = fill ? painted.FocusFillIndex() : painted.FocusStrokeIndex();
+  hostapp::PaintField& field = painted.paintFields[static_cast<size_t>(index)];
+  (fill ? field.fill.color : field.stroke.color) = color;
+  return std::make_shared<const hostapp::ArtStyle>(std::move(painted));
+}
+
+}  // namespace
+
+DocumentBuilder& DocumentBuilder::FillColor(AIArtHandle art, const hostapp::Color& color) {
+  Art& a = Model(art);
+  a.style = WithColor(*a.style, color, true, document_->colorModel);
+  return *this;
+}
+
+DocumentBuilder& DocumentBuilder::StrokeColor(AIArtHandle art, const hostapp::Color& color) {
+  Art& a = Model(art);
+  a.style = WithColor(*a.style, color, false, document_->colorModel);
   return *this;
 }
 

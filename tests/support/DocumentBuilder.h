@@ -69,6 +69,9 @@ class DocumentBuilder {
   AIArtHandle AddPlaced(Into into, const std::string& file, const AIRealRect& box, const std::string& name = {});
   AIArtHandle AddRaster(Into into, const AIRealRect& box, int pixelWidth, int pixelHeight,
                         const std::string& name = {});
+  // Raster pixels in the host's layout (see model/RasterPixels.h): the
+  // colour space sets the channels, 8 bits each.
+  DocumentBuilder& SetRasterPixels(AIArtHandle raster, int32_t colorSpace, std::vector<uint8_t> bytes);
   // Any other kind (symbol, mesh, plug-in or foreign art), with no data.
   AIArtHandle AddArt(Into into, AIArtType type, const std::string& name = {});
   AIArtHandle AddEnvelope(Into into, const std::string& name = {});
@@ -82,6 +85,9 @@ class DocumentBuilder {
   // not stroked; Stroke strokes one at the width.
   DocumentBuilder& Stroke(AIArtHandle path, double width);
   DocumentBuilder& Unstroke(AIArtHandle path);
+  // The focus fill's (or stroke's) colour, made when missing.
+  DocumentBuilder& FillColor(AIArtHandle art, const hostapp::Color& color);
+  DocumentBuilder& StrokeColor(AIArtHandle art, const hostapp::Color& color);
   // The matrix of placed, raster, text-frame or symbol art.
   DocumentBuilder& SetMatrix(AIArtHandle art, const AIRealMatrix& matrix);
 

@@ -3,9 +3,12 @@
 // place of the fault, so that a mistyped fixture never loads half-read.
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
+#include "files/Base64.h"
 #include "files/NativeFormat.h"
 #include "files/NativeNames.h"
 #include "files/NativePaint.h"
@@ -15,6 +18,7 @@
 #include "model/ArtTags.h"
 #include "model/ArtTree.h"
 #include "model/PathShapes.h"
+#include "model/RasterPixels.h"
 #include "suites/TagSuite.h"
 
 namespace hostapp {
@@ -40,7 +44,7 @@ std::set<std::string> KeysOf(AIArtType type) {
     case kPlacedArt:
       return {"file", "box", "matrix"};
     case kRasterArt:
-      return {"pixels", "box", "matrix"};
+      return {"pixels", "colorSpace", "bitsPerPixel", "data", "box", "matrix"};
     case kTextFrameArt:
       return {std::begin(kTextFrameKeys), std::end(kTextFrameKeys)};
     case kSymbolArt:
@@ -302,6 +306,18 @@ void Reader::ReadData(const json& item, Art& art, const std::string& where) {
       constexpr int64_t kMaxPixels = std::numeric_limits<int>::max();
       raster->pixelWidth = static_cast<int>(Integer(v[0], At(w, 0), 0, kMaxPixels));
       raster->pixelHeight = static_cast<int>(Integer(v[1], At(w, 1), 0, kMaxPixels));
+    });
+    IfPresent(item, "colorSpace", where, [&](const json& v, const std::string& w) {
+      raster->colorSpace = static_cast<int32_t>(Integer(v, w, 0, std::numeric_limits<int32_t>::max()));
+    });
+    IfPresent(item, "bitsPerPixel", where, [&](const json& v, const std::string& w) {
+      raster->bitsPerPixel = static_cast<int32_t>(Integer(v, w, 1, 1024));
+    });
+    IfPresent(item, "data", where, [&](const json& v, const std::string& w) {
+      std::optional<std::vector<uint8_t>> bytes = DecodeBase64(Text(v, w));
+      if (!bytes) Fail(w, "must be base64 text");
+      if (bytes->size() != RasterByteCount(*raster)) Fail(w, "must hold the raster's pixels exactly");
+      raster->pixels = std::make_shared<const std::vector<uint8_t>>(std::move(*bytes));
     });
     box(raster->box);
     matrix(raster->matrix);

@@ -3,6 +3,7 @@
 // always written.
 #include <cmath>
 
+#include "files/Base64.h"
 #include "files/NativeFormat.h"
 #include "files/NativeNames.h"
 #include "files/NativeText.h"
@@ -108,6 +109,9 @@ void PutData(json& out, const Art& art) {
   }
   if (const auto* raster = art.As<RasterData>()) {
     out["pixels"] = json::array({raster->pixelWidth, raster->pixelHeight});
+    out["colorSpace"] = raster->colorSpace;
+    out["bitsPerPixel"] = raster->bitsPerPixel;
+    if (raster->pixels) out["data"] = EncodeBase64(*raster->pixels);
     out["box"] = Rect(raster->box);
     PutMatrix(out, raster->matrix);
   }

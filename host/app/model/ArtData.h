@@ -2,6 +2,7 @@
 // What each kind of art carries beyond the tree: path geometry, group
 // flags, the placement of placed, raster and symbol art, text frames.
 // Values only; the tree lives in Art.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <variant>
@@ -51,9 +52,15 @@ struct PlacedData {
   PlaceOptions options;
 };
 
+// Raster art: pixels shown on its box (the top-left pixel at the box's
+// top left), through the matrix. Pixels are shared between copies and
+// replaced whole, never written in place (see model/RasterPixels.h).
 struct RasterData {
   int pixelWidth = 0;
   int pixelHeight = 0;
+  int32_t colorSpace = 1;     // 0 grey, 1 RGB, 2 CMYK; 16, 17, 18 the same with alpha first
+  int32_t bitsPerPixel = 24;  // all channels of one pixel
+  std::shared_ptr<const std::vector<uint8_t>> pixels;  // null: never set (reads as zeros)
   AIRealRect box;
   AIRealMatrix matrix;
   PlaceOptions options;

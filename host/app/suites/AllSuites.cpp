@@ -40,6 +40,8 @@ void PublishUserInteractionSuite(SuiteRegistry&);
 void PublishCloudDocumentSuite(SuiteRegistry&);
 void PublishPathfinderSuite(SuiteRegistry&);
 void PublishPathStyleSuite(SuiteRegistry&);
+void PublishRasterSuite(SuiteRegistry&);
+void PublishRasterizeSuite(SuiteRegistry&);
 // Text
 void PublishTextFrameSuite(SuiteRegistry&);
 void PublishExpandSuite(SuiteRegistry&);
@@ -82,6 +84,7 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishHardSoftSuite,
       PublishUserInteractionSuite, PublishCloudDocumentSuite,
       PublishPathfinderSuite, PublishPathStyleSuite, PublishExpandSuite, PublishArtStyleSuite,
+      PublishRasterSuite,     PublishRasterizeSuite,
       // Text
       PublishTextFrameSuite,  PublishATETextUtilSuite,   PublishATETextRangeSuite,  PublishATEStorySuite,
       PublishATETextFrameSuite, PublishFontSuite,      PublishATEParagraphSuites, PublishATEFeaturesSuites,

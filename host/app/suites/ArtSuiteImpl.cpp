@@ -1,5 +1,7 @@
 #include "suites/ArtSuite.h"
 
+#include <optional>
+
 #include "model/ArtBounds.h"
 #include "model/ArtNames.h"
 #include "model/ArtTree.h"
@@ -17,7 +19,18 @@ AIArtHandle HandleOf(Art* art) { return art != nullptr ? Docs().HandleOf(art) : 
 // parent and no siblings.
 Art* VisibleParent(const Art& art) { return IsTopLevelLayerGroup(art) ? nullptr : art.parent; }
 
-bool CreatableType(ai_int16 type) { return type == kGroupArt || type == kPathArt || type == kCompoundPathArt; }
+bool CreatableType(ai_int16 type) {
+  return type == kGroupArt || type == kPathArt || type == kCompoundPathArt || type == kRasterArt;
+}
+
+// A new raster has no pixels yet; they will measure one point each from
+// the reference art's top left (see the Raster suite's SetRasterInfo).
+void StartRasterAt(Art& raster, const Art* reference) {
+  std::optional<AIRealRect> bounds = reference != nullptr ? ArtBounds(*reference, nullptr) : std::nullopt;
+  if (!bounds) return;
+  RasterData& data = *raster.As<RasterData>();
+  data.box = {bounds->left, bounds->top, bounds->left, bounds->top};
+}
 bool PlaceableType(ai_int16 type) { return type != kAnyArt && type != kUnknownArt; }
 
 // The document a placement relative to `prep` happens in: prep's, else the
@@ -181,7 +194,9 @@ AIErr NewArt(ai_int16 type, ai_int16 paintOrder, AIArtHandle prep, AIArtHandle* 
   Place place;
   const Placing placing{static_cast<AIArtType>(type), false, nullptr};
   if (AIErr error = PlaceErrorCode(ResolvePlace(*document, paintOrder, reference, placing, place))) return error;
-  *newArt = HandleOf(&document->NewArt(static_cast<AIArtType>(type), place));
+  Art& made = document->NewArt(static_cast<AIArtType>(type), place);
+  if (type == kRasterArt) StartRasterAt(made, reference);
+  *newArt = HandleOf(&made);
   return kNoErr;
 }
 

@@ -116,18 +116,14 @@ PathData ContourPath(const std::vector<Cubic>& curves) {
 
 }  // namespace
 
-Art* OutlineTextFrame(Art& frame) {
+std::vector<GlyphOutline> GlyphOutlines(const Art& frame) {
+  std::vector<GlyphOutline> glyphs;
   Story* story = StoryOf(frame);
   Document* document = frame.document;
-  if (story == nullptr || document == nullptr) return nullptr;
-  Place place;
-  if (ResolvePlace(*document, kPlaceAbove, &frame, Placing{kGroupArt, false, nullptr}, place) != PlaceError::None) {
-    return nullptr;
-  }
+  if (story == nullptr || document == nullptr) return glyphs;
   const StoryLayout& layout = LayoutOf(*story);
   const int index = FrameIndex(*story, frame);
-  Art& group = document->NewArt(kGroupArt, place);
-  if (index < 0 || static_cast<size_t>(index) >= layout.frames.size()) return &group;
+  if (index < 0 || static_cast<size_t>(index) >= layout.frames.size()) return glyphs;
   const FrameLayout& laid = layout.frames[static_cast<size_t>(index)];
   const TextResources& resources = document->textResources;
   std::vector<GlyphContour> contours;
@@ -143,17 +139,40 @@ Art* OutlineTextFrame(Art& frame) {
     if (g.font == nullptr || !g.font->Outline(code, contours, box) || contours.empty()) continue;
     const ResolvedChar look = ToResolved(
         resources.ResolveChar(*story->chars[i], story->paragraphs[story->ParagraphAt(i)]), FontCatalog::Installed());
-    Art& glyph = document->NewArt(kCompoundPathArt, AtBack(group));
+    GlyphOutline glyph;
+    glyph.look = look;
     for (const GlyphContour& contour : contours) {
       std::vector<Cubic> curves = ContourCurves(contour);
       for (Cubic& c : curves) {
         c = {Placed(g, c.p0.x, c.p0.y), Placed(g, c.c1.x, c.c1.y), Placed(g, c.c2.x, c.c2.y), Placed(g, c.p1.x, c.p1.y)};
       }
-      if (curves.empty()) continue;
+      if (!curves.empty()) glyph.contours.push_back(ContourPath(curves));
+    }
+    glyphs.push_back(std::move(glyph));
+  }
+  return glyphs;
+}
+
+StyleRef GlyphStyle(const GlyphOutline& glyph, const ArtStyle& style, int16_t colorModel) {
+  return PaintedLikeText(style, glyph.look, colorModel);
+}
+
+Art* OutlineTextFrame(Art& frame) {
+  Story* story = StoryOf(frame);
+  Document* document = frame.document;
+  if (story == nullptr || document == nullptr) return nullptr;
+  Place place;
+  if (ResolvePlace(*document, kPlaceAbove, &frame, Placing{kGroupArt, false, nullptr}, place) != PlaceError::None) {
+    return nullptr;
+  }
+  std::vector<GlyphOutline> glyphs = GlyphOutlines(frame);
+  Art& group = document->NewArt(kGroupArt, place);
+  for (GlyphOutline& outline : glyphs) {
+    Art& glyph = document->NewArt(kCompoundPathArt, AtBack(group));
+    for (PathData& contour : outline.contours) {
       Art& path = document->NewArt(kPathArt, AtBack(glyph));
-      PathData data = ContourPath(curves);
-      path.data = std::move(data);
-      path.style = PaintedLikeText(*path.style, look, document->colorModel);
+      path.data = std::move(contour);
+      path.style = PaintedLikeText(*path.style, outline.look, document->colorModel);
     }
   }
   return &group;

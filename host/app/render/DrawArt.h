@@ -1,0 +1,23 @@
+#pragma once
+// One drawing pass of an art tree onto a cairo context whose user space is
+// the document's (points, y up).
+#include <cairo.h>
+
+#include "model/Art.h"
+#include "render/PassColor.h"
+
+namespace hostapp::render {
+
+struct DrawContext {
+  cairo_t* cr = nullptr;
+  const Document* document = nullptr;  // for custom colours and symbols; may be null
+  Pass pass;
+  bool antialias = true;
+};
+
+void DrawArtTree(const DrawContext& context, const Art& art);
+
+// The hook placed art is drawn through (see Renderer.h).
+const PlacedContent& CurrentPlacedContent();
+
+}  // namespace hostapp::render
