@@ -159,9 +159,24 @@ AIErr GetDictEntry(AIDictionaryRef dictionary, AIDictKey key, AIDictionaryRef* e
   return kNoErr;
 }
 
+AIErr GetRealEntry(AIDictionaryRef dictionary, AIDictKey key, AIReal* value) {
+  HOST_FAULT(kAIDictionarySuite, "GetRealEntry");
+  if (value == nullptr) return kBadParameterErr;
+  const double* stored = nullptr;
+  if (AIErr error = Read(dictionary, key, stored)) return error;
+  *value = *stored;
+  return kNoErr;
+}
+
+AIErr SetRealEntry(AIDictionaryRef dictionary, AIDictKey key, AIReal value) {
+  HOST_FAULT(kAIDictionarySuite, "SetRealEntry");
+  return Write(dictionary, key, static_cast<double>(value));
+}
+
 const AIDictionarySuite kSuite = {Key,           IsKnown,         DeleteEntry,     GetIntegerEntry, SetIntegerEntry,
                                   GetStringEntry, SetStringEntry, SetArtEntry,     PlaceArtEntry,   AddRef,
-                                  Release,        GetBooleanEntry, SetBooleanEntry, GetDictEntry};
+                                  Release,        GetBooleanEntry, SetBooleanEntry, GetDictEntry,    GetRealEntry,
+                                  SetRealEntry};
 
 }  // namespace
 
