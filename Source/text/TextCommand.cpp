@@ -9,6 +9,7 @@
 #include "text/StoryRanges.h"
 #include "text/StoryText.h"
 #include "text/TextCommand.h"
+#include "text/TextFitting.h"
 
 namespace {
 
@@ -149,8 +150,8 @@ std::string TeskUtilsPlugin::Text(std::string payload) {
   const json request = ParsePayload(payload);
   if (HasKey(request, "fittingMethod")) {
     reply.erase("error");
-    // Fitting is built later; its answer is passed on.
-    reply["error"] = "Not built yet: text fitting";
+    const json fitted = json::parse(FitText(payload));
+    if (fitted.contains("error")) reply["error"] = fitted["error"];
   }
   return DumpReply(reply);
 }
