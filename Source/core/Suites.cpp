@@ -38,6 +38,9 @@ const AIPathfinderSuite* sAIPathfinder = nullptr;
 const AIPathStyleSuite* sAIPathStyle = nullptr;
 const AIExpandSuite* sAIExpand = nullptr;
 const AIArtStyleSuite* sAIArtStyle = nullptr;
+const AIArtStyleParserSuite* sAIArtStyleParser = nullptr;
+const AIDictionaryIteratorSuite* sAIDictionaryIterator = nullptr;
+const AIBeautifulStrokesSuite* sAIBeautifulStrokes = nullptr;
 // Text
 const AITextFrameSuite* sAITextFrame = nullptr;
 const AIATETextUtilSuite* sAIATETextUtil = nullptr;
@@ -102,6 +105,9 @@ ImportSuite gImportSuites[] = {
     {kAIPathStyleSuite, kAIPathStyleSuiteVersion, Slot(sAIPathStyle)},
     {kAIExpandSuite, kAIExpandSuiteVersion, Slot(sAIExpand)},
     {kAIArtStyleSuite, kAIArtStyleSuiteVersion, Slot(sAIArtStyle)},
+    {kAIArtStyleParserSuite, kAIArtStyleParserSuiteVersion, Slot(sAIArtStyleParser)},
+    {kAIDictionaryIteratorSuite, kAIDictionaryIteratorSuiteVersion, Slot(sAIDictionaryIterator)},
+    {kAIBeautifulStrokesSuite, kAIBeautifulStrokesSuiteVersion, Slot(sAIBeautifulStrokes)},
     // Text
     {kAITextFrameSuite, kAITextFrameSuiteVersion, Slot(sAITextFrame)},
     {kAIATETextUtilSuite, kAIATETextUtilSuiteVersion, Slot(sAIATETextUtil)},

@@ -41,6 +41,9 @@
 #include "suites/PathfinderSuite.h"
 #include "suites/ExpandSuite.h"
 #include "suites/ArtStyleSuite.h"
+#include "suites/ArtStyleParserSuite.h"
+#include "suites/BeautifulStrokesSuite.h"
+#include "suites/DictionaryIteratorSuite.h"
 // Text
 #include "sdk/TextEngine.h"
 #include "suites/ATETextUtilSuite.h"
@@ -95,6 +98,9 @@ extern const AIPathfinderSuite* sAIPathfinder;
 extern const AIPathStyleSuite* sAIPathStyle;
 extern const AIExpandSuite* sAIExpand;
 extern const AIArtStyleSuite* sAIArtStyle;
+extern const AIArtStyleParserSuite* sAIArtStyleParser;
+extern const AIDictionaryIteratorSuite* sAIDictionaryIterator;
+extern const AIBeautifulStrokesSuite* sAIBeautifulStrokes;
 // Text (the kit's engine suites are declared in sdk/TextEngine.h)
 extern const AITextFrameSuite* sAITextFrame;
 extern const AIATETextUtilSuite* sAIATETextUtil;

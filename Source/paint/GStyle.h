@@ -13,7 +13,7 @@
 
 #include "core/JsonFields.h"
 #include "paint/PFieldColor.h"
-#include "suites/AITypes.h"
+#include "suites/ArtStyleParserSuite.h"
 
 // One live effect of a style's pre or post effects or of a paint field.
 struct Effect {
@@ -32,6 +32,11 @@ struct Effect {
   // Came from a combined "effects" list and was filed among the post
   // effects: effectIndex counts over pre and post effects together.
   bool combinedIndex = false;
+
+  Effect() = default;
+  // Reads a live effect entry of a parsed style (name, visibility and
+  // parameters); what can't be read stays at its default.
+  explicit Effect(AIParserLiveEffect entry);
 
   static Effect FromJson(json object, bool& ok);
   json ToJson() const;
@@ -96,6 +101,10 @@ struct PFieldStroke {
   void MergeInto(PFieldStroke& target) const;
 
   // A "dashVector" that is not an array of numbers throws PayloadError.
+  // The stroke options of a stroke paint field of a parsed style; nothing
+  // given for another paint field.
+  static PFieldStroke FromParser(AIParserPaintField paintField);
+
   static PFieldStroke FromJson(const json& object);
   json ToJson() const;
 };
@@ -133,6 +142,11 @@ struct PField {
   // and no empty stroke or effect part.
   bool IsComplete() const;
 
+  PField() = default;
+  // Reads a paint field of a parsed style: kind, colour, overprint, stroke
+  // options, even-odd, visibility, transparency and effects.
+  explicit PField(AIParserPaintField paintField);
+
   static PField FromJson(json object, bool& ok);
   json ToJson() const;
 };
@@ -155,11 +169,23 @@ struct GStyle {
   Blending blending;
   bool built = false;  // read completely (from the host or from JSON)
 
+  GStyle() = default;
+  // Reads a whole parsed style; built is set.
+  explicit GStyle(AIStyleParser parser);
+  // Reads the art's current style; a default style (not built) when it
+  // can't be read.
+  static GStyle FromArt(AIArtHandle art);
+
   // ok false when the reading failed (the record is then partly filled and
   // not built). `fault`, when given, receives what was wrong.
   static GStyle FromJson(json style, bool& ok, std::string* fault = nullptr);
   json ToJson() const;
 };
+
+// The transparency of a parsed paint field and of a parsed style's blend
+// field (a default Blending when the style has none).
+Blending PaintFieldBlending(AIParserPaintField paintField);
+Blending StyleBlending(AIStyleParser parser);
 
 // Blend-mode names in the order of their host codes 0 … 15.
 extern const char* const kBlendModeNames[16];

@@ -17,6 +17,7 @@
 #include "color/PaintHandles.h"
 #include "color/SwatchLibraries.h"
 #include "model/DocumentList.h"
+#include "model/StyleParser.h"
 #include "text/EngineObjects.h"
 #include "plugins/LoadedPlugin.h"
 #include "suites/AITypes.h"
@@ -109,6 +110,8 @@ class Application {
   HandleTable<AIPatternHandle, Symbol>& SymbolHandles() { return symbolHandles_; }
   // Swatches, swatch lists, custom colours and gradients; the libraries.
   PaintHandles& Paint() { return paintHandles_; }
+  // Style parsers handed to plug-ins, with their entries.
+  StyleParsers& Parsers() { return parsers_; }
   SwatchLibraries& Libraries() { return swatchLibraries_; }
 
   // Memory blocks handed to plug-ins (match lists): an array of art
@@ -158,6 +161,7 @@ class Application {
   HandleTable<AIDocumentHandle, Document> documentHandles_;
   HandleTable<AIPatternHandle, Symbol> symbolHandles_;
   PaintHandles paintHandles_;
+  StyleParsers parsers_;
   SwatchLibraries swatchLibraries_;
   OwningHandleTable<AIUnicodeStringRef, HostString> strings_;
   OwningHandleTable<AIFilePathRef, HostFilePath> filePaths_;

@@ -82,6 +82,10 @@ class DocumentBuilder {
   // not stroked; Stroke strokes one at the width.
   DocumentBuilder& Stroke(AIArtHandle path, double width);
   DocumentBuilder& Unstroke(AIArtHandle path);
+  // The art's whole style, and a named style, in the native form
+  // (files/NativeStyles.h).
+  DocumentBuilder& SetArtStyle(AIArtHandle art, const nlohmann::json& nativeStyle);
+  DocumentBuilder& AddNamedStyle(const std::string& name, const nlohmann::json& nativeStyle, bool defaultName = false);
   // The matrix of placed, raster, text-frame or symbol art.
   DocumentBuilder& SetMatrix(AIArtHandle art, const AIRealMatrix& matrix);
 

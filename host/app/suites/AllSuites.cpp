@@ -44,6 +44,9 @@ void PublishPathStyleSuite(SuiteRegistry&);
 void PublishTextFrameSuite(SuiteRegistry&);
 void PublishExpandSuite(SuiteRegistry&);
 void PublishArtStyleSuite(SuiteRegistry&);
+void PublishArtStyleParserSuite(SuiteRegistry&);
+void PublishDictionaryIteratorSuite(SuiteRegistry&);
+void PublishBeautifulStrokesSuite(SuiteRegistry&);
 void PublishATETextUtilSuite(SuiteRegistry&);
 void PublishATETextRangeSuite(SuiteRegistry&);
 void PublishATEStorySuite(SuiteRegistry&);
@@ -75,7 +78,8 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishGroupSuite,      PublishPathSuite,          PublishShapeConstructionSuite, PublishIntertwineSuite,
       PublishHardSoftSuite,
       PublishUserInteractionSuite, PublishCloudDocumentSuite,
-      PublishPathfinderSuite, PublishPathStyleSuite, PublishExpandSuite, PublishArtStyleSuite,
+      PublishPathfinderSuite, PublishPathStyleSuite, PublishExpandSuite, PublishArtStyleSuite, PublishArtStyleParserSuite,
+      PublishDictionaryIteratorSuite, PublishBeautifulStrokesSuite,
       // Text
       PublishTextFrameSuite,  PublishATETextUtilSuite,   PublishATETextRangeSuite,  PublishATEStorySuite,
       PublishATETextFrameSuite, PublishFontSuite,      PublishATEParagraphSuites, PublishATEFeaturesSuites,
