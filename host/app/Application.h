@@ -110,9 +110,9 @@ class Application {
   HandleTable<AIPatternHandle, Symbol>& SymbolHandles() { return symbolHandles_; }
   // Swatches, swatch lists, custom colours and gradients; the libraries.
   PaintHandles& Paint() { return paintHandles_; }
-  // Style parsers handed to plug-ins, with their entries.
-  StyleParsers& Parsers() { return parsers_; }
   SwatchLibraries& Libraries() { return swatchLibraries_; }
+  // Style parsers handed to plug-ins and their entries.
+  StyleParsers& Parsers() { return parsers_; }
 
   // Memory blocks handed to plug-ins (match lists): an array of art
   // handles behind the returned AIArtHandle**. Dispose answers false for a

@@ -86,5 +86,68 @@ struct AIArtStyleParserSuite {
   // the parser leave it as it is. Errors: kStaleHandleErr.
   AIErr (*CreateNewStyle)(AIStyleParser parser, AIArtStyleHandle* style);
 
-  // Writing functions follow here.
+  // ---- Writing
+  // Appends the second style's pre effects, paint fields and post effects;
+  // the parsed style keeps its blend field and contents position. Errors:
+  // kStaleHandleErr.
+  AIErr (*MergeStyleIntoParser)(AIStyleParser parser, AIArtStyleHandle style);
+  // Inserts an entry that is in no list before the one at `index`; -1
+  // appends. Errors: kNotFoundErr for a position outside -1..count,
+  // kBadParameterErr for an entry already in the list, kStaleHandleErr.
+  AIErr (*InsertNthPreEffect)(AIStyleParser parser, ai_int32 index, AIParserLiveEffect effect);
+  AIErr (*InsertNthPostEffect)(AIStyleParser parser, ai_int32 index, AIParserLiveEffect effect);
+  AIErr (*InsertNthPaintField)(AIStyleParser parser, ai_int32 index, AIParserPaintField paintField);
+  AIErr (*InsertNthEffectOfPaintField)(AIStyleParser parser, AIParserPaintField paintField, ai_int32 index,
+                                       AIParserLiveEffect effect);
+  // Removes an entry from its list, closing the gap; with `deleteIt` the
+  // entry is freed and its handle goes stale. Errors: kNotFoundErr for an
+  // entry not in that list, kStaleHandleErr.
+  AIErr (*RemovePreEffect)(AIStyleParser parser, AIParserLiveEffect effect, AIBoolean deleteIt);
+  AIErr (*RemovePostEffect)(AIStyleParser parser, AIParserLiveEffect effect, AIBoolean deleteIt);
+  AIErr (*RemovePaintField)(AIStyleParser parser, AIParserPaintField paintField, AIBoolean deleteIt);
+  AIErr (*RemoveEffectOfPaintField)(AIStyleParser parser, AIParserPaintField paintField, AIParserLiveEffect effect,
+                                    AIBoolean deleteIt);
+  // The basic appearance: no effects, the first fill and then the first
+  // stroke (those that exist) with default transparency, the contents
+  // where new art has them, no blend field. Errors: kStaleHandleErr.
+  AIErr (*SimplifyAppearance)(AIStyleParser parser);
+  // Makes the stroke the one the art-level stroke calls of an art with the
+  // built style address (AIPathStyleSuite, AIPaintStyleSuite). `artStyle`
+  // is not used. Errors: kBadParameterErr for a paint field that is no
+  // stroke of the parser's list, kStaleHandleErr.
+  AIErr (*SetFocusStroke)(AIArtStyleHandle artStyle, AIStyleParser parser, AIParserPaintField paintField);
+  // Where the contents sit, clamped to 0..count. Errors: kStaleHandleErr.
+  AIErr (*SetContentsPosition)(AIStyleParser parser, ai_int32 position);
+  // A copy of the entry, in no list. Errors: kStaleHandleErr.
+  AIErr (*CloneLiveEffect)(AIParserLiveEffect effect, AIParserLiveEffect* copy);
+  // Sets the colour and options; values of the largest double in
+  // `paintData` (may be null) keep theirs. Errors: kBadParameterErr for a
+  // record of the other kind or one the document cannot hold,
+  // kStaleHandleErr, kNoDocumentErr.
+  AIErr (*SetFill)(AIParserPaintField paintField, const AIFillStyle* fill, const AIArtStylePaintData* paintData);
+  AIErr (*SetStroke)(AIParserPaintField paintField, const AIStrokeStyle* stroke,
+                     const AIArtStylePaintData* paintData);
+  // Replaces the paint field's or the blend field's transparency with the
+  // dictionary's entries. Errors: kStaleHandleErr.
+  AIErr (*SetPaintBlendDictionary)(AIParserPaintField paintField, AIDictionaryRef dictionary);
+  AIErr (*SetBlendDictionary)(AIParserBlendField blendField, AIDictionaryRef dictionary);
+  // The paint field's effect information: the effect may be null, the
+  // dictionary's entries are copied (null: none). Errors: kStaleHandleErr.
+  AIErr (*SetEffectInfo)(AIParserPaintField paintField, AILiveEffectHandle effect, AIDictionaryRef parameters);
+  AIErr (*SetEvenOdd)(AIParserPaintField paintField, AIBoolean evenOdd);
+  // New paint fields in no list. `isNew` is accepted and changes nothing.
+  // Errors: kBadParameterErr for a record the document cannot hold,
+  // kNoDocumentErr.
+  AIErr (*NewFillPaintField)(const AIFillStyle* fill, AIBoolean isNew, const AIArtStylePaintData* paintData,
+                             AIParserPaintField* paintField);
+  AIErr (*NewStrokePaintField)(const AIStrokeStyle* stroke, const AIArtStylePaintData* paintData,
+                               AIParserPaintField* paintField);
+  // A new entry of the installed effect with a copy of the parameters
+  // (null: none), in no list; the caller still releases its dictionary.
+  // Errors: kStaleHandleErr.
+  AIErr (*NewParserLiveEffect)(AILiveEffectHandle effect, AIDictionaryRef parameters, AIParserLiveEffect* entry);
+  AIErr (*SetLiveEffectVisible)(AIParserLiveEffect effect, AIBoolean visible);
+  AIErr (*SetPaintFieldVisible)(AIParserPaintField paintField, AIBoolean visible);
+  AIErr (*SetBlendOpacityEnabled)(AIParserBlendField blendField, AIBoolean enabled);
+  AIErr (*SetPaintOpacityEnabled)(AIParserPaintField paintField, AIBoolean enabled);
 };

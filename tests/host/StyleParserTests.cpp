@@ -1,258 +1,210 @@
-// Style parsers and the dictionary walk they hand out: parsing opens a
-// style into lists a plug-in can read, building snapshots it, entries go
-// stale with their parser, and parser dictionaries need no release.
+// The style parser: lists that stay consistent through inserts and
+// removals, built styles that are snapshots, merging and the basic
+// appearance the stand-in chooses.
 #include "HostTest.h"
 
-#include "files/NativeStyles.h"
+#include <cfloat>
+
+#include "model/ArtStyle.h"
 #include "suites/ArtStyleParserSuite.h"
-#include "suites/BeautifulStrokesSuite.h"
-#include "suites/DictionaryIteratorSuite.h"
-#include "suites/EntrySuite.h"
 
 namespace host_tests {
 namespace {
 
-using json = nlohmann::json;
+using hostapp::ArtStyle;
+using hostapp::PaintField;
+using hostapp::PaintKind;
+
+PaintField Field(PaintKind kind, double value) {
+  PaintField field;
+  field.kind = kind;
+  field.fill.color = {hostapp::ColorKind::Gray, {value}};
+  field.stroke.color = {hostapp::ColorKind::Gray, {value}};
+  return field;
+}
+
+hostapp::LiveEffectEntry Effect(const std::string& name) { return {name, true, nullptr}; }
 
 class StyleParserTest : public HostTest {
  protected:
-  const AIArtStyleParserSuite* parser = Acquire<AIArtStyleParserSuite>(kAIArtStyleParserSuite, kAIArtStyleParserSuiteVersion);
-  const AIArtStyleSuite* styles = Acquire<AIArtStyleSuite>(kAIArtStyleSuite, kAIArtStyleSuiteVersion);
-  const AIDictionaryIteratorSuite* iterators =
-      Acquire<AIDictionaryIteratorSuite>(kAIDictionaryIteratorSuite, kAIDictionaryIteratorSuiteVersion);
-  const AIEntrySuite* entries = Acquire<AIEntrySuite>(kAIEntrySuite, kAIEntrySuiteVersion);
-  const AIBeautifulStrokesSuite* strokes =
-      Acquire<AIBeautifulStrokesSuite>(kAIBeautifulStrokesSuite, kAIBeautifulStrokesSuiteVersion);
-  DocumentBuilder doc{app};
-
-  const json kStyle = json::parse(R"({
-    "preEffects": [{"name": "Adobe Roughen", "parameters": {"size": {"real": 5.0}, "detail": {"integer": 3},
-                                                            "label": {"string": "x"}, "on": {"boolean": true}}}],
-    "paintFields": [
-      {"kind": "fill", "color": {"rgb": [1, 0, 0]}, "transparency": {"Opacity": {"real": 0.5}},
-       "effects": [{"name": "Adobe Drop Shadow", "visible": false}]},
-      {"kind": "stroke", "color": {"rgb": [0, 0, 1]}, "width": 3, "dash": [6, 3], "cap": 2,
-       "infoParameters": {"DisplayString": {"unicode": "Brush"},
-                          "BeautifulStrokes": {"dictionary": {"ArrowheadEnd": {"string": "Arrow"},
-                                                              "ArrowheadEndScale": {"real": 2.0}}}}}],
-    "contentsPosition": 1,
-    "postEffects": [{"name": "Adobe Gaussian Blur"}],
-    "blend": {"opacityEnabled": false, "transparency": {"Mode": {"integer": 3}}}
-  })");
-
-  AIArtStyleHandle StyleOf(const json& native) {
-    AIArtHandle art = doc.AddRect(doc.FirstLayer(), {0, 10, 10, 0});
-    doc.SetArtStyle(art, native);
-    AIArtStyleHandle style = nullptr;
-    EXPECT_EQ(styles->GetArtStyle(art, &style), kNoErr);
+  AIArtStyleHandle Handle(const ArtStyle& style) {
+    return app.Paint().HandleOfStyle(std::make_shared<const ArtStyle>(style));
+  }
+  // Fill 0.1, stroke 0.2, fill 0.3, stroke 0.4; a pre and a post effect.
+  ArtStyle FourFields() {
+    ArtStyle style;
+    style.paintFields = {Field(PaintKind::Fill, 0.1), Field(PaintKind::Stroke, 0.2), Field(PaintKind::Fill, 0.3),
+                         Field(PaintKind::Stroke, 0.4)};
+    style.paintFields[2].effects.push_back(Effect("Adobe Roughen"));
+    style.paintFields[0].transparency = std::make_shared<const hostapp::Dictionary>();
+    style.preEffects.push_back(Effect("Adobe Twirl"));
+    style.postEffects.push_back(Effect("Adobe Drop Shadow"));
+    style.contentsPosition = 2;
+    style.blend = hostapp::BlendField{false, nullptr};
     return style;
   }
-  AIStyleParser Parsed(const json& native) {
-    AIStyleParser made = nullptr;
-    EXPECT_EQ(parser->NewParser(&made), kNoErr);
-    EXPECT_EQ(parser->ParseStyle(made, StyleOf(native)), kNoErr);
-    return made;
+  AIStyleParser Parsed(const ArtStyle& style) {
+    AIStyleParser parser = nullptr;
+    EXPECT_EQ(parsers->NewParser(&parser), kNoErr);
+    EXPECT_EQ(parsers->ParseStyle(parser, Handle(style)), kNoErr);
+    return parser;
   }
-  json Native(AIArtStyleHandle style) {
-    return hostapp::NativeArtStyleJson(*app.Paint().ResolveStyle(style), doc.Doc());
+  ArtStyle Built(AIStyleParser parser) {
+    AIArtStyleHandle style = nullptr;
+    EXPECT_EQ(parsers->CreateNewStyle(parser, &style), kNoErr);
+    return *app.Paint().ResolveStyle(style);
   }
-  // Every entry of a dictionary as (key, entry type).
-  std::vector<std::pair<std::string, AIEntryType>> Walk(AIDictionaryRef dictionary) {
-    std::vector<std::pair<std::string, AIEntryType>> seen;
-    AIDictionaryIterator it = nullptr;
-    EXPECT_EQ(dictionaries->Begin(dictionary, &it), kNoErr);
-    for (; !iterators->AtEnd(it); iterators->Next(it))
-      seen.emplace_back(dictionaries->GetKeyString(iterators->GetCurrentKey(it)),
-                        entries->GetType(iterators->GetCurrentEntry(it)));
-    EXPECT_EQ(iterators->Release(it), kNoErr);
-    return seen;
+  std::vector<double> Grays(const ArtStyle& style) {
+    std::vector<double> values;
+    for (const PaintField& f : style.paintFields) values.push_back(f.IsFill() ? f.fill.color.values[0] : -f.stroke.color.values[0]);
+    return values;
   }
+
+  DocumentBuilder doc{app};
+  const AIArtStyleParserSuite* parsers =
+      Acquire<AIArtStyleParserSuite>(kAIArtStyleParserSuite, kAIArtStyleParserSuiteVersion);
 };
 
-TEST_F(StyleParserTest, ParsingOpensTheStyleIntoItsLists) {
-  AIStyleParser p = Parsed(kStyle);
-  EXPECT_TRUE(parser->IsStyleParseable(p));
-  EXPECT_EQ(parser->CountPreEffects(p), 1);
-  EXPECT_EQ(parser->CountPaintFields(p), 2);
-  EXPECT_EQ(parser->CountPostEffects(p), 1);
-  EXPECT_EQ(parser->GetContentsPosition(p), 1);
+TEST_F(StyleParserTest, InsertsAndRemovalsKeepCountsAndPositions) {
+  AIStyleParser parser = Parsed(FourFields());
+  ASSERT_TRUE(parsers->IsStyleParseable(parser));
+  EXPECT_EQ(parsers->CountPaintFields(parser), 4);
+  AIParserPaintField second = nullptr;
+  ASSERT_EQ(parsers->GetNthPaintField(parser, 1, &second), kNoErr);
+  EXPECT_TRUE(parsers->IsStroke(second));
+  EXPECT_EQ(parsers->InsertNthPaintField(parser, 0, second), kBadParameterErr) << "already in the list";
 
-  AIParserPaintField fill = nullptr, stroke = nullptr, missing = nullptr;
-  ASSERT_EQ(parser->GetNthPaintField(p, 0, &fill), kNoErr);
-  ASSERT_EQ(parser->GetNthPaintField(p, 1, &stroke), kNoErr);
-  EXPECT_EQ(parser->GetNthPaintField(p, 2, &missing), kNotFoundErr);
-  EXPECT_EQ(parser->GetNthPaintField(p, -1, &missing), kNotFoundErr);
-  EXPECT_TRUE(parser->IsFill(fill) && !parser->IsStroke(fill));
-  EXPECT_TRUE(parser->IsStroke(stroke) && !parser->IsFill(stroke));
+  ASSERT_EQ(parsers->RemovePaintField(parser, second, false), kNoErr);
+  EXPECT_EQ(parsers->CountPaintFields(parser), 3);
+  EXPECT_EQ(parsers->RemovePaintField(parser, second, false), kNotFoundErr);
+  EXPECT_EQ(parsers->InsertNthPaintField(parser, 4, second), kNotFoundErr) << "past the end";
+  EXPECT_EQ(Grays(Built(parser)), (std::vector<double>{0.1, 0.3, -0.4}));
 
-  AIFillStyle fillRecord;
-  EXPECT_EQ(parser->GetFill(fill, &fillRecord, nullptr), kNoErr);
-  EXPECT_EQ(fillRecord.color.kind, kThreeColor);
-  EXPECT_EQ(parser->GetStroke(fill, nullptr, nullptr), kBadParameterErr);
-  AIStrokeStyle strokeRecord;
-  ASSERT_EQ(parser->GetStroke(stroke, &strokeRecord, nullptr), kNoErr);
-  EXPECT_EQ(strokeRecord.width, 3);
-  EXPECT_EQ(strokeRecord.dash.length, 2);
-  EXPECT_EQ(strokeRecord.dash.array[1], 3.0f);
-  EXPECT_EQ(strokeRecord.cap, kAIProjectingCap);
+  ASSERT_EQ(parsers->InsertNthPaintField(parser, 0, second), kNoErr);
+  EXPECT_EQ(Grays(Built(parser)), (std::vector<double>{-0.2, 0.1, 0.3, -0.4}));
+  ASSERT_EQ(parsers->RemovePaintField(parser, second, false), kNoErr);
+  ASSERT_EQ(parsers->InsertNthPaintField(parser, -1, second), kNoErr);
+  EXPECT_EQ(Grays(Built(parser)), (std::vector<double>{0.1, 0.3, -0.4, -0.2}));
+  AIParserPaintField out = nullptr;
+  EXPECT_EQ(parsers->GetNthPaintField(parser, 4, &out), kNotFoundErr);
+  EXPECT_EQ(parsers->GetNthPaintField(parser, -1, &out), kNotFoundErr);
 
-  EXPECT_EQ(parser->CountEffectsOfPaintField(fill), 1);
-  AIParserLiveEffect shadow = nullptr;
-  ASSERT_EQ(parser->GetNthEffectOfPaintField(fill, 0, &shadow), kNoErr);
-  const char* name = nullptr;
-  EXPECT_EQ(parser->GetLiveEffectNameAndVersion(shadow, &name, nullptr, nullptr), kNoErr);
-  EXPECT_STREQ(name, "Adobe Drop Shadow");
-  AIBoolean visible = true;
-  EXPECT_EQ(parser->GetLiveEffectVisible(shadow, &visible), kNoErr);
-  EXPECT_FALSE(visible);
+  // Effects of a paint field and the pre effects move the same way.
+  AIParserPaintField third = nullptr;
+  ASSERT_EQ(parsers->GetNthPaintField(parser, 1, &third), kNoErr);
+  ASSERT_EQ(parsers->CountEffectsOfPaintField(third), 1);
+  AIParserLiveEffect roughen = nullptr, twirl = nullptr;
+  ASSERT_EQ(parsers->GetNthEffectOfPaintField(third, 0, &roughen), kNoErr);
+  ASSERT_EQ(parsers->GetNthPreEffect(parser, 0, &twirl), kNoErr);
+  ASSERT_EQ(parsers->RemoveEffectOfPaintField(parser, third, roughen, false), kNoErr);
+  ASSERT_EQ(parsers->InsertNthPreEffect(parser, 0, roughen), kNoErr);
+  const ArtStyle moved = Built(parser);
+  ASSERT_EQ(moved.preEffects.size(), 2u);
+  EXPECT_EQ(moved.preEffects[0].name, "Adobe Roughen");
+  EXPECT_TRUE(moved.paintFields[1].effects.empty());
 
-  // Transparency is copied into the caller's dictionary.
-  AIDictionaryRef into = nullptr;
-  ASSERT_EQ(dictionaries->CreateDictionary(&into), kNoErr);
-  EXPECT_EQ(parser->GetPaintBlendDictionary(fill, into), kNoErr);
-  AIReal opacity = 0;
-  EXPECT_EQ(dictionaries->GetRealEntry(into, dictionaries->Key("Opacity"), &opacity), kNoErr);
-  EXPECT_EQ(opacity, 0.5);
-  AIParserBlendField blend = nullptr;
-  ASSERT_EQ(parser->GetStyleBlendField(p, &blend), kNoErr);
-  ASSERT_NE(blend, nullptr);
-  AIBoolean enabled = true;
-  EXPECT_EQ(parser->GetBlendOpacityEnabled(blend, &enabled), kNoErr);
-  EXPECT_FALSE(enabled);
-  EXPECT_EQ(parser->GetBlendDictionary(blend, into), kNoErr);
-  EXPECT_EQ(Walk(into), (std::vector<std::pair<std::string, AIEntryType>>{{"Mode", kIntegerEntryType},
-                                                                          {"Opacity", kRealEntryType}}));
-  EXPECT_EQ(dictionaries->Release(into), kNoErr);
-  EXPECT_EQ(dictionaries->Size(into), 0) << "freed with its last release";
-  EXPECT_EQ(parser->DisposeParser(p), kNoErr);
+  AIParserPaintField last = nullptr;
+  ASSERT_EQ(parsers->GetNthPaintField(parser, 3, &last), kNoErr);
+  ASSERT_EQ(parsers->RemovePaintField(parser, last, true), kNoErr);
+  EXPECT_FALSE(parsers->IsStroke(last)) << "a deleted entry goes stale";
+  EXPECT_EQ(parsers->DisposeParser(parser), kNoErr);
+  EXPECT_EQ(parsers->CountPaintFields(parser), 0);
+  EXPECT_FALSE(parsers->IsFill(third)) << "entries go stale with their parser";
+  EXPECT_EQ(parsers->DisposeParser(parser), kStaleHandleErr);
 }
 
-TEST_F(StyleParserTest, BuildingReproducesTheStyleAndSnapshotsIt) {
-  AIArtStyleHandle original = StyleOf(kStyle);
-  AIStyleParser p = nullptr;
-  ASSERT_EQ(parser->NewParser(&p), kNoErr);
-  EXPECT_FALSE(parser->IsStyleParseable(p)) << "nothing parsed yet";
-  ASSERT_EQ(parser->ParseStyle(p, original), kNoErr);
-  AIArtStyleHandle built = nullptr;
-  ASSERT_EQ(parser->CreateNewStyle(p, &built), kNoErr);
-  EXPECT_EQ(Native(built), Native(original));
+TEST_F(StyleParserTest, ABuiltStyleIsASnapshotThatParsesBackToItself) {
+  const ArtStyle original = FourFields();
+  AIStyleParser parser = Parsed(original);
+  const ArtStyle built = Built(parser);
+  AIParserPaintField first = nullptr;
+  ASSERT_EQ(parsers->GetNthPaintField(parser, 0, &first), kNoErr);
+  AIFillStyle fill;
+  fill.color.kind = kGrayColor;
+  fill.color.c.g.gray = 0.9;
+  fill.overprint = true;
+  ASSERT_EQ(parsers->SetFill(first, &fill, nullptr), kNoErr);
+  const AIStrokeStyle stroke;
+  EXPECT_EQ(parsers->SetStroke(first, &stroke, nullptr), kBadParameterErr) << "a fill is no stroke";
+  EXPECT_DOUBLE_EQ(built.paintFields[0].fill.color.values[0], 0.1) << "later edits leave the built style";
 
-  // Parser dictionaries are the parser's copies.
-  AIParserLiveEffect roughen = nullptr;
-  ASSERT_EQ(parser->GetNthPreEffect(p, 0, &roughen), kNoErr);
-  AIDictionaryRef parameters = nullptr;
-  ASSERT_EQ(parser->GetLiveEffectParams(roughen, &parameters), kNoErr);
-  EXPECT_EQ(dictionaries->SetIntegerEntry(parameters, dictionaries->Key("detail"), 9), kNoErr);
-  EXPECT_EQ(Native(built), Native(original)) << "a built style does not follow the parser";
-  AIArtStyleHandle rebuilt = nullptr;
-  ASSERT_EQ(parser->CreateNewStyle(p, &rebuilt), kNoErr);
-  EXPECT_EQ(Native(rebuilt)["preEffects"][0]["parameters"]["detail"], json({{"integer", 9}}));
-  EXPECT_EQ(Native(original)["preEffects"][0]["parameters"]["detail"], json({{"integer", 3}}));
-
-  // Parsing again replaces what the parser held.
-  ASSERT_EQ(parser->ParseStyle(p, StyleOf(json::object())), kNoErr);
-  EXPECT_EQ(parser->CountPaintFields(p), 0);
-  EXPECT_EQ(parser->GetLiveEffectVisible(roughen, nullptr), kStaleHandleErr);
-  EXPECT_EQ(parser->DisposeParser(p), kNoErr);
+  AIStyleParser again = Parsed(built);
+  const ArtStyle back = Built(again);
+  EXPECT_EQ(Grays(back), Grays(original));
+  EXPECT_EQ(back.contentsPosition, 2);
+  EXPECT_EQ(back.preEffects[0].name, "Adobe Twirl");
+  EXPECT_EQ(back.postEffects[0].name, "Adobe Drop Shadow");
+  EXPECT_EQ(back.paintFields[2].effects[0].name, "Adobe Roughen");
+  ASSERT_TRUE(back.blend.has_value());
+  EXPECT_FALSE(back.blend->opacityEnabled);
+  EXPECT_EQ(parsers->DisposeParser(parser), kNoErr);
+  EXPECT_EQ(parsers->DisposeParser(again), kNoErr);
+  EXPECT_EQ(app.Parsers().parsers.LiveCount(), 0u);
 }
 
-TEST_F(StyleParserTest, EntriesAndDictionariesGoStaleWithTheirParser) {
-  AIStyleParser p = Parsed(kStyle);
-  AIParserPaintField fill = nullptr;
-  ASSERT_EQ(parser->GetNthPaintField(p, 0, &fill), kNoErr);
-  AIParserLiveEffect roughen = nullptr;
-  ASSERT_EQ(parser->GetNthPreEffect(p, 0, &roughen), kNoErr);
-  AIDictionaryRef parameters = nullptr;
-  ASSERT_EQ(parser->GetLiveEffectParams(roughen, &parameters), kNoErr);
-  EXPECT_EQ(dictionaries->Release(parameters), kNoErr) << "a release of a parser dictionary does no harm";
-  EXPECT_EQ(dictionaries->Size(parameters), 4);
-
-  // A dictionary a plug-in holds a reference to outlives the parser.
+TEST_F(StyleParserTest, SetsStrokeOptionsAndKeepsUngivenPaintData) {
+  AIStyleParser parser = Parsed(FourFields());
   AIParserPaintField stroke = nullptr;
-  ASSERT_EQ(parser->GetNthPaintField(p, 1, &stroke), kNoErr);
-  AIDictionaryRef info = nullptr;
-  ASSERT_EQ(parser->GetEffectInfo(stroke, nullptr, &info), kNoErr);
-  EXPECT_EQ(dictionaries->AddRef(info), kNoErr);
-
-  EXPECT_EQ(parser->DisposeParser(p), kNoErr);
-  EXPECT_EQ(parser->DisposeParser(p), kStaleHandleErr);
-  EXPECT_EQ(parser->CountPaintFields(p), 0);
-  EXPECT_EQ(parser->IsFill(fill), 0);
-  EXPECT_EQ(parser->GetEvenOdd(fill, nullptr), kStaleHandleErr);
-  EXPECT_EQ(dictionaries->SetIntegerEntry(parameters, dictionaries->Key("k"), 1), kStaleHandleErr);
-  EXPECT_EQ(dictionaries->Size(info), 2);
-  EXPECT_EQ(dictionaries->Release(info), kNoErr);
-  EXPECT_EQ(dictionaries->Size(info), 0);
-  EXPECT_EQ(app.Parsers().paintFields.LiveCount(), 0u);
-  EXPECT_EQ(app.Parsers().effects.LiveCount(), 0u);
+  ASSERT_EQ(parsers->GetNthPaintField(parser, 1, &stroke), kNoErr);
+  AIStrokeStyle options;
+  options.color.kind = kGrayColor;
+  options.width = 3;
+  options.dash.length = 2;
+  options.dash.array[0] = 6, options.dash.array[1] = 3;
+  options.cap = kAIRoundCap;
+  AIArtStylePaintData data;
+  for (AIReal& v : data.values) v = DBL_MAX;
+  data.values[2] = 0.5;
+  ASSERT_EQ(parsers->SetStroke(stroke, &options, &data), kNoErr);
+  const ArtStyle built = Built(parser);
+  const PaintField& out = built.paintFields[1];
+  EXPECT_EQ(out.stroke.width, 3);
+  EXPECT_EQ(out.stroke.dash, (std::vector<double>{6, 3}));
+  EXPECT_EQ(out.stroke.cap, hostapp::LineCap::Round);
+  EXPECT_EQ(out.paintData[2], 0.5);
+  EXPECT_EQ(out.paintData[0], 0) << "the largest double keeps the value";
+  options.dash.length = 7;
+  EXPECT_EQ(parsers->SetStroke(stroke, &options, &data), kBadParameterErr);
+  parsers->DisposeParser(parser);
 }
 
-TEST_F(StyleParserTest, EffectParametersWalkInKeyOrderWithTheirTypes) {
-  AIStyleParser p = Parsed(kStyle);
-  AIParserLiveEffect roughen = nullptr;
-  ASSERT_EQ(parser->GetNthPreEffect(p, 0, &roughen), kNoErr);
-  AIDictionaryRef parameters = nullptr;
-  ASSERT_EQ(parser->GetLiveEffectParams(roughen, &parameters), kNoErr);
-  EXPECT_EQ(Walk(parameters), (std::vector<std::pair<std::string, AIEntryType>>{{"detail", kIntegerEntryType},
-                                                                                {"label", kStringEntryType},
-                                                                                {"on", kBooleanEntryType},
-                                                                                {"size", kRealEntryType}}));
-  // Values of the right type only; a key deleted during the walk is skipped.
-  AIDictionaryIterator it = nullptr;
-  ASSERT_EQ(dictionaries->Begin(parameters, &it), kNoErr);
-  AIEntryRef detail = iterators->GetCurrentEntry(it);
-  ai_int32 number = 0;
-  EXPECT_EQ(entries->ToInteger(detail, &number), kNoErr);
-  EXPECT_EQ(number, 3);
-  AIReal real = 0;
-  EXPECT_EQ(entries->ToReal(detail, &real), kBadParameterErr);
-  EXPECT_EQ(dictionaries->DeleteEntry(parameters, dictionaries->Key("label")), kNoErr);
-  iterators->Next(it);
-  EXPECT_STREQ(dictionaries->GetKeyString(iterators->GetCurrentKey(it)), "on");
-  EXPECT_EQ(entries->GetType(detail), kUnknownEntryType) << "the entry went with the step";
-  iterators->Next(it);
-  iterators->Next(it);
-  EXPECT_TRUE(iterators->AtEnd(it));
-  EXPECT_EQ(iterators->GetCurrentEntry(it), nullptr);
-  EXPECT_EQ(iterators->Release(it), kNoErr);
-  EXPECT_EQ(iterators->Release(it), kStaleHandleErr);
-  EXPECT_EQ(parser->DisposeParser(p), kNoErr);
+TEST_F(StyleParserTest, MergingAppendsTheSecondStylesLists) {
+  ArtStyle second;
+  second.paintFields = {Field(PaintKind::Stroke, 0.7)};
+  second.preEffects.push_back(Effect("Adobe Zigzag"));
+  second.postEffects.push_back(Effect("Adobe Inner Glow"));
+  second.contentsPosition = 1;
+  AIStyleParser parser = Parsed(FourFields());
+  ASSERT_EQ(parsers->MergeStyleIntoParser(parser, Handle(second)), kNoErr);
+  const ArtStyle merged = Built(parser);
+  EXPECT_EQ(Grays(merged), (std::vector<double>{0.1, -0.2, 0.3, -0.4, -0.7}));
+  EXPECT_EQ(merged.preEffects.back().name, "Adobe Zigzag");
+  EXPECT_EQ(merged.postEffects.back().name, "Adobe Inner Glow");
+  EXPECT_EQ(merged.contentsPosition, 2) << "the first style's contents position";
+  EXPECT_FALSE(merged.blend->opacityEnabled) << "and its blend field";
+  parsers->DisposeParser(parser);
 }
 
-TEST_F(StyleParserTest, StrokeBrushAndArrowheads) {
-  doc.Doc().AddSymbol("Arrow");
-  AIStyleParser p = Parsed(kStyle);
-  AIParserPaintField stroke = nullptr, fill = nullptr;
-  ASSERT_EQ(parser->GetNthPaintField(p, 1, &stroke), kNoErr);
-  ASSERT_EQ(parser->GetNthPaintField(p, 0, &fill), kNoErr);
-  AIDictionaryRef none = reinterpret_cast<AIDictionaryRef>(1);
-  EXPECT_EQ(parser->GetEffectInfo(fill, nullptr, &none), kNoErr);
-  EXPECT_EQ(none, nullptr) << "plain paint has no parameters";
+TEST_F(StyleParserTest, BasicAppearanceIsTheFirstFillAndFirstStroke) {
+  ArtStyle style = FourFields();
+  std::swap(style.paintFields[0], style.paintFields[1]);  // stroke first
+  AIStyleParser parser = Parsed(style);
+  ASSERT_EQ(parsers->SimplifyAppearance(parser), kNoErr);
+  const ArtStyle basic = Built(parser);
+  EXPECT_EQ(Grays(basic), (std::vector<double>{0.1, -0.2}));
+  EXPECT_TRUE(basic.preEffects.empty());
+  EXPECT_TRUE(basic.postEffects.empty());
+  EXPECT_EQ(basic.paintFields[0].transparency, nullptr);
+  EXPECT_EQ(basic.contentsPosition, 0);
+  EXPECT_FALSE(basic.blend.has_value());
 
-  AIDictionaryRef info = nullptr;
-  ASSERT_EQ(parser->GetEffectInfo(stroke, nullptr, &info), kNoErr);
-  AIUnicodeStringRef brush = String();
-  EXPECT_EQ(dictionaries->GetUnicodeStringEntry(info, dictionaries->Key("DisplayString"), brush), kNoErr);
-  EXPECT_EQ(Text(brush), "Brush");
-
-  AIDictionaryRef params = nullptr;
-  ASSERT_EQ(strokes->GetParams(info, &params), kNoErr);
-  ASSERT_NE(params, nullptr);
-  AIPatternHandle start = nullptr, end = nullptr;
-  AIReal startScale = -1, endScale = -1;
-  ai_int32 alignment = -1;
-  EXPECT_EQ(strokes->GetArrowheads(params, &start, &end, &startScale, &endScale, &alignment, nullptr, nullptr), kNoErr);
-  EXPECT_EQ(start, nullptr);
-  ASSERT_NE(end, nullptr);
-  AIUnicodeStringRef endName = String();
-  EXPECT_EQ(patterns->GetPatternName(end, endName), kNoErr);
-  EXPECT_EQ(Text(endName), "Arrow");
-  EXPECT_EQ(startScale, -1) << "not held: left as the caller set it";
-  EXPECT_EQ(endScale, 2.0);
-  EXPECT_EQ(alignment, -1);
-  EXPECT_FALSE(strokes->GetDashAdjustment(params));
-  EXPECT_EQ(dictionaries->Release(params), kNoErr);
-  EXPECT_EQ(parser->DisposeParser(p), kNoErr);
+  ArtStyle strokeOnly;
+  strokeOnly.paintFields = {Field(PaintKind::Stroke, 0.5), Field(PaintKind::Stroke, 0.6)};
+  AIStyleParser other = Parsed(strokeOnly);
+  ASSERT_EQ(parsers->SimplifyAppearance(other), kNoErr);
+  EXPECT_EQ(Grays(Built(other)), (std::vector<double>{-0.5}));
+  parsers->DisposeParser(parser);
+  parsers->DisposeParser(other);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
-// "getGraphicStyle" and the paint attributes of "getObjectAttributes"
-// through the panel, script and batch roads.
+// The style commands through the panel, script and batch roads, checked
+// against the host's document.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "DocumentBuilder.h"
 #include "PluginHost.h"
-#include "StyleFixture.h"
+#include "model/ArtStyle.h"
 
 namespace paint_test {
 namespace {
@@ -17,97 +17,51 @@ using testing_support::PluginHost;
 
 class StyleRoad : public ::testing::Test {
  protected:
-  void SetUp() override {
-    doc = std::make_unique<DocumentBuilder>(host.App());
-    doc->Doc().AddSymbol("Arrow 1");
-    styled = doc->AddRect(doc->FirstLayer(), {0, 10, 10, 0}, "styled");
-    doc->SetArtStyle(styled, FixtureNativeStyle()).Tag(styled, "styled");
-    second = doc->AddLayer("Second");
-    AIArtHandle plain = doc->AddRect(second, {0, 10, 10, 0}, "plain");
-    doc->Tag(plain, "plain");
-    doc->AddNamedStyle("Fixture", FixtureNativeStyle());
-    doc->AddNamedStyle("Red", json::parse(R"({"paintFields": [{"kind": "fill", "color": {"rgb": [0.8, 0.1, 0.1]}}]})"));
+  void SetUp() override { doc = std::make_unique<DocumentBuilder>(host.App()); }
+  const hostapp::ArtStyle& StyleOf(AIArtHandle art) { return *doc->Model(art).style; }
+  // A tagged rectangle with two fills, a stroke and a post effect.
+  AIArtHandle Layered(const std::string& tag) {
+    AIArtHandle art = doc->AddRect(doc->FirstLayer(), {0, 10, 10, 0}, tag);
+    doc->Stroke(art, 2).Tag(art, tag);
+    hostapp::ArtStyle style = *doc->Model(art).style;
+    style.paintFields.push_back(style.paintFields[0]);
+    style.paintFields.back().fill.color = {hostapp::ColorKind::Three, {0, 0, 1}};
+    style.postEffects.push_back({"Adobe Drop Shadow", true, nullptr});
+    doc->Model(art).style = std::make_shared<const hostapp::ArtStyle>(style);
+    return art;
   }
 
   PluginHost host;
   std::unique_ptr<DocumentBuilder> doc;
-  AIArtHandle styled = nullptr;
-  AILayerHandle second = nullptr;
 };
 
-const json kRedStyle = json::parse(R"({"contentsPosition": 1, "paintFields": [{"visible": true, "isFill": true,
-    "pfIndex": 1, "fillIndex": 1, "overprint": false, "evenOdd": false, "opacityEnabled": true,
-    "color": {"colorSpace": "RGB", "channel_1": 204, "channel_2": 26, "channel_3": 26, "global": false, "spot": false}}]})");
-
-TEST_F(StyleRoad, GetGraphicStyleByTagSearchNamedStyleAndLayer) {
-  const struct {
-    json payload;
-    json style;
-  } cases[] = {
-      {{{"tagSearch", "styled"}}, FixtureStyleJson()},
-      {{{"styleName", "Fixture"}}, FixtureStyleJson()},
-      {{{"styleName", "Red"}, {"tagSearch", "styled"}}, kRedStyle},  // the named style wins over the search
-      {{{"layerNumber", 1}}, json({{"contentsPosition", 1}})},      // the layer group's own style
-      {{{"layerNumber", 2}, {"styleName", "Red"}}, json({{"contentsPosition", 1}})},
-      {{{"layerNumber", 9}, {"layerName", "Second"}}, json({{"contentsPosition", 1}})},
-      {{{"layerNumber", 0}, {"layerName", ""}, {"tagSearch", "styled"}}, FixtureStyleJson()},
-  };
-  for (const auto& c : cases) {
-    const json reply = host.PanelReply("getGraphicStyle", c.payload);
-    EXPECT_EQ(reply["eventType"], "getGraphicStyle");
-    EXPECT_EQ(reply["tagSearch"], c.payload.value("tagSearch", ""));
-    EXPECT_FALSE(reply.contains("error")) << reply;
-    EXPECT_EQ(reply["graphicStyle"], c.style) << c.payload << "\n" << reply["graphicStyle"].dump(1);
+TEST_F(StyleRoad, ReduceToBasicAppearanceKeepsTheFirstFillAndStrokeOnEveryRoad) {
+  AIArtHandle a = Layered("a");
+  AIArtHandle b = Layered("b");
+  AIArtHandle c = Layered("c");
+  json reply = host.PanelReply("reduceToBasicAppearance", {{"tagSearch", "a"}, {"uid", "7"}});
+  EXPECT_EQ(reply, (json{{"eventType", "reduceToBasicAppearance"}, {"tagSearch", "a"}, {"uid", "7"}}));
+  reply = host.ScriptReply("reduceToBasicAppearance", {{"tagSearch", "b"}});
+  EXPECT_FALSE(reply.contains("error")) << reply;
+  host.Batch(json::array({{{"eventType", "com.zavik.event.reduceToBasicAppearance"}, {"data", {{"tagSearch", "c"}}}}}));
+  for (AIArtHandle art : {a, b, c}) {
+    const hostapp::ArtStyle& style = StyleOf(art);
+    ASSERT_EQ(style.paintFields.size(), 2u) << doc->NameOf(art);
+    EXPECT_TRUE(style.paintFields[0].IsFill());
+    EXPECT_TRUE(style.paintFields[1].IsStroke());
+    EXPECT_TRUE(style.postEffects.empty());
   }
-  const json script = host.ScriptReply("getGraphicStyle", {{"tagSearch", "styled"}, {"uid", "u1"}});
-  EXPECT_EQ(script["graphicStyle"], FixtureStyleJson());
-  EXPECT_EQ(script["uid"], "u1");
-  const json batch = host.Batch({{{"eventType", "com.zavik.event.getGraphicStyle"}, {"data", {{"styleName", "Red"}}}}});
-  EXPECT_EQ(batch.dump().find("Not built"), std::string::npos) << batch;
-  EXPECT_NE(batch.dump().find("\"channel_1\":204"), std::string::npos) << batch;
 }
 
-TEST_F(StyleRoad, GetGraphicStyleErrors) {
-  const struct {
-    json payload;
-    const char* error;
-  } cases[] = {
-      {{{"layerNumber", 7}}, "Layer not found or empty"},
-      {{{"layerName", "Nowhere"}, {"styleName", "Red"}}, "Layer not found or empty"},
-      {{{"styleName", "red"}}, "Named style not found"},
-      {{{"styleName", "Red "}, {"tagSearch", "styled"}}, "Named style not found"},
-      {{{"styleName", ""}, {"tagSearch", "nothing"}}, "No artwork found"},
-      {json::object(), "No artwork found"},
-  };
-  for (const auto& c : cases) {
-    const json reply = host.PanelReply("getGraphicStyle", c.payload);
-    EXPECT_EQ(reply.value("error", ""), c.error) << c.payload;
-    EXPECT_FALSE(reply.contains("graphicStyle")) << c.payload;
-  }
-  const json wrongType = host.PanelReply("getGraphicStyle", {{"styleName", 5}});
-  EXPECT_NE(wrongType.value("error", "").find("Invalid payload"), std::string::npos) << wrongType;
-}
-
-TEST_F(StyleRoad, GetObjectAttributesReportsPaintAttributes) {
-  const json reply = host.PanelReply("getObjectAttributes", {{"tagSearch", "styled"}});
-  const json& attributes = reply["objectAttributes"];
-  // Two fills that don't overprint, one overprinting stroke aligned inside;
-  // the fills disagree on the fill rule.
-  EXPECT_EQ(attributes["overprintFill"], false) << reply;
-  EXPECT_EQ(attributes["overprintStroke"], true);
-  EXPECT_FALSE(attributes.contains("evenOdd"));
-  EXPECT_EQ(attributes["strokeAlign"], "Inside");
-  EXPECT_EQ(attributes["visible"], true) << "object attributes stay";
-
-  const json plain = host.ScriptReply("getObjectAttributes", {{"tagSearch", "plain"}})["objectAttributes"];
-  EXPECT_EQ(plain["overprintFill"], false);
-  EXPECT_EQ(plain["overprintStroke"], true);  // no stroke speaks: the first value
-  EXPECT_EQ(plain["evenOdd"], false);
-  EXPECT_EQ(plain["strokeAlign"], "Center");
-
-  const json layer = host.PanelReply("getObjectAttributes", {{"layerName", "Second"}})["objectAttributes"];
-  for (const char* key : {"overprintFill", "overprintStroke", "evenOdd", "strokeAlign"})
-    EXPECT_FALSE(layer.contains(key)) << key << " of a style without paint fields";
+TEST_F(StyleRoad, ReduceToBasicAppearanceErrors) {
+  Layered("a");
+  EXPECT_EQ(host.ScriptReply("reduceToBasicAppearance", {{"tagSearch", "zzz"}})["error"], "No artwork found");
+  EXPECT_EQ(host.ScriptReply("reduceToBasicAppearance")["error"], "No artwork found");
+  const json bad = host.ScriptReply("reduceToBasicAppearance", {{"tagSearch", 3}});
+  EXPECT_EQ(bad["eventType"], "reduceToBasicAppearance");
+  EXPECT_TRUE(bad["error"].get<std::string>().starts_with("Invalid payload")) << bad;
+  const json text = json::parse(host.ScriptText("reduceToBasicAppearance", "{not json"));
+  EXPECT_TRUE(text["error"].get<std::string>().starts_with("Invalid payload")) << text;
 }
 
 }  // namespace

@@ -60,6 +60,9 @@ void PublishSwatchLibrariesSuite(SuiteRegistry&);
 void PublishCustomColorSuite(SuiteRegistry&);
 void PublishColorConversionSuite(SuiteRegistry&);
 void PublishColorSuite(SuiteRegistry&);
+void PublishLiveEffectSuite(SuiteRegistry&);
+void PublishFoldersSuite(SuiteRegistry&);
+void PublishPaintStyleSuite(SuiteRegistry&);
 void PublishArtboardRangeSuite(SuiteRegistry&);
 // Placing files
 void PublishPlacedSuite(SuiteRegistry&);
@@ -78,14 +81,14 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishGroupSuite,      PublishPathSuite,          PublishShapeConstructionSuite, PublishIntertwineSuite,
       PublishHardSoftSuite,
       PublishUserInteractionSuite, PublishCloudDocumentSuite,
-      PublishPathfinderSuite, PublishPathStyleSuite, PublishExpandSuite, PublishArtStyleSuite, PublishArtStyleParserSuite,
+      PublishPathfinderSuite, PublishPathStyleSuite, PublishExpandSuite, PublishArtStyleSuite,
       PublishDictionaryIteratorSuite, PublishBeautifulStrokesSuite,
       // Text
       PublishTextFrameSuite,  PublishATETextUtilSuite,   PublishATETextRangeSuite,  PublishATEStorySuite,
       PublishATETextFrameSuite, PublishFontSuite,      PublishATEParagraphSuites, PublishATEFeaturesSuites,
       // Paint
       PublishSwatchListSuite, PublishSwatchLibrariesSuite, PublishCustomColorSuite, PublishColorConversionSuite,
-      PublishColorSuite,
+      PublishColorSuite,      PublishArtStyleParserSuite, PublishLiveEffectSuite, PublishFoldersSuite, PublishPaintStyleSuite,
       // Export
       PublishArtboardRangeSuite,
       // Placing files

@@ -1,6 +1,7 @@
 #include "suites/ArtStyleParserSuite.h"
 
 #include "color/HostStyleRecords.h"
+#include "suites/ArtStyleParserWriting.h"
 #include "suites/SuiteSupport.h"
 
 namespace hostapp {
@@ -27,8 +28,7 @@ AIErr CopyEntriesInto(const std::shared_ptr<Dictionary>& source, AIDictionaryRef
   Dictionary* into = App().Documents().Handles().dictionaries.Resolve(target);
   if (into == nullptr) return kStaleHandleErr;
   if (source == nullptr) return kNoErr;
-  const std::unique_ptr<Dictionary> copy = CopyDictionary(*source);
-  for (const auto& [key, value] : copy->entries) into->entries[key] = value;
+  for (const auto& [key, value] : CopyDictionary(*source)->entries) into->entries[key] = value;
   return kNoErr;
 }
 
@@ -278,6 +278,16 @@ const AIArtStyleParserSuite kSuite = {
     GetStroke,         GetPaintBlendDictionary, GetEvenOdd,        GetEffectInfo,
     GetPaintFieldVisible, GetPaintOpacityEnabled, GetBlendDictionary, GetBlendOpacityEnabled,
     CreateNewStyle,
+    // Writing
+    parser_writing::MergeStyleIntoParser, parser_writing::InsertNthPreEffect, parser_writing::InsertNthPostEffect,
+    parser_writing::InsertNthPaintField, parser_writing::InsertNthEffectOfPaintField, parser_writing::RemovePreEffect,
+    parser_writing::RemovePostEffect, parser_writing::RemovePaintField, parser_writing::RemoveEffectOfPaintField,
+    parser_writing::SimplifyAppearance, parser_writing::SetFocusStroke, parser_writing::SetContentsPosition,
+    parser_writing::CloneLiveEffect, parser_writing::SetFill, parser_writing::SetStroke,
+    parser_writing::SetPaintBlendDictionary, parser_writing::SetBlendDictionary, parser_writing::SetEffectInfo,
+    parser_writing::SetEvenOdd, parser_writing::NewFillPaintField, parser_writing::NewStrokePaintField,
+    parser_writing::NewParserLiveEffect, parser_writing::SetLiveEffectVisible, parser_writing::SetPaintFieldVisible,
+    parser_writing::SetBlendOpacityEnabled, parser_writing::SetPaintOpacityEnabled,
 };
 
 }  // namespace
