@@ -48,6 +48,7 @@
 #include "sdk/TextEngine.h"
 #include "suites/ATETextUtilSuite.h"
 #include "suites/FontSuite.h"
+#include "suites/ATEPaintSuite.h"
 #include "suites/TextFrameSuite.h"
 // Paint
 #include "suites/ColorConversionSuite.h"
@@ -105,6 +106,7 @@ extern const AIBeautifulStrokesSuite* sAIBeautifulStrokes;
 extern const AITextFrameSuite* sAITextFrame;
 extern const AIATETextUtilSuite* sAIATETextUtil;
 extern const AIFontSuite* sAIFont;
+extern const AIATEPaintSuite* sAIATEPaint;
 // Paint
 extern const AISwatchListSuite* sAISwatchList;
 extern const AISwatchLibrariesSuite* sAISwatchLibraries;
