@@ -19,6 +19,5 @@ PENDING_COMMAND(Barcode, "barcode")
 PENDING_COMMAND(CreateGraphicStyle, "createGraphicStyle")
 PENDING_COMMAND(EditGraphicStyle, "editGraphicStyle")
 PENDING_COMMAND(ExportFile, "exportFile")
-PENDING_COMMAND(GetGraphicStyle, "getGraphicStyle")
 PENDING_COMMAND(SetObjectAttributes, "setObjectAttributes")
 

@@ -42,6 +42,9 @@ const AIArtStyleSuite* sAIArtStyle = nullptr;
 const AIArtSetSuite* sAIArtSet = nullptr;
 const AIRasterSuite* sAIRaster = nullptr;
 const AIRasterizeSuite* sAIRasterize = nullptr;
+const AIArtStyleParserSuite* sAIArtStyleParser = nullptr;
+const AIDictionaryIteratorSuite* sAIDictionaryIterator = nullptr;
+const AIBeautifulStrokesSuite* sAIBeautifulStrokes = nullptr;
 // Text
 const AITextFrameSuite* sAITextFrame = nullptr;
 const AIATETextUtilSuite* sAIATETextUtil = nullptr;
@@ -53,7 +56,6 @@ const AISwatchLibrariesSuite* sAISwatchLibraries = nullptr;
 const AICustomColorSuite* sAICustomColor = nullptr;
 const AIColorConversionSuite* sAIColorConversion = nullptr;
 const AIColorSuite* sAIColor = nullptr;
-const AIArtStyleParserSuite* sAIArtStyleParser = nullptr;
 const AILiveEffectSuite* sAILiveEffect = nullptr;
 const AIFoldersSuite* sAIFolders = nullptr;
 const AIPaintStyleSuite* sAIPaintStyle = nullptr;
@@ -114,6 +116,9 @@ ImportSuite gImportSuites[] = {
     {kAIArtSetSuite, kAIArtSetSuiteVersion, Slot(sAIArtSet)},
     {kAIRasterSuite, kAIRasterSuiteVersion, Slot(sAIRaster)},
     {kAIRasterizeSuite, kAIRasterizeSuiteVersion, Slot(sAIRasterize)},
+    {kAIArtStyleParserSuite, kAIArtStyleParserSuiteVersion, Slot(sAIArtStyleParser)},
+    {kAIDictionaryIteratorSuite, kAIDictionaryIteratorSuiteVersion, Slot(sAIDictionaryIterator)},
+    {kAIBeautifulStrokesSuite, kAIBeautifulStrokesSuiteVersion, Slot(sAIBeautifulStrokes)},
     // Text
     {kAITextFrameSuite, kAITextFrameSuiteVersion, Slot(sAITextFrame)},
     {kAIATETextUtilSuite, kAIATETextUtilSuiteVersion, Slot(sAIATETextUtil)},
@@ -136,7 +141,6 @@ ImportSuite gImportSuites[] = {
     {kAICustomColorSuite, kAICustomColorSuiteVersion, Slot(sAICustomColor)},
     {kAIColorConversionSuite, kAIColorConversionSuiteVersion, Slot(sAIColorConversion)},
     {kAIColorSuite, kAIColorSuiteVersion, Slot(sAIColor)},
-    {kAIArtStyleParserSuite, kAIArtStyleParserSuiteVersion, Slot(sAIArtStyleParser)},
     {kAILiveEffectSuite, kAILiveEffectSuiteVersion, Slot(sAILiveEffect)},
     {kAIFoldersSuite, kAIFoldersSuiteVersion, Slot(sAIFolders)},
     {kAIPaintStyleSuite, kAIPaintStyleSuiteVersion, Slot(sAIPaintStyle)},

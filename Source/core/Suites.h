@@ -44,6 +44,9 @@
 #include "suites/ArtSetSuite.h"
 #include "suites/RasterSuite.h"
 #include "suites/RasterizeSuite.h"
+#include "suites/ArtStyleParserSuite.h"
+#include "suites/BeautifulStrokesSuite.h"
+#include "suites/DictionaryIteratorSuite.h"
 // Text
 #include "sdk/TextEngine.h"
 #include "suites/ATETextUtilSuite.h"
@@ -102,6 +105,9 @@ extern const AIArtStyleSuite* sAIArtStyle;
 extern const AIArtSetSuite* sAIArtSet;
 extern const AIRasterSuite* sAIRaster;
 extern const AIRasterizeSuite* sAIRasterize;
+extern const AIArtStyleParserSuite* sAIArtStyleParser;
+extern const AIDictionaryIteratorSuite* sAIDictionaryIterator;
+extern const AIBeautifulStrokesSuite* sAIBeautifulStrokes;
 // Text (the kit's engine suites are declared in sdk/TextEngine.h)
 extern const AITextFrameSuite* sAITextFrame;
 extern const AIATETextUtilSuite* sAIATETextUtil;

@@ -1,9 +1,10 @@
-// "getObjectAttributes": the object attributes of the first found art or of
-// a layer's group art, as JSON.
+// "getObjectAttributes": the object and paint attributes of the first found
+// art or of a layer's group art, as JSON.
 #include "core/PayloadReaders.h"
 #include "core/TeskUtilsPlugin.h"
 #include "objects/Layers.h"
 #include "objects/ObjectAttributes.h"
+#include "paint/PaintAttributesOfArt.h"
 #include "tags/TagSearch.h"
 
 std::string TeskUtilsPlugin::GetObjectAttributes(std::string payload) {
@@ -29,6 +30,8 @@ std::string TeskUtilsPlugin::GetObjectAttributes(std::string payload) {
       return DumpReply(reply);
     }
   }
-  reply["objectAttributes"] = ObjectAttributesToJson(ReadObjectAttributes(art));
+  json attributes = ObjectAttributesToJson(ReadObjectAttributes(art));
+  attributes.merge_patch(PaintAttributesToJson(PaintAttributesOfArt(art)));
+  reply["objectAttributes"] = attributes;
   return DumpReply(reply);
 }

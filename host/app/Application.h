@@ -164,8 +164,8 @@ class Application {
   HandleTable<AIDocumentHandle, Document> documentHandles_;
   HandleTable<AIPatternHandle, Symbol> symbolHandles_;
   PaintHandles paintHandles_;
-  SwatchLibraries swatchLibraries_;
   StyleParsers parsers_;
+  SwatchLibraries swatchLibraries_;
   OwningHandleTable<AIUnicodeStringRef, HostString> strings_;
   OwningHandleTable<AIFilePathRef, HostFilePath> filePaths_;
   TextEngineObjects textObjects_;

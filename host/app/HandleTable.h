@@ -35,12 +35,19 @@ class HandleTable {
     return id - 1 < objects_.size() ? objects_[id - 1] : nullptr;
   }
 
-  // The object's handle goes stale (an object that keeps no number).
+  // The object's handle goes stale (it is about to be freed); its number
+  // is never given out again.
   void Forget(Object* object) {
-    auto it = ids_.find(object);
-    if (it == ids_.end()) return;
-    objects_[it->second - 1] = nullptr;
-    ids_.erase(it);
+    if (object == nullptr) return;
+    if constexpr (kKeepsId) {
+      if (object->handleId != 0) objects_[object->handleId - 1] = nullptr;
+      object->handleId = 0;
+    } else {
+      auto it = ids_.find(object);
+      if (it == ids_.end()) return;
+      objects_[it->second - 1] = nullptr;
+      ids_.erase(it);
+    }
   }
 
   // Every handle goes stale; numbers are never given out twice.

@@ -2,6 +2,8 @@
 // Art and document dictionaries: keyed entries of integers, booleans,
 // strings, nested dictionaries, arrays and art copies.
 // Dictionaries are reference counted: every GetDictionary needs a Release.
+// Entries are typed; reals, Unicode strings and fill and stroke styles
+// come through the Entry suite or the calls below.
 #include "suites/ArtTypes.h"
 
 constexpr const char* kAIDictionarySuite = "AI Dictionary Suite";
@@ -39,4 +41,21 @@ struct AIDictionarySuite {
   AIErr (*GetArrayEntry)(AIDictionaryRef dictionary, AIDictKey key, AIArrayRef* array);
   // Stores the array's entries as they are now.
   AIErr (*SetArrayEntry)(AIDictionaryRef dictionary, AIDictKey key, AIArrayRef array);
+  AIErr (*GetRealEntry)(AIDictionaryRef dictionary, AIDictKey key, AIReal* value);
+  AIErr (*SetRealEntry)(AIDictionaryRef dictionary, AIDictKey key, AIReal value);
+  // A new empty dictionary no art holds, with one reference: it lives until
+  // released.
+  AIErr (*CreateDictionary)(AIDictionaryRef* dictionary);
+  // Number of entries; 0 for a stale dictionary.
+  ai_int32 (*Size)(AIDictionaryRef dictionary);
+  // An iterator over the entries in key order (Dictionary Iterator suite).
+  AIErr (*Begin)(AIDictionaryRef dictionary, AIDictionaryIterator* iterator);
+  // The text of a key (null for a key the host did not make).
+  const char* (*GetKeyString)(AIDictKey key);
+  // Writes a Unicode string entry into `value` (an existing string).
+  AIErr (*GetUnicodeStringEntry)(AIDictionaryRef dictionary, AIDictKey key, AIUnicodeStringRef value);
+  // A copy of the entry as a value the caller releases (Entry suite).
+  AIErr (*GetEntry)(AIDictionaryRef dictionary, AIDictKey key, AIEntryRef* entry);
+  // Stores a copy of the entry's value; the caller still releases `entry`.
+  AIErr (*SetEntry)(AIDictionaryRef dictionary, AIDictKey key, AIEntryRef entry);
 };

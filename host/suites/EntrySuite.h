@@ -1,22 +1,26 @@
 #pragma once
-// Entries: single values to put into arrays. Every entry a From… function
-// makes, or an array hands out, belongs to the caller until Release.
+// Entries: single values, as arrays hold them and dictionaries hand them
+// out. Every entry a From… function makes, or an array or a dictionary's
+// GetEntry hands out, belongs to the caller until Release; the entry a
+// dictionary iterator hands out belongs to the iterator.
 #include "suites/AITypes.h"
+#include "suites/StyleRecords.h"
 
 constexpr const char* kAIEntrySuite = "AI Entry Suite";
 constexpr ai_int32 kAIEntrySuiteVersion = 7;
 
 enum AIEntryType : ai_int32 {
   kUnknownEntryType = -1,
-  kIntegerEntryType = 0,
-  kBooleanEntryType = 1,
-  kRealEntryType = 2,
-  kStringEntryType = 3,
-  kDictionaryEntryType = 4,
-  kArrayEntryType = 5,
-  kArtEntryType = 6,
-  kUnicodeStringEntryType = 7,
-  kPaintEntryType = 8,
+  kIntegerEntryType = 1,
+  kBooleanEntryType = 2,
+  kRealEntryType = 3,
+  kStringEntryType = 4,
+  kDictionaryEntryType = 5,
+  kArrayEntryType = 6,
+  kArtEntryType = 7,
+  kUnicodeStringEntryType = 14,
+  kFillStyleEntryType = 15,
+  kStrokeStyleEntryType = 16,
 };
 
 struct AIEntrySuite {
@@ -29,4 +33,11 @@ struct AIEntrySuite {
   // Null when out of memory or for a stale string.
   AIEntryRef (*FromInteger)(ai_int32 value);
   AIEntryRef (*FromUnicodeString)(AIUnicodeStringRef value);
+  AIErr (*ToBoolean)(AIEntryRef entry, AIBoolean* value);
+  AIErr (*ToReal)(AIEntryRef entry, AIReal* value);
+  // UTF-8; the view lives as long as the entry.
+  AIErr (*ToString)(AIEntryRef entry, const char** value);
+  // Colours as the current document holds them (kNoDocumentErr without one).
+  AIErr (*ToFillStyle)(AIEntryRef entry, AIFillStyle* value);
+  AIErr (*ToStrokeStyle)(AIEntryRef entry, AIStrokeStyle* value);
 };

@@ -1,5 +1,6 @@
 #pragma once
-// Patterns; only pattern editing is modelled so far.
+// Patterns and symbols (symbols share the pattern handles): pattern
+// editing and names.
 #include "suites/AITypes.h"
 
 constexpr const char* kAIPatternSuite = "AI Pattern Suite";
@@ -9,4 +10,7 @@ struct AIPatternSuite {
   // Non-zero while a pattern is being edited. Both outputs may be null;
   // when given, they receive the pattern's art group and null.
   AIBoolean (*GetPatternEditMode)(AIArtHandle* patternArt, void** reserved);
+  // Writes the symbol's name into `name` (an existing string). Errors:
+  // kStaleHandleErr, kBadParameterErr.
+  AIErr (*GetPatternName)(AIPatternHandle pattern, AIUnicodeStringRef name);
 };

@@ -10,12 +10,15 @@ class Attributes : public ObjectRoad {
   json Get(const json& payload) { return Panel("getObjectAttributes", payload); }
 };
 
+// A new path's one fill gives the paint attributes; a group has no paint
+// fields, so it reports none.
 TEST_F(Attributes, PlainPathGroupAndDefaultNames) {
   Rect(doc->FirstLayer(), {0, 10, 10, 0}, "box", "box");
   EXPECT_EQ(Get({{"tagSearch", "box"}, {"uid", "u"}}), json::parse(R"({
     "eventType":"getObjectAttributes","tagSearch":"box","uid":"u",
     "objectAttributes":{"visible":true,"locked":false,"selected":false,"clipping":false,"wrapped":false,
-                        "name":"box","layer":"Layer 1","closed":true,"guides":false}})"));
+                        "name":"box","layer":"Layer 1","closed":true,"guides":false,
+                        "overprintFill":false,"overprintStroke":true,"evenOdd":false,"strokeAlign":"Center"}})"));
 
   AIArtHandle group = doc->AddGroup(doc->FirstLayer());
   doc->Tag(group, "g").Select(group).Lock(group).Hide(group);

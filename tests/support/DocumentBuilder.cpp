@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "files/NativeFormat.h"
+#include "files/NativeStyles.h"
 #include "model/ArtCopy.h"
 #include "model/ArtNames.h"
 #include "model/ArtTree.h"
@@ -245,6 +246,21 @@ AIArtHandle DocumentBuilder::AddIntertwine(Into into, const std::string& name) {
   AIArtHandle intertwine = Add(into, kPluginArt, name);
   Model(intertwine).As<PluginData>()->intertwined = true;
   return intertwine;
+}
+
+DocumentBuilder& DocumentBuilder::SetArtStyle(AIArtHandle art, const nlohmann::json& nativeStyle) {
+  Model(art).style = hostapp::ReadNativeArtStyle(nativeStyle, *document_, "artStyle");
+  return *this;
+}
+
+DocumentBuilder& DocumentBuilder::AddNamedStyle(const std::string& name, const nlohmann::json& nativeStyle,
+                                                bool defaultName) {
+  auto named = std::make_unique<hostapp::NamedStyle>();
+  named->name = name;
+  named->style = hostapp::ReadNativeArtStyle(nativeStyle, *document_, "styles");
+  named->defaultName = defaultName;
+  document_->styles.push_back(std::move(named));
+  return *this;
 }
 
 DocumentBuilder& DocumentBuilder::Stroke(AIArtHandle path, double width) {

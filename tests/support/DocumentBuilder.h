@@ -88,6 +88,10 @@ class DocumentBuilder {
   // The focus fill's (or stroke's) colour, made when missing.
   DocumentBuilder& FillColor(AIArtHandle art, const hostapp::Color& color);
   DocumentBuilder& StrokeColor(AIArtHandle art, const hostapp::Color& color);
+  // The art's whole style, and a named style, in the native form
+  // (files/NativeStyles.h).
+  DocumentBuilder& SetArtStyle(AIArtHandle art, const nlohmann::json& nativeStyle);
+  DocumentBuilder& AddNamedStyle(const std::string& name, const nlohmann::json& nativeStyle, bool defaultName = false);
   // The matrix of placed, raster, text-frame or symbol art.
   DocumentBuilder& SetMatrix(AIArtHandle art, const AIRealMatrix& matrix);
 

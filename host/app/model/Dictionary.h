@@ -45,7 +45,9 @@ struct EntryArray {
 struct Dictionary {
   std::map<std::string, DictionaryValue> entries;  // by key text
   int references = 0;  // references handed to plug-ins and not yet released
-  bool ownerKeeps = false;  // handed out by an owner that frees it: no Release needed
+  // Handed out by its owner (a style parser) without a reference: a plug-in
+  // that releases it anyway does no harm.
+  bool ownerKeeps = false;
 };
 
 // A new dictionary with the same entries (nested dictionaries copied too)

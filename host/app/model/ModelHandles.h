@@ -42,9 +42,11 @@ struct HeldArray {
   int references = 1;
 };
 
-// An entry a plug-in holds.
+// An entry a plug-in holds, or one a dictionary iterator hands out (which
+// the iterator frees).
 struct HeldEntry {
   DictionaryValue value;
+  bool iteratorOwned = false;
 };
 
 // An artboard list handed to a plug-in: the document it was asked of.
@@ -59,8 +61,25 @@ struct ArtboardProperties {
   Artboard artboard;
 };
 
+// A walk over a dictionary's keys as they were when it began.
+struct DictionaryIteration {
+  AIDictionaryRef dictionary = nullptr;
+  std::vector<std::string> keys;
+  size_t position = 0;
+  AIEntryRef current = nullptr;  // the entry handed out at `position`
+};
+
 class ModelHandles {
  public:
+  // Dictionaries no art holds: made by plug-ins (alive until the last
+  // release), or left by a style parser while a plug-in held them.
+  AIDictionaryRef Hold(std::shared_ptr<Dictionary> dictionary);
+  // A dictionary whose owner lets it go: kept while referenced, else its
+  // handle (and those of nested dictionaries only it holds) goes stale.
+  void RetireDictionary(std::shared_ptr<Dictionary> dictionary);
+  // After a release: frees a held dictionary nobody references any more.
+  void ReleaseHeld(Dictionary* dictionary);
+
   HandleTable<AIArtHandle, Art> art;
   HandleTable<AILayerHandle, Layer> layers;
   HandleTable<AIDictionaryRef, Dictionary> dictionaries;
@@ -72,21 +91,10 @@ class ModelHandles {
   OwningHandleTable<AIArtboardPropertiesRef, ArtboardProperties> artboardProperties;
   OwningHandleTable<AIArtboardRangeHandle, ArtboardRange> artboardRanges;
   OwningHandleTable<AIArtboardRangeIterator, ArtboardRangeIteration> artboardRangeIterations;
-
-  // A dictionary whose owner (a style parser's entry) goes away: one a
-  // plug-in still holds a reference to is kept for the session, any other
-  // one's handle goes stale.
-  void RetireDictionary(std::shared_ptr<Dictionary> dictionary) {
-    if (dictionary == nullptr) return;
-    if (dictionary->references > 0) {
-      retiredDictionaries_.push_back(std::move(dictionary));
-    } else {
-      dictionaries.Forget(dictionary.get());
-    }
-  }
+  OwningHandleTable<AIDictionaryIterator, DictionaryIteration> iterations;
 
  private:
-  std::vector<std::shared_ptr<Dictionary>> retiredDictionaries_;
+  std::map<Dictionary*, std::shared_ptr<Dictionary>> held_;
 };
 
 }  // namespace hostapp

@@ -46,6 +46,9 @@ void PublishRasterizeSuite(SuiteRegistry&);
 void PublishTextFrameSuite(SuiteRegistry&);
 void PublishExpandSuite(SuiteRegistry&);
 void PublishArtStyleSuite(SuiteRegistry&);
+void PublishArtStyleParserSuite(SuiteRegistry&);
+void PublishDictionaryIteratorSuite(SuiteRegistry&);
+void PublishBeautifulStrokesSuite(SuiteRegistry&);
 void PublishATETextUtilSuite(SuiteRegistry&);
 void PublishATETextRangeSuite(SuiteRegistry&);
 void PublishATEStorySuite(SuiteRegistry&);
@@ -61,7 +64,6 @@ void PublishSwatchLibrariesSuite(SuiteRegistry&);
 void PublishCustomColorSuite(SuiteRegistry&);
 void PublishColorConversionSuite(SuiteRegistry&);
 void PublishColorSuite(SuiteRegistry&);
-void PublishArtStyleParserSuite(SuiteRegistry&);
 void PublishLiveEffectSuite(SuiteRegistry&);
 void PublishFoldersSuite(SuiteRegistry&);
 void PublishPaintStyleSuite(SuiteRegistry&);
@@ -85,6 +87,7 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishUserInteractionSuite, PublishCloudDocumentSuite,
       PublishPathfinderSuite, PublishPathStyleSuite, PublishExpandSuite, PublishArtStyleSuite,
       PublishRasterSuite,     PublishRasterizeSuite,
+      PublishDictionaryIteratorSuite, PublishBeautifulStrokesSuite,
       // Text
       PublishTextFrameSuite,  PublishATETextUtilSuite,   PublishATETextRangeSuite,  PublishATEStorySuite,
       PublishATETextFrameSuite, PublishFontSuite,      PublishATEParagraphSuites, PublishATEFeaturesSuites,

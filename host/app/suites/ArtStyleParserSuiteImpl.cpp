@@ -28,7 +28,8 @@ AIErr CopyEntriesInto(const std::shared_ptr<Dictionary>& source, AIDictionaryRef
   Dictionary* into = App().Documents().Handles().dictionaries.Resolve(target);
   if (into == nullptr) return kStaleHandleErr;
   if (source == nullptr) return kNoErr;
-  for (const auto& [key, value] : CopyDictionary(*source)->entries) into->entries[key] = value;
+  const std::unique_ptr<Dictionary> copy = CopyDictionary(*source);  // outlives the loop
+  for (const auto& [key, value] : copy->entries) into->entries[key] = value;
   return kNoErr;
 }
 

@@ -133,7 +133,7 @@ AIErr Release(AIDictionaryRef dictionary) {
   Dictionary* d = Get(dictionary);
   if (d == nullptr) return kStaleHandleErr;
   if (d->references <= 0) return d->ownerKeeps ? kNoErr : kBadParameterErr;
-  --d->references;
+  if (--d->references == 0) Handles().ReleaseHeld(d);
   return kNoErr;
 }
 
@@ -177,10 +177,89 @@ AIErr SetArrayEntry(AIDictionaryRef dictionary, AIDictKey key, AIArrayRef array)
   return Write(dictionary, key, std::make_shared<const EntryArray>(EntryArray{held->entries}));
 }
 
+AIErr GetRealEntry(AIDictionaryRef dictionary, AIDictKey key, AIReal* value) {
+  HOST_FAULT(kAIDictionarySuite, "GetRealEntry");
+  if (value == nullptr) return kBadParameterErr;
+  const double* stored = nullptr;
+  if (AIErr error = Read(dictionary, key, stored)) return error;
+  *value = *stored;
+  return kNoErr;
+}
+
+AIErr SetRealEntry(AIDictionaryRef dictionary, AIDictKey key, AIReal value) {
+  HOST_FAULT(kAIDictionarySuite, "SetRealEntry");
+  return Write(dictionary, key, static_cast<double>(value));
+}
+
+AIErr CreateDictionary(AIDictionaryRef* dictionary) {
+  HOST_FAULT(kAIDictionarySuite, "CreateDictionary");
+  if (dictionary == nullptr) return kBadParameterErr;
+  auto made = std::make_shared<Dictionary>();
+  made->references = 1;
+  *dictionary = Handles().Hold(std::move(made));
+  return kNoErr;
+}
+
+ai_int32 Size(AIDictionaryRef dictionary) {
+  if (App().Fault(kAIDictionarySuite, "Size") != kNoErr) return 0;
+  const Dictionary* d = Get(dictionary);
+  return d == nullptr ? 0 : static_cast<ai_int32>(d->entries.size());
+}
+
+AIErr Begin(AIDictionaryRef dictionary, AIDictionaryIterator* iterator) {
+  HOST_FAULT(kAIDictionarySuite, "Begin");
+  const Dictionary* d = Get(dictionary);
+  if (d == nullptr) return kStaleHandleErr;
+  if (iterator == nullptr) return kBadParameterErr;
+  auto iteration = std::make_unique<DictionaryIteration>();
+  iteration->dictionary = dictionary;
+  for (const auto& [key, value] : d->entries) iteration->keys.push_back(key);
+  *iterator = Handles().iterations.Add(std::move(iteration));
+  return kNoErr;
+}
+
+const char* GetKeyString(AIDictKey key) {
+  if (App().Fault(kAIDictionarySuite, "GetKeyString") != kNoErr) return nullptr;
+  const std::string* text = KeyText(key);
+  return text == nullptr ? nullptr : text->c_str();
+}
+
+AIErr GetUnicodeStringEntry(AIDictionaryRef dictionary, AIDictKey key, AIUnicodeStringRef value) {
+  HOST_FAULT(kAIDictionarySuite, "GetUnicodeStringEntry");
+  const UnicodeText* stored = nullptr;
+  if (AIErr error = Read(dictionary, key, stored)) return error;
+  HostString* target = App().Strings().Resolve(value);
+  if (target == nullptr) return kBadParameterErr;
+  SetHostString(*target, stored->utf8);
+  return kNoErr;
+}
+
+AIErr GetEntry(AIDictionaryRef dictionary, AIDictKey key, AIEntryRef* entry) {
+  HOST_FAULT(kAIDictionarySuite, "GetEntry");
+  if (entry == nullptr) return kBadParameterErr;
+  Dictionary* d = nullptr;
+  const std::string* text = nullptr;
+  if (AIErr error = Lookup(dictionary, key, d, text)) return error;
+  auto it = d->entries.find(*text);
+  if (it == d->entries.end()) return kNotFoundErr;
+  auto made = std::make_unique<HeldEntry>();
+  made->value = it->second;
+  *entry = Handles().entries.Add(std::move(made));
+  return kNoErr;
+}
+
+AIErr SetEntry(AIDictionaryRef dictionary, AIDictKey key, AIEntryRef entry) {
+  HOST_FAULT(kAIDictionarySuite, "SetEntry");
+  const HeldEntry* e = Handles().entries.Resolve(entry);
+  if (e == nullptr) return kStaleHandleErr;
+  return Write(dictionary, key, e->value);
+}
+
 const AIDictionarySuite kSuite = {Key,           IsKnown,         DeleteEntry,     GetIntegerEntry, SetIntegerEntry,
                                   GetStringEntry, SetStringEntry, SetArtEntry,     PlaceArtEntry,   AddRef,
                                   Release,        GetBooleanEntry, SetBooleanEntry, GetDictEntry,   GetArrayEntry,
-                                  SetArrayEntry};
+                                  SetArrayEntry,  GetRealEntry,    SetRealEntry,    CreateDictionary, Size,
+                                  Begin,          GetKeyString,    GetUnicodeStringEntry, GetEntry,   SetEntry};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "color/HostStyleRecords.h"
 #include "suites/SuiteSupport.h"
 
 namespace hostapp {
@@ -10,39 +11,51 @@ namespace {
 ModelHandles& Handles() { return App().Documents().Handles(); }
 HeldEntry* Get(AIEntryRef entry) { return Handles().entries.Resolve(entry); }
 
-// Entry types by the alternatives of DictionaryValue, in their order.
+// Entry types by the alternatives of DictionaryValue, in their order
+// (paint answers by its kind).
 constexpr AIEntryType kTypes[] = {kIntegerEntryType, kStringEntryType,     kArtEntryType,
                                   kBooleanEntryType, kDictionaryEntryType, kRealEntryType,
-                                  kUnicodeStringEntryType, kPaintEntryType, kArrayEntryType};
+                                  kUnicodeStringEntryType, kFillStyleEntryType, kArrayEntryType};
 static_assert(std::size(kTypes) == std::variant_size_v<DictionaryValue>);
 
 AIEntryRef Make(DictionaryValue value) { return Handles().entries.Add(std::make_unique<HeldEntry>(HeldEntry{std::move(value)})); }
 
+template <typename Value>
+AIErr Read(AIEntryRef entry, const Value*& value) {
+  const HeldEntry* e = Get(entry);
+  value = e != nullptr ? std::get_if<Value>(&e->value) : nullptr;
+  return value != nullptr ? kNoErr : kBadParameterErr;
+}
+
 AIErr Release(AIEntryRef entry) {
   HOST_FAULT(kAIEntrySuite, "Release");
-  return Handles().entries.Dispose(entry) ? kNoErr : kBadParameterErr;
+  const HeldEntry* e = Get(entry);
+  if (e == nullptr) return kBadParameterErr;
+  if (!e->iteratorOwned) Handles().entries.Dispose(entry);
+  return kNoErr;
 }
 
 AIEntryType GetType(AIEntryRef entry) {
   const HeldEntry* e = Get(entry);
-  return e != nullptr ? kTypes[e->value.index()] : kUnknownEntryType;
+  if (e == nullptr) return kUnknownEntryType;
+  if (const auto* paint = std::get_if<DictionaryPaint>(&e->value))
+    return paint->isStroke ? kStrokeStyleEntryType : kFillStyleEntryType;
+  return kTypes[e->value.index()];
 }
 
 AIErr ToInteger(AIEntryRef entry, ai_int32* value) {
   HOST_FAULT(kAIEntrySuite, "ToInteger");
-  const HeldEntry* e = Get(entry);
-  const int32_t* stored = e != nullptr ? std::get_if<int32_t>(&e->value) : nullptr;
-  if (stored == nullptr || value == nullptr) return kBadParameterErr;
+  const int32_t* stored = nullptr;
+  if (Read(entry, stored) != kNoErr || value == nullptr) return kBadParameterErr;
   *value = *stored;
   return kNoErr;
 }
 
 AIErr ToUnicodeString(AIEntryRef entry, AIUnicodeStringRef value) {
   HOST_FAULT(kAIEntrySuite, "ToUnicodeString");
-  const HeldEntry* e = Get(entry);
-  const UnicodeText* stored = e != nullptr ? std::get_if<UnicodeText>(&e->value) : nullptr;
+  const UnicodeText* stored = nullptr;
   HostString* target = App().Strings().Resolve(value);
-  if (stored == nullptr || target == nullptr) return kBadParameterErr;
+  if (Read(entry, stored) != kNoErr || target == nullptr) return kBadParameterErr;
   SetHostString(*target, stored->utf8);
   return kNoErr;
 }
@@ -59,7 +72,59 @@ AIEntryRef FromUnicodeString(AIUnicodeStringRef value) {
   return Make(UnicodeText{HostStringBytes(*source)});
 }
 
-const AIEntrySuite kSuite = {Release, GetType, ToInteger, ToUnicodeString, FromInteger, FromUnicodeString};
+AIErr ToBoolean(AIEntryRef entry, AIBoolean* value) {
+  HOST_FAULT(kAIEntrySuite, "ToBoolean");
+  const bool* stored = nullptr;
+  if (Read(entry, stored) != kNoErr || value == nullptr) return kBadParameterErr;
+  *value = *stored;
+  return kNoErr;
+}
+
+AIErr ToReal(AIEntryRef entry, AIReal* value) {
+  HOST_FAULT(kAIEntrySuite, "ToReal");
+  const double* stored = nullptr;
+  if (Read(entry, stored) != kNoErr || value == nullptr) return kBadParameterErr;
+  *value = *stored;
+  return kNoErr;
+}
+
+AIErr ToString(AIEntryRef entry, const char** value) {
+  HOST_FAULT(kAIEntrySuite, "ToString");
+  const std::string* stored = nullptr;
+  if (Read(entry, stored) != kNoErr || value == nullptr) return kBadParameterErr;
+  *value = stored->c_str();
+  return kNoErr;
+}
+
+// The paint of an entry of the wanted kind, and the document it is read in.
+AIErr ReadPaint(AIEntryRef entry, bool stroke, const DictionaryPaint*& paint, const Document*& document) {
+  if (Read(entry, paint) != kNoErr || paint->isStroke != stroke) return kBadParameterErr;
+  document = App().Documents().Current();
+  return document != nullptr ? kNoErr : kNoDocumentErr;
+}
+
+AIErr ToFillStyle(AIEntryRef entry, AIFillStyle* value) {
+  HOST_FAULT(kAIEntrySuite, "ToFillStyle");
+  const DictionaryPaint* paint = nullptr;
+  const Document* document = nullptr;
+  if (AIErr error = ReadPaint(entry, false, paint, document)) return error;
+  if (value == nullptr) return kBadParameterErr;
+  *value = ToHostFill(paint->fill, *document);
+  return kNoErr;
+}
+
+AIErr ToStrokeStyle(AIEntryRef entry, AIStrokeStyle* value) {
+  HOST_FAULT(kAIEntrySuite, "ToStrokeStyle");
+  const DictionaryPaint* paint = nullptr;
+  const Document* document = nullptr;
+  if (AIErr error = ReadPaint(entry, true, paint, document)) return error;
+  if (value == nullptr) return kBadParameterErr;
+  *value = ToHostStroke(paint->stroke, *document);
+  return kNoErr;
+}
+
+const AIEntrySuite kSuite = {Release, GetType, ToInteger, ToUnicodeString, FromInteger, FromUnicodeString,
+                             ToBoolean, ToReal, ToString, ToFillStyle, ToStrokeStyle};
 
 }  // namespace
 

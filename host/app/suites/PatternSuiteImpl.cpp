@@ -1,6 +1,7 @@
 #include "suites/PatternSuite.h"
 
 #include "suites/SuiteSupport.h"
+#include "suites/SymbolSupport.h"
 
 namespace hostapp {
 namespace {
@@ -14,7 +15,17 @@ AIBoolean GetPatternEditMode(AIArtHandle* patternArt, void** reserved) {
   return true;
 }
 
-const AIPatternSuite kSuite = {GetPatternEditMode};
+AIErr GetPatternName(AIPatternHandle pattern, AIUnicodeStringRef name) {
+  HOST_FAULT(kAIPatternSuite, "GetPatternName");
+  const Symbol* symbol = LiveSymbol(pattern);
+  if (symbol == nullptr) return kStaleHandleErr;
+  HostString* target = App().Strings().Resolve(name);
+  if (target == nullptr) return kBadParameterErr;
+  SetHostString(*target, symbol->name);
+  return kNoErr;
+}
+
+const AIPatternSuite kSuite = {GetPatternEditMode, GetPatternName};
 
 }  // namespace
 

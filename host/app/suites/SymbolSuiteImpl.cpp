@@ -7,7 +7,9 @@
 #include "model/ArtCopy.h"
 #include "model/ArtTransform.h"
 #include "model/ArtTree.h"
+#include "model/StrokeParameters.h"
 #include "suites/SuiteSupport.h"
+#include "suites/SymbolSupport.h"
 #include "text/Utf.h"
 
 namespace hostapp {
@@ -26,10 +28,14 @@ Document* DocumentOfSymbol(const Symbol* symbol) {
   return library;
 }
 
+}  // namespace
+
 Symbol* LiveSymbol(AIPatternHandle handle) {
   Symbol* symbol = App().SymbolHandles().Resolve(handle);
   return DocumentOfSymbol(symbol) != nullptr ? symbol : nullptr;
 }
+
+namespace {
 
 AIErr CountSymbolPatterns(ai_int32* count, AIBoolean) {
   HOST_FAULT(kAISymbolSuite, "CountSymbolPatterns");
@@ -74,6 +80,7 @@ AIErr GetUsedPatterns(AIArtHandle art, ai_int16, ai_int32, ai_int32, AIPatternHa
   std::set<std::string> used;
   WalkSubtree(*top, [&](Art& a) {
     if (const SymbolData* data = a.As<SymbolData>(); data != nullptr && a.type == kSymbolArt) used.insert(data->symbol);
+    if (a.style != nullptr) CollectArrowheads(*a.style, used);
   });
   std::vector<AIArtHandle> handles;  // the block holds opaque handles of any kind
   for (const auto& symbol : d->symbols) {
