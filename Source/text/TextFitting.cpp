@@ -10,6 +10,7 @@
 #include "text/Regex.h"
 #include "text/StoryRanges.h"
 #include "text/StoryText.h"
+#include "text/TextTemplates.h"
 
 namespace {
 
@@ -124,8 +125,10 @@ ArtList FramesToFit(const ArtList& art) {
 // The first token of the mode's kinds in the art's stored template whose
 // value matches, as a span of the story text. Without a stored template
 // nothing is found: the story text is not cut into tokens here.
-bool FindInStoredTemplate(AIArtHandle, const std::u32string&, const std::string&, int32_t, uint64_t&, uint64_t&) {
-  return false;
+bool FindInStoredTemplate(AIArtHandle art, const std::u32string& search, const std::string& regExFlag, int32_t mode,
+                          uint64_t& position, uint64_t& length) {
+  TemplateTokens tokens;
+  return ReadTemplateTokens(art, tokens) && FindInTemplateTokens(tokens, search, regExFlag, mode, position, length);
 }
 
 // The paragraph with that number (from 1) of the story.
