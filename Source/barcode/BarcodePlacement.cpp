@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "core/Suites.h"
+#include "objects/ArtBounds.h"
+#include "objects/RectMath.h"
 #include "export/Units.h"
 #include "objects/Fitting.h"
 #include "objects/ObjectAttributes.h"
@@ -15,7 +17,6 @@
 
 namespace {
 
-constexpr ai_int32 kBoundsWithoutStroke = 2;
 constexpr uint32_t kCentred = 4;
 
 // The description key of each part, in the order the parts are tried.
@@ -58,9 +59,9 @@ BarcodePlacement::BarcodePlacement(const json& request, ArtList targets_, const 
 
 bool DescribeBarcodeArt(const BarcodePlacement& placement, AIArtHandle art, json& description) {
   AIRealRect bounds;
-  if (sAIArt->GetArtBounds(art, nullptr, kBoundsWithoutStroke, &bounds) != kNoErr) return false;
-  description["barcodeSizePoints"] = {{"width", std::abs(bounds.left - bounds.right)},
-                                      {"height", std::abs(bounds.top - bounds.bottom)}};
+  if (!GetArtBoundsOf(art, false, bounds)) return false;
+  description["barcodeSizePoints"] = {{"width", RectWidth(bounds)},
+                                      {"height", RectHeight(bounds)}};
   const TagSet tags = ReadArtTags(art);
   if (!tags.empty()) description["groupTags"] = tags;
   const std::string uuid = GetArtUuidString(art);

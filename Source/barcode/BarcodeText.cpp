@@ -7,13 +7,14 @@
 
 #include "barcode/BarcodeDrawing.h"
 #include "core/Suites.h"
+#include "objects/ArtBounds.h"
+#include "objects/RectMath.h"
 #include "objects/ArtTransforms.h"
 #include "objects/CornerPolicy.h"
 #include "text/StoryRanges.h"
 
 namespace {
 
-constexpr ai_int32 kBoundsWithoutStroke = 2;
 constexpr ai_int16 kHorizontal = 0;
 // fitWidth: one character is this share of the font size wide, and this
 // much is taken off targets above it.
@@ -24,11 +25,6 @@ constexpr double kFitWidthAllowance = 4.0;
 constexpr double kDataTextHeightShare = 3;
 constexpr double kBackgroundTextDepth = 2;
 
-bool BoundsOf(AIArtHandle art, AIRealRect& bounds) {
-  return sAIArt->GetArtBounds(art, nullptr, kBoundsWithoutStroke, &bounds) == kNoErr;
-}
-double Width(const AIRealRect& r) { return std::abs(r.right - r.left); }
-double Height(const AIRealRect& r) { return std::abs(r.top - r.bottom); }
 
 AIArtHandle NewTextGroup(AIArtHandle group) {
   AIArtHandle textGroup = nullptr;
@@ -97,8 +93,8 @@ AIArtHandle DrawBarcodeText(const BarcodeOptions& options, const zint_symbol* sy
       if (frame == nullptr) break;
       if (!options.fitWidth) continue;
       AIRealRect bounds;
-      if (!BoundsOf(frame, bounds)) break;
-      const double measured = Width(bounds);
+      if (!GetArtBoundsOf(frame, false, bounds)) break;
+      const double measured = RectWidth(bounds);
       if (measured == 0) return textGroup;
       double target = s->length * static_cast<double>(s->fsize) * kCharacterWidthShare * k;
       if (target == 0) return textGroup;
@@ -124,14 +120,14 @@ AIArtHandle DrawBarcodeDataText(const BarcodeOptions& options, const zint_symbol
     textGroup = NewTextGroup(group);
     if (textGroup == nullptr) return nullptr;
     AIRealRect sb;
-    if (!BoundsOf(symbolPart, sb)) return textGroup;
+    if (!GetArtBoundsOf(symbolPart, false, sb)) return textGroup;
     const AIRealPoint anchor{(sb.left + sb.right) / 2, sb.bottom};
     const TextFeatures features = CompletedFeatures(options, std::nullopt, "center");
     AIArtHandle frame = MakeBarcodeTextFrame(textGroup, anchor, features, options.data);
     if (frame == nullptr) return textGroup;
     AIRealRect tb;
-    if (!BoundsOf(frame, tb)) return textGroup;
-    const double barsW = Width(sb), barsH = Height(sb), textW = Width(tb), textH = Height(tb);
+    if (!GetArtBoundsOf(frame, false, tb)) return textGroup;
+    const double barsW = RectWidth(sb), barsH = RectHeight(sb), textW = RectWidth(tb), textH = RectHeight(tb);
     if (barsW == 0 || barsH == 0 || textW == 0 || textH == 0) return textGroup;
     const double s = std::min(barsW / textW, (barsH / kDataTextHeightShare) / textH);
     AIRealMatrix matrix = ScaleMatrixAboutPoint(s, s, anchor);
@@ -140,8 +136,8 @@ AIArtHandle DrawBarcodeDataText(const BarcodeOptions& options, const zint_symbol
 
     AIRealRect bg;
     const double baseline = sb.bottom - textH * s;
-    if (background != nullptr && BoundsOf(background, bg) && Height(bg) != 0 && baseline < bg.bottom) {
-      const double sy = (bg.top - (sb.bottom - kBackgroundTextDepth * textH * s)) / Height(bg);
+    if (background != nullptr && GetArtBoundsOf(background, false, bg) && RectHeight(bg) != 0 && baseline < bg.bottom) {
+      const double sy = (bg.top - (sb.bottom - kBackgroundTextDepth * textH * s)) / RectHeight(bg);
       try {
         TransformArtWithCornerPolicy({background}, ScaleMatrixAboutPoint(1.0, sy, {bg.left, bg.top}));
       } catch (...) {

@@ -7,20 +7,18 @@
 
 #include "barcode/BarcodeDrawing.h"
 #include "core/Suites.h"
+#include "objects/ArtBounds.h"
+#include "objects/RectMath.h"
 #include "objects/CompoundPaths.h"
 #include "objects/FrameArt.h"
 
 namespace {
 
-constexpr ai_int32 kBoundsWithoutStroke = 2;
 // A finder pattern is 7 modules square; the corner squares that find one
 // take in half of its 1-module separator too.
 constexpr double kPatternModules = 7;
 constexpr double kCornerModules = 8;
 
-bool BoundsOf(AIArtHandle art, AIRealRect& bounds) {
-  return sAIArt->GetArtBounds(art, nullptr, kBoundsWithoutStroke, &bounds) == kNoErr;
-}
 
 AIArtHandle NewRectangle(const AIRealRect& r) {
   AIArtHandle art = nullptr;
@@ -45,7 +43,7 @@ ArtList ArtsWithinBounds(const ArtList& list, const AIRealRect& rect) {
   ArtList within;
   for (AIArtHandle art : list) {
     AIRealRect bounds;
-    if (BoundsOf(art, bounds) && sAIRealMath->AIRealRectInAIRect(&bounds, &rect)) within.push_back(art);
+    if (GetArtBoundsOf(art, false, bounds) && sAIRealMath->AIRealRectInAIRect(&bounds, &rect)) within.push_back(art);
   }
   return within;
 }
@@ -58,14 +56,14 @@ bool SplitQrFinderAndData(const BarcodeOptions& options, AIArtHandle symbolPart,
   bool measured = false;
   for (AIArtHandle child : children) {
     AIRealRect b;
-    if (!BoundsOf(child, b)) continue;
-    const double side = std::min(std::abs(b.left - b.right), std::abs(b.top - b.bottom));
+    if (!GetArtBoundsOf(child, false, b)) continue;
+    const double side = std::min(RectWidth(b), RectHeight(b));
     m = measured ? std::min(m, side) : side;
     measured = true;
   }
   if (m == 0) return false;
   AIRealRect sb;
-  if (!BoundsOf(symbolPart, sb)) return false;
+  if (!GetArtBoundsOf(symbolPart, false, sb)) return false;
 
   const double half = m / 2;
   const double span = kCornerModules * m;
@@ -101,7 +99,7 @@ bool SplitQrFinderAndData(const BarcodeOptions& options, AIArtHandle symbolPart,
 AIArtHandle RedrawQrFinders(const BarcodeOptions& options, AIArtHandle finder, double module) {
   if (finder == nullptr || module == 0) return nullptr;
   AIRealRect fb;
-  if (!BoundsOf(finder, fb)) return nullptr;
+  if (!GetArtBoundsOf(finder, false, fb)) return nullptr;
   const ArtList children = ArtChildren(finder);
   if (children.empty()) return nullptr;
   for (AIArtHandle child : children) {
