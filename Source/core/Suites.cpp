@@ -32,6 +32,7 @@ const AIHardSoftSuite* sAIHardSoft = nullptr;
 // Documents
 const AICloudDocumentSuite* sAICloudDocument = nullptr;
 const ASUserInteractionSuite* sASUserInteraction = nullptr;
+const AIPlacedSuite* sAIPlaced = nullptr;
 // Structure
 const AIPathfinderSuite* sAIPathfinder = nullptr;
 const AIPathStyleSuite* sAIPathStyle = nullptr;
@@ -120,6 +121,8 @@ ImportSuite gImportSuites[] = {
     {kAIColorSuite, kAIColorSuiteVersion, Slot(sAIColor)},
     // Export
     {kAIArtboardRangeSuite, kAIArtboardRangeSuiteVersion, Slot(sAIArtboardRange)},
+    // Placing files
+    {kAIPlacedSuite, kAIPlacedSuiteVersion, Slot(sAIPlaced)},
 };
 const size_t gImportSuitesCount = sizeof(gImportSuites) / sizeof(gImportSuites[0]);
 

@@ -58,6 +58,8 @@ void PublishCustomColorSuite(SuiteRegistry&);
 void PublishColorConversionSuite(SuiteRegistry&);
 void PublishColorSuite(SuiteRegistry&);
 void PublishArtboardRangeSuite(SuiteRegistry&);
+// Placing files
+void PublishPlacedSuite(SuiteRegistry&);
 
 void PublishAllSuites(SuiteRegistry& registry) {
   using Publisher = void (*)(SuiteRegistry&);
@@ -82,6 +84,8 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishColorSuite,
       // Export
       PublishArtboardRangeSuite,
+      // Placing files
+      PublishPlacedSuite,
   };
   for (Publisher publish : kPublishers) publish(registry);
 }
