@@ -8,6 +8,7 @@
 #include "core/Suites.h"
 #include "objects/Pathfinder.h"
 #include "objects/ScopeGuards.h"
+#include "paint/PaintServices.h"
 #include "tags/TagStorage.h"
 
 double BarcodeScale(const BarcodeOptions& options, const zint_symbol* symbol) {
@@ -15,10 +16,8 @@ double BarcodeScale(const BarcodeOptions& options, const zint_symbol* symbol) {
 }
 
 void PaintBarcodeArt(const PFieldColor& color, AIArtHandle art) {
-  // The paint services give every part its colour; until then new art keeps
-  // the host's default black fill.
-  (void)color;
-  (void)art;
+  // Parts never overprint; a colour the host can't make leaves its paint.
+  PaintArtWithColor(color, art, false);
 }
 
 AIArtHandle AddRectToGroup(AIArtHandle group, const AIRealRect& rect) {

@@ -3,6 +3,7 @@
 // part names and tags, and what a failing step leaves.
 #include "BarcodeRoad.h"
 
+#include "model/ArtStyle.h"
 #include "model/Layer.h"
 
 namespace barcode_test {
@@ -151,6 +152,30 @@ TEST_F(Drawing, PartsTakeTheirConfiguredNamesAndTags) {
   EXPECT_FALSE(instance.contains("barArtUUID"));
   EXPECT_TRUE(instance.contains("backgroundArtUUID"));
   EXPECT_TRUE(instance.contains("textArtUUID"));
+}
+
+TEST_F(Drawing, PartsArePaintedInTheirColours) {
+  using hostapp::ColorKind;
+  const auto fillOf = [&](AIArtHandle art) { return doc->Model(art).style->paintFields.at(0).fill.color; };
+  {
+    SCOPED_TRACE("defaults: black modules on a no-ink background");
+    ASSERT_EQ(Barcode({{"format", "QR Code"}, {"data", "HELLO"}})["OK"], true);
+    const auto background = fillOf(Part(Group(), "Background"));
+    EXPECT_EQ(background.kind, ColorKind::Four);
+    EXPECT_EQ(background.values, (std::array<double, 4>{0, 0, 0, 0}));
+    AIArtHandle finder = Part(Part(Group(), "Symbol"), "Finder");
+    const auto ring = fillOf(ChildrenOf(ChildrenOf(finder).at(0)).at(1));
+    EXPECT_EQ(ring.kind, ColorKind::Four);
+    EXPECT_EQ(ring.values, (std::array<double, 4>{0, 0, 0, 1}));
+    doc->Doc().Dispose(doc->Model(Group()));
+  }
+  SCOPED_TRACE("given colours; a colour object without the \"color\" level keeps the default");
+  const json red = {{"colorSpace", "RGB"}, {"channel_1", 255}, {"channel_2", 0}, {"channel_3", 0}};
+  ASSERT_EQ(Barcode({{"data", "ABC"}, {"moduleColor", {{"color", red}}}, {"backgroundColor", red}})["OK"], true);
+  const auto module = fillOf(ChildrenOf(Part(Group(), "Symbol")).at(0));
+  EXPECT_EQ(module.kind, ColorKind::Three);
+  EXPECT_EQ(module.values[0], 1);
+  EXPECT_EQ(fillOf(Part(Group(), "Background")).kind, ColorKind::Four);
 }
 
 TEST_F(Drawing, ACodeCutShortIsNoBarcode) {
