@@ -164,7 +164,7 @@ TEST_F(Drawing, PartsArePaintedInTheirColours) {
     EXPECT_EQ(background.kind, ColorKind::Four);
     EXPECT_EQ(background.values, (std::array<double, 4>{0, 0, 0, 0}));
     AIArtHandle finder = Part(Part(Group(), "Symbol"), "Finder");
-    const auto ring = fillOf(ChildrenOf(ChildrenOf(finder).at(0)).at(1));
+    const auto ring = fillOf(ChildrenOf(ChildrenOf(finder).at(0)).at(0));
     EXPECT_EQ(ring.kind, ColorKind::Four);
     EXPECT_EQ(ring.values, (std::array<double, 4>{0, 0, 0, 1}));
     doc->Doc().Dispose(doc->Model(Group()));
