@@ -36,6 +36,7 @@ AIArtHandle NewTextGroup(AIArtHandle group) {
 TextFeatures CompletedFeatures(const BarcodeOptions& options, std::optional<double> fontSize,
                                std::optional<std::string> justification) {
   TextFeatures features = options.textFeatures;
+  if (!features.fillColor) features.fillColor = options.colors.moduleColor;
   if (!features.fontSize && fontSize) features.fontSize = fontSize;
   if (!features.justification && justification) features.justification = justification;
   return features;
