@@ -69,7 +69,7 @@ struct ReplyName {
   const char* command;
   const char* eventType;
 };
-constexpr ReplyName kReplyNames[] = {{"z-order", "move"}};
+constexpr ReplyName kReplyNames[] = {{"z-order", "move"}, {"barcode", "Barcode"}};
 
 std::string ReplyNameOf(const std::string& command) {
   for (const ReplyName& name : kReplyNames) {

@@ -27,4 +27,6 @@ struct AIRealMathSuite {
   // Width or height not above 0.
   AIBoolean (*AIRealRectEmpty)(const AIRealRect* r);
   void (*AIRealMatrixSetIdentity)(AIRealMatrix* m);
+  // `a` lies within `b`, borders included.
+  AIBoolean (*AIRealRectInAIRect)(const AIRealRect* a, const AIRealRect* b);
 };

@@ -17,6 +17,11 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 bool Contains(const Rect& r, Point p) { return r.left <= p.x && p.x <= r.right && r.bottom <= p.y && p.y <= r.top; }
 
+bool Contains(const Rect& outer, const Rect& inner) {
+  return outer.left <= inner.left && inner.right <= outer.right && outer.bottom <= inner.bottom &&
+         inner.top <= outer.top;
+}
+
 bool IsEmpty(const Rect& r) { return !(Width(r) > 0) || !(Height(r) > 0); }
 
 Rect Inset(const Rect& r, double h, double v) { return {r.left + h, r.top - v, r.right - h, r.bottom + v}; }

@@ -28,6 +28,8 @@ Rect Including(const Rect& r, Point p);
 bool Overlap(const Rect& a, const Rect& b);
 // Points on the border are inside.
 bool Contains(const Rect& r, Point p);
+// `inner` lies within `outer`, borders included.
+bool Contains(const Rect& outer, const Rect& inner);
 // Width or height not above 0 (NaN sizes count as empty).
 bool IsEmpty(const Rect& r);
 

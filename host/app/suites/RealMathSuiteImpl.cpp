@@ -61,6 +61,10 @@ void AIRealRectInset(AIRealRect* r, AIReal h, AIReal v) {
   if (r != nullptr) *r = ToRecord(geometry::Inset(ToRect(*r), h, v));
 }
 
+AIBoolean AIRealRectInAIRect(const AIRealRect* a, const AIRealRect* b) {
+  return a != nullptr && b != nullptr && geometry::Contains(ToRect(*b), ToRect(*a));
+}
+
 AIBoolean AIRealRectEmpty(const AIRealRect* r) { return r != nullptr && geometry::IsEmpty(ToRect(*r)); }
 
 void AIRealMatrixSetIdentity(AIRealMatrix* m) {
@@ -70,7 +74,8 @@ void AIRealMatrixSetIdentity(AIRealMatrix* m) {
 const AIRealMathSuite kSuite = {AIRealRectUnion,        AIRealMatrixSetTranslate, AIRealMatrixSetScale,
                                 AIRealMatrixSetRotate,  AIRealMatrixConcatTranslate, AIRealMatrixConcat,
                                 AIRealMatrixXformPoint, AIRealPointInRect,        AIRealRectOverlap,
-                                AIRealRectInset,        AIRealRectEmpty,          AIRealMatrixSetIdentity};
+                                AIRealRectInset,        AIRealRectEmpty,          AIRealMatrixSetIdentity,
+                                AIRealRectInAIRect};
 
 }  // namespace
 

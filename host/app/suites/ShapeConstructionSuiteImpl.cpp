@@ -1,5 +1,7 @@
 #include "suites/ShapeConstructionSuite.h"
 
+#include <cmath>
+
 #include "model/PathShapes.h"
 #include "model/Placement.h"
 #include "suites/SuiteSupport.h"
@@ -10,6 +12,10 @@ namespace {
 AIErr NewRect(AIReal top, AIReal left, AIReal bottom, AIReal right, AIBoolean reversed, AIArtHandle* path) {
   HOST_FAULT(kAIShapeConstructionSuite, "NewRect");
   if (path == nullptr) return kBadParameterErr;
+  // A corner at infinity or NaN is no rectangle.
+  for (AIReal side : {top, left, bottom, right}) {
+    if (!std::isfinite(side)) return kBadParameterErr;
+  }
   Document* d = App().Documents().Current();
   if (d == nullptr) return kNoDocumentErr;
   Place place;

@@ -1,0 +1,138 @@
+#include "barcode/QrFinder.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_set>
+
+#include "barcode/BarcodeDrawing.h"
+#include "core/Suites.h"
+#include "objects/ArtBounds.h"
+#include "objects/RectMath.h"
+#include "objects/CompoundPaths.h"
+#include "objects/FrameArt.h"
+
+namespace {
+
+// A finder pattern is 7 modules square; the corner squares that find one
+// take in half of its 1-module separator too.
+constexpr double kPatternModules = 7;
+constexpr double kCornerModules = 8;
+
+
+AIArtHandle NewRectangle(const AIRealRect& r) {
+  AIArtHandle art = nullptr;
+  if (sAIShapeConstruction->NewRect(r.top, r.left, r.bottom, r.right, false, &art) != kNoErr) return nullptr;
+  return art;
+}
+
+}  // namespace
+
+ArtList ArtChildren(AIArtHandle art) {
+  ArtList children;
+  AIArtHandle child = nullptr;
+  if (sAIArt->GetArtFirstChild(art, &child) != kNoErr) return children;
+  while (child != nullptr) {
+    children.push_back(child);
+    if (sAIArt->GetArtSibling(child, &child) != kNoErr) break;
+  }
+  return children;
+}
+
+ArtList ArtsWithinBounds(const ArtList& list, const AIRealRect& rect) {
+  ArtList within;
+  for (AIArtHandle art : list) {
+    AIRealRect bounds;
+    if (GetArtBoundsOf(art, false, bounds) && sAIRealMath->AIRealRectInAIRect(&bounds, &rect)) within.push_back(art);
+  }
+  return within;
+}
+
+bool SplitQrFinderAndData(const BarcodeOptions& options, AIArtHandle symbolPart, AIArtHandle& finder,
+                          AIArtHandle& data, double& module) {
+  const ArtList children = ArtChildren(symbolPart);
+  if (children.empty()) return false;
+  double m = 0;
+  bool measured = false;
+  for (AIArtHandle child : children) {
+    AIRealRect b;
+    if (!GetArtBoundsOf(child, false, b)) continue;
+    const double side = std::min(RectWidth(b), RectHeight(b));
+    m = measured ? std::min(m, side) : side;
+    measured = true;
+  }
+  if (m == 0) return false;
+  AIRealRect sb;
+  if (!GetArtBoundsOf(symbolPart, false, sb)) return false;
+
+  const double half = m / 2;
+  const double span = kCornerModules * m;
+  const std::array<AIRealRect, 3> corners = {{
+      {sb.left - half, sb.top + half, sb.left - half + span, sb.top + half - span},
+      {sb.right + half - span, sb.top + half, sb.right + half, sb.top + half - span},
+      {sb.left - half, sb.bottom - half + span, sb.left - half + span, sb.bottom - half},
+  }};
+  ArtList finderList;
+  std::unordered_set<AIArtHandle> inFinder;
+  for (const AIRealRect& corner : corners) {
+    const ArtList found = ArtsWithinBounds(children, corner);
+    if (found.empty()) return false;
+    for (AIArtHandle art : found) {
+      if (inFinder.insert(art).second) finderList.push_back(art);
+    }
+  }
+  finder = GroupArt(finderList);
+  if (finder == nullptr) return false;
+  NameBarcodePart(options, kFinderPart, finder);
+
+  ArtList dataList;
+  for (AIArtHandle child : children) {
+    if (inFinder.count(child) == 0) dataList.push_back(child);
+  }
+  data = GroupArt(dataList);
+  if (data == nullptr) return false;
+  NameBarcodePart(options, kDataPart, data);
+  module = m;
+  return true;
+}
+
+AIArtHandle RedrawQrFinders(const BarcodeOptions& options, AIArtHandle finder, double module) {
+  if (finder == nullptr || module == 0) return nullptr;
+  AIRealRect fb;
+  if (!GetArtBoundsOf(finder, false, fb)) return nullptr;
+  const ArtList children = ArtChildren(finder);
+  if (children.empty()) return nullptr;
+  for (AIArtHandle child : children) {
+    if (sAIArt->DisposeArt(child) != kNoErr) return nullptr;
+  }
+  const double side = kPatternModules * module;
+  DrawFinderPattern(options, finder, {fb.left, fb.top}, module);
+  DrawFinderPattern(options, finder, {fb.right - side, fb.top}, module);
+  DrawFinderPattern(options, finder, {fb.left, fb.bottom + side}, module);
+  return finder;
+}
+
+AIArtHandle DrawFinderPattern(const BarcodeOptions& options, AIArtHandle group, const AIRealPoint& corner,
+                              double module) {
+  if (group == nullptr || module == 0) return nullptr;
+  const double side = kPatternModules * module;
+  const AIRealRect outerRect{corner.h, corner.v, corner.h + side, corner.v - side};
+  const auto shrunk = [&](double by) {
+    return AIRealRect{outerRect.left + by, outerRect.top - by, outerRect.right - by, outerRect.bottom + by};
+  };
+  AIArtHandle outer = NewRectangle(outerRect);
+  if (outer == nullptr) return nullptr;
+  AIArtHandle inner = NewRectangle(shrunk(module));
+  if (inner == nullptr) return nullptr;
+  AIArtHandle centre = NewRectangle(shrunk(2 * module));
+  if (centre == nullptr) return nullptr;
+  AIArtHandle pattern = nullptr;
+  if (sAIArt->NewArt(kGroupArt, kPlaceInsideOnTop, group, &pattern) != kNoErr || pattern == nullptr) return nullptr;
+  for (AIArtHandle square : {outer, inner, centre}) {
+    if (sAIArt->ReorderArt(square, kPlaceInsideOnTop, pattern) != kNoErr) return nullptr;
+  }
+  // Even-odd: the inner square cuts the ring's hole.
+  MakeCompoundPathFromArt({outer, inner});
+  for (AIArtHandle square : {outer, inner, centre}) PaintBarcodeArt(options.colors.moduleColor, square);
+  return pattern;
+}

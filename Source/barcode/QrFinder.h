@@ -1,0 +1,22 @@
+#pragma once
+// A QR Code's module rectangles sorted into the "Finder" group (the three
+// position patterns) and the "Data" group, and the finder patterns redrawn
+// as clean shapes: a 7 × 7-module ring and a 3 × 3-module centre each.
+#include "barcode/BarcodeOptions.h"
+#include "tags/ArtCollection.h"
+
+// Both groups inside the symbol part; `module` is the smallest side of any
+// module rectangle. False at the first failing step.
+bool SplitQrFinderAndData(const BarcodeOptions& options, AIArtHandle symbolPart, AIArtHandle& finder,
+                          AIArtHandle& data, double& module);
+// The finder group with its patterns redrawn, or null.
+AIArtHandle RedrawQrFinders(const BarcodeOptions& options, AIArtHandle finder, double module);
+// One pattern whose outer square has its top-left corner at `corner`,
+// inside the group on top; null when it can't be made.
+AIArtHandle DrawFinderPattern(const BarcodeOptions& options, AIArtHandle group, const AIRealPoint& corner,
+                              double module);
+
+// Direct children, first to last.
+ArtList ArtChildren(AIArtHandle art);
+// The listed art whose bounds lie within the rectangle, in list order.
+ArtList ArtsWithinBounds(const ArtList& list, const AIRealRect& rect);

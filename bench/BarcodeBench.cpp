@@ -1,0 +1,86 @@
+// Barcodes: 1,000 version-2 QR codes ("ITEM-0001" …) drawn into one
+// document through batches of the real plug-in module, beside zint
+// encoding the same codes alone. The drawing should stay near 1 ms a code
+// and not slow down as the document fills: the batch of the last hundred
+// codes is timed against the first.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+#include <zint.h>
+
+#include "Application.h"
+
+namespace {
+
+using json = nlohmann::json;
+constexpr int kCodes = 1000;
+constexpr int kSlice = 100;
+
+std::string ItemData(int i) {
+  char text[16];
+  std::snprintf(text, sizeof text, "ITEM-%04d", i + 1);
+  return text;
+}
+
+// Version 2 holds "ITEM-0001" at level H.
+json QrRequest(int i) { return {{"format", "QR Code"}, {"ecLevel", "H"}, {"data", ItemData(i)}}; }
+
+void BM_ZintEncodeQr(benchmark::State& state) {
+  for (auto _ : state) {
+    for (int i = 0; i < kCodes; ++i) {
+      zint_symbol* symbol = ZBarcode_Create();
+      symbol->symbology = BARCODE_QRCODE;
+      symbol->option_1 = 4;
+      const std::string data = ItemData(i);
+      const int result = ZBarcode_Encode_and_Buffer_Vector(
+          symbol, reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()), 0);
+      if (result >= 5) std::abort();
+      benchmark::DoNotOptimize(symbol->vector);
+      ZBarcode_Delete(symbol);
+    }
+  }
+  state.counters["per_code"] =
+      benchmark::Counter(kCodes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ZintEncodeQr)->Unit(benchmark::kMillisecond);
+
+void BM_BarcodeBatch(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    hostapp::Application app;
+    std::string reason;
+    SPPluginRef plugin = app.LoadPlugin(ZAVIK_PLUGIN_MODULE, reason);
+    if (plugin == nullptr || app.StartPlugin(plugin) != kNoErr) std::abort();
+    app.Documents().New("bench");
+    state.ResumeTiming();
+
+    double first = 0, last = 0;
+    for (int slice = 0; slice < kCodes / kSlice; ++slice) {
+      json items = json::array();
+      for (int i = slice * kSlice; i < (slice + 1) * kSlice; ++i) {
+        items.push_back({{"eventType", "com.zavik.event.barcode"}, {"data", QrRequest(i)}});
+      }
+      const std::string payload = json{{"data", items}}.dump();
+      const auto start = std::chrono::steady_clock::now();
+      const std::string reply = app.SendScriptMessage(plugin, "batchCall", payload).reply;
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      if (json::parse(reply).value("errorsPresent", true)) std::abort();
+      if (slice == 0) first = seconds;
+      last = seconds;
+    }
+    state.counters["first100_ms_per_code"] = first * 1000 / kSlice;
+    state.counters["last100_ms_per_code"] = last * 1000 / kSlice;
+    state.counters["last_over_first"] = last / first;
+  }
+  state.counters["per_code"] =
+      benchmark::Counter(kCodes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BarcodeBatch)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
