@@ -23,6 +23,5 @@ PENDING_COMMAND(ExportFile, "exportFile")
 PENDING_COMMAND(GetGraphicStyle, "getGraphicStyle")
 PENDING_COMMAND(GetTextStyle, "getTextStyle")
 PENDING_COMMAND(Rasterize, "rasterize")
-PENDING_COMMAND(ReduceToBasicAppearance, "reduceToBasicAppearance")
 PENDING_COMMAND(SetObjectAttributes, "setObjectAttributes")
 
