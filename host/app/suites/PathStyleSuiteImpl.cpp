@@ -138,11 +138,9 @@ AIErr GetPathStyleEx(AIArtHandle art, AIPathStyle* style, AIBoolean* fillVisible
 void PaintInPlace(ArtStyle& style, bool stroke, bool painted, bool visible, const Color& color, bool overprint,
                   double width, int16_t colorModel) {
   int index = stroke ? style.FocusStrokeIndex() : style.FocusFillIndex();
-  if (index < 0 && !stroke) {
-    // A hidden fill is still the one to paint.
-    for (size_t i = 0; i < style.paintFields.size() && index < 0; ++i) {
-      if (style.paintFields[i].IsFill()) index = static_cast<int>(i);
-    }
+  // A hidden fill or stroke is still the one to paint.
+  for (size_t i = 0; index < 0 && i < style.paintFields.size(); ++i) {
+    if (stroke ? style.paintFields[i].IsStroke() : style.paintFields[i].IsFill()) index = static_cast<int>(i);
   }
   if (index < 0) {
     if (!painted) return;
