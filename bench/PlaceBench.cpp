@@ -1,7 +1,7 @@
 // Placing: embedding a 4,000 × 4,000 PNG through the "place" command,
-// against lodepng decoding the same file alone; and one image placed into
-// 100 targets in mask mode, 1 and 16 megapixels, whose cost a target must
-// not grow with the image, since the copies share their pixels.
+// against lodepng decoding the same file alone; and one embedded image
+// placed into 100 targets in mask mode, 1 and 16 megapixels, whose cost a
+// target must not grow with the image, since the copies share their pixels.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -95,20 +95,24 @@ void BM_EmbedPng(benchmark::State& state) {
 }
 BENCHMARK(BM_EmbedPng)->Arg(4000)->Unit(benchmark::kMillisecond);
 
-// Per target: the time of one command over 100 targets, divided by 100.
+// Per target: the image is embedded first, untimed, then copied into 100
+// targets by one command, so that what is timed is the loop over the
+// targets; items are the targets.
 void BM_MaskIntoTargets(benchmark::State& state) {
   const std::string file = ImageFile(static_cast<unsigned>(state.range(0)));
   PlaceFixture& fixture = Fixture();
-  const std::string payload = R"({"filePath":")" + file + R"(","tagSearch":"frame","mode":"mask"})";
+  const std::string embed = R"({"filePath":")" + file + R"(","tags":["source"]})";
+  const std::string payload = R"({"placeTagSearch":"source","tagSearch":"frame","mode":"mask"})";
   for (auto _ : state) {
     state.PauseTiming();
     fixture.NewDocument(100);
+    fixture.Place(embed);
     state.ResumeTiming();
     fixture.Place(payload);
   }
   state.SetItemsProcessed(state.iterations() * 100);
 }
-BENCHMARK(BM_MaskIntoTargets)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MaskIntoTargets)->Arg(1000)->Arg(4000)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -16,6 +16,8 @@
 #include "objects/PlaceJob.h"
 #include "objects/ScopeGuards.h"
 #include "objects/PlacePaint.h"
+#include "paint/Arrowheads.h"
+#include "paint/PaintServices.h"
 #include "tags/TagSearch.h"
 #include "tags/TagStorage.h"
 #include "text/StoryRanges.h"
@@ -95,7 +97,7 @@ std::string Fail(json& reply, const std::string& error) {
 // or empty.
 std::string AddBoundingBox(AIArtHandle placed) {
   AIArtHandle box = MakeBoundsRectangle(placed, true);
-  if (box == nullptr || sAIArt->ReorderArt(box, kPlaceAbove, placed) != kNoErr || !ReduceToBasicPaint(box, false)) {
+  if (box == nullptr || sAIArt->ReorderArt(box, kPlaceAbove, placed) != kNoErr || !ReduceToBasicAppearance(box, false)) {
     return "Can't add a bounding box";
   }
   if (!StrokeBoundingBox(box)) return "Can't change stroke color";
@@ -188,7 +190,7 @@ std::string TeskUtilsPlugin::Place(std::string payload) {
   }
 
   if (o.placeAsSymbol && !o.symbolName.empty() && !fileFound) {
-    AIPatternHandle symbol = SymbolByName(o.symbolName);
+    AIPatternHandle symbol = FindArrowheadSymbol(o.symbolName);
     if (symbol == nullptr ||
         sAISymbol->NewInstanceCenteredOnArtboard(symbol, kPlaceAboveAll, nullptr, &job.source) != kNoErr ||
         job.source == nullptr) {

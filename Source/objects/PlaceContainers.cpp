@@ -10,7 +10,7 @@
 #include "objects/FrameArt.h"
 #include "objects/PlaceJob.h"
 #include "objects/SinglePath.h"
-#include "objects/PlacePaint.h"
+#include "paint/PaintServices.h"
 #include "tags/TagStorage.h"
 #include "text/StoryRanges.h"
 #include "text/TextOutlines.h"
@@ -71,7 +71,7 @@ AIArtHandle ReplaceForContainer(AIArtHandle art, ai_int16 type) {
     }
   }
   sAIArt->DisposeArt(art);
-  ReduceToBasicPaint(replacement, false);
+  ReduceToBasicAppearance(replacement, false);
   return replacement;
 }
 
@@ -333,7 +333,7 @@ Served ServeContainer(PlaceJob& job, AIArtHandle c) {
   }
   constexpr bool kKeepBackground = false;
   if (o.clipping) {
-    ReduceToBasicPaint(container, kKeepBackground);
+    ReduceToBasicAppearance(container, kKeepBackground);
     served.result = ClipArtWithPath(copy, container);
     if (served.result == nullptr) made.DisposeAll();
   } else {

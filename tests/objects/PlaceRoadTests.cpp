@@ -310,6 +310,24 @@ TEST_F(Placing, CopiesOfFoundArtAreNumberedAfterTheOriginal) {
   EXPECT_EQ(numbers, (Names{"t2", "t3"}));
 }
 
+TEST_F(Placing, SymbolsComeFromTheFileOrByName) {
+  // A file that exists becomes a new symbol of the name, placed as an instance.
+  EXPECT_FALSE(Place({{"filePath", kPng}, {"symbolName", "Swatch"}, {"tags", {"s"}}}).contains("error"));
+  const AIArtHandle instance = Top();
+  ASSERT_EQ(TypeOf(instance), kSymbolArt);
+  EXPECT_EQ(doc->Model(instance).As<hostapp::SymbolData>()->symbol, "Swatch");
+  EXPECT_EQ(TagTexts(instance), (Names{"s"}));
+  const AIRealPoint c = Centre(Bounds(instance)), board = Centre(ArtboardBounds(0));
+  EXPECT_NEAR(c.h, board.h, 1e-4);
+  EXPECT_NEAR(c.v, board.v, 1e-4);
+  // Without the file, the document's symbol of that name.
+  AIArtHandle dot = Rect(layer, {0, 10, 10, 0}, "dot");
+  doc->DefineSymbol("Dot", dot);
+  EXPECT_FALSE(Place({{"filePath", kPlace + "missing.png"}, {"symbolName", "Dot"}}).contains("error"));
+  EXPECT_EQ(doc->Model(Top()).As<hostapp::SymbolData>()->symbol, "Dot");
+  EXPECT_EQ(Place({{"symbolName", "Nothing"}})["error"], "Cant't get a symbol by name");
+}
+
 TEST_F(Placing, SeriesNearTheLimitWrapsWithoutOverflow) {
   Rect(layer, {0, 10, 10, 0}, "star", "s");
   Rect(layer, {100, 100, 200, 0}, "a", "t");
