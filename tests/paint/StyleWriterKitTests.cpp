@@ -159,3 +159,72 @@ TEST_F(StyleWriter, StrokeOptionsDashesCapsAndArrowheads) {
 
 }  // namespace
 }  // namespace paint_test
+
+namespace paint_test {
+namespace {
+
+class StyleNormalize : public StyleWriter {
+ protected:
+  GStyle Normalized(AIArtHandle art, GStyle request) {
+    OwnedStyleParser parser;
+    EXPECT_TRUE(ParseArtStyle(art, parser));
+    AIStyleParser handle = parser.get();
+    request.Normalize(handle);
+    return request;
+  }
+};
+
+TEST_F(StyleNormalize, ItemsOfOneTargetMergeAndOpenModesResolve) {
+  AIArtHandle art = Styled();  // F10 (fill 1), S20 (stroke 1), F30 (fill 2)
+  const GStyle request = Normalized(
+      art, Request({{"paintFields", json::array({{{"mode", "edit"}, {"pfIndex", 3}, {"color", Gray(80)}},
+                                                 {{"mode", "addEdit"}, {"fillIndex", 2}, {"opacity", 50}},
+                                                 {{"mode", "addEdit"}, {"fillIndex", 3}},
+                                                 {{"mode", "add"}, {"color", Gray(5)}}})}}));
+  ASSERT_EQ(request.paintFields.size(), 3u);
+  const PField& merged = request.paintFields[0];
+  EXPECT_EQ(merged.mode, "edit");
+  EXPECT_TRUE(merged.colorGiven);
+  EXPECT_EQ(merged.blending.opacity, 50) << "both items in one";
+  EXPECT_EQ(request.paintFields[1].mode, "add") << "a third fill does not exist";
+  EXPECT_TRUE(request.paintFields[1].colorGiven) << "a new paint field gets the document's colour model";
+  EXPECT_EQ(request.paintFields[1].color.colorSpace, "RGB");
+  EXPECT_TRUE(request.paintFields[2].pfIndexGiven);
+  EXPECT_EQ(request.paintFields[2].pfIndex, 0) << "added without an index: at the top";
+}
+
+TEST_F(StyleNormalize, CombinedEffectsAreFiledAgainstTheCurrentPreEffects) {
+  AIArtHandle art = Styled();
+  hostapp::ArtStyle style = *doc->Model(art).style;
+  style.preEffects = {{"Adobe Twirl", true, nullptr}, {"Adobe Zigzag", true, nullptr}};
+  doc->Model(art).style = std::make_shared<const hostapp::ArtStyle>(style);
+  const GStyle request = Normalized(
+      art, Request({{"effects", json::array({{{"name", "Adobe Drop Shadow"}, {"effectIndex", 1}},
+                                             {{"name", "Adobe Inner Glow"}, {"effectIndex", 2}},
+                                             {{"name", "Adobe Outer Glow"}, {"effectIndex", 5}}})}}));
+  ASSERT_EQ(request.preEffects.size(), 2u);
+  EXPECT_EQ(request.preEffects[0].name, "Adobe Inner Glow") << "moved from the last to the first";
+  EXPECT_EQ(request.preEffects[0].mode, "edit");
+  ASSERT_EQ(request.postEffects.size(), 1u);
+  EXPECT_EQ(request.postEffects[0].effectIndex + 1, 3);
+  EXPECT_EQ(request.postEffects[0].mode, "add");
+}
+
+TEST_F(StyleNormalize, TextFramesKeepTheRequestsPaintOutOfTheirOwnStyle) {
+  AIArtHandle frame = doc->AddTextFrame(doc->FirstLayer(), "Hello", {0, 0}, "frame");
+  const hostapp::StyleRef before = doc->Model(frame).style;
+  const GStyle request = Request({{"paintFields", json::array({{{"isFill", true}, {"color", Gray(100)}}})},
+                                  {"postEffects", json::array({{{"name", "Adobe Drop Shadow"}}})}});
+  ASSERT_TRUE(ApplyGStyleToArt(request, frame, false, false));
+  const hostapp::ArtStyle& after = *doc->Model(frame).style;
+  EXPECT_EQ(after.paintFields.size(), before->paintFields.size());
+  EXPECT_EQ(after.paintFields[0].fill.color, before->paintFields[0].fill.color) << "the frame's fill as it was";
+  ASSERT_EQ(after.postEffects.size(), 1u) << "effects still reach the frame's style";
+
+  AIArtHandle box = Styled();
+  ASSERT_TRUE(ApplyGStyleToArt(request, box, true, false));
+  EXPECT_EQ(Fields(box), (Names{"F100"})) << "replacing: only what the request gives";
+}
+
+}  // namespace
+}  // namespace paint_test
