@@ -176,6 +176,18 @@ struct GStyle {
   // can't be read.
   static GStyle FromArt(AIArtHandle art);
 
+  // Resolves the request against the style the parser holds: paint-field
+  // items of one target merged, open modes decided, new paint fields
+  // placed and coloured, combined effects filed (StyleNormalize.cpp).
+  void Normalize(AIStyleParser& parser);
+  // Writes the request into the parser; `writtenStyle` (may be null) gets
+  // the request with the paint fields written, at their final positions
+  // (StyleWriter.cpp).
+  void AddToParser(AIStyleParser& parser, bool replacePaintFields, bool replaceEffects,
+                   GStyle* writtenStyle) const;
+  void ApplyEffects(std::vector<Effect> effects, std::vector<EffectInfo> info, AIStyleParser& parser, bool isPre,
+                    bool removeUnlisted) const;
+
   // ok false when the reading failed (the record is then partly filled and
   // not built). `fault`, when given, receives what was wrong.
   static GStyle FromJson(json style, bool& ok, std::string* fault = nullptr);

@@ -4,7 +4,8 @@
 #include <exception>
 
 #include "paint/HostColor.h"
-#include "paint/StyleParser.h"
+#include "paint/ArtStyleParsing.h"
+#include "paint/StyleSuites.h"
 
 namespace {
 
@@ -18,22 +19,22 @@ AIArtStylePaintData UnchangedPaintData() {
 // fill record and every stroke the stroke record. A stroke the host refuses
 // keeps its old paint.
 bool RewritePaintFields(AIArtHandle art, const AIFillStyle& fill, const AIStrokeStyle& stroke) {
-  StyleParser parser;
-  if (!ParseArtStyle(art, parser)) return false;
-  if (sAIArtStyleParser->SimplifyAppearance(parser.Get()) != kNoErr) return false;
+  OwnedStyleParser parser;
+  if (!ParseArtStyleOf(art, parser)) return false;
+  if (sAIArtStyleParser->SimplifyAppearance(parser.get()) != kNoErr) return false;
   const AIArtStylePaintData paintData = UnchangedPaintData();
-  const ai_int32 count = sAIArtStyleParser->CountPaintFields(parser.Get());
+  const ai_int32 count = sAIArtStyleParser->CountPaintFields(parser.get());
   for (ai_int32 i = 0; i < count; ++i) {
     AIParserPaintField field = nullptr;
-    if (sAIArtStyleParser->GetNthPaintField(parser.Get(), i, &field) != kNoErr) return false;
+    if (sAIArtStyleParser->GetNthPaintField(parser.get(), i, &field) != kNoErr) return false;
     if (sAIArtStyleParser->IsFill(field)) {
       if (sAIArtStyleParser->SetFill(field, &fill, &paintData) != kNoErr) return false;
     } else {
       sAIArtStyleParser->SetStroke(field, &stroke, &paintData);
     }
   }
-  if (!SetArtStyleFromParser(art, parser)) return false;
-  return parser.Dispose();
+  if (!SetArtStyleFromParser(parser.get(), art)) return false;
+  return parser.Dispose() == kNoErr;
 }
 
 // A stroke record in its default state: colour none, every member zero.
@@ -77,14 +78,14 @@ bool PaintBackgroundFromJson(AIArtHandle& art, const json& request) {
 }
 
 bool ReduceToBasicAppearance(AIArtHandle art, bool keepPaint) {
-  StyleParser parser;
-  if (!ParseArtStyle(art, parser)) return false;
-  if (sAIArtStyleParser->SimplifyAppearance(parser.Get()) != kNoErr) return false;
+  OwnedStyleParser parser;
+  if (!ParseArtStyleOf(art, parser)) return false;
+  if (sAIArtStyleParser->SimplifyAppearance(parser.get()) != kNoErr) return false;
   for (int removed = 0; !keepPaint && removed < 2; ++removed) {
     AIParserPaintField field = nullptr;
-    if (sAIArtStyleParser->GetNthPaintField(parser.Get(), 0, &field) != kNoErr) return false;
-    if (sAIArtStyleParser->RemovePaintField(parser.Get(), field, true) != kNoErr) return false;
+    if (sAIArtStyleParser->GetNthPaintField(parser.get(), 0, &field) != kNoErr) return false;
+    if (sAIArtStyleParser->RemovePaintField(parser.get(), field, true) != kNoErr) return false;
   }
-  if (!SetArtStyleFromParser(art, parser)) return false;
-  return parser.Dispose();
+  if (!SetArtStyleFromParser(parser.get(), art)) return false;
+  return parser.Dispose() == kNoErr;
 }

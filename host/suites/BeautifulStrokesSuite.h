@@ -28,4 +28,13 @@ struct AIBeautifulStrokesSuite {
                          void* reserved2);
   // Whether dashes are aligned to corners and path ends.
   AIBoolean (*GetDashAdjustment)(AIDictionaryRef params);
+  // Makes the (empty) parameters of a stroke's parameter dictionary, with a
+  // reference the caller releases. Errors: kStaleHandleErr, kBadParameterErr.
+  AIErr (*CreateParams)(AIDictionaryRef strokeParameters, AIDictionaryRef* params);
+  // Sets the arrowheads: a null symbol reference (or a scale of the largest
+  // double, an alignment of -1) leaves that value; a reference to no symbol
+  // removes the arrowhead. Errors: kStaleHandleErr.
+  AIErr (*SetArrowheads)(AIDictionaryRef params, const AIPatternHandle* startSymbol,
+                         const AIPatternHandle* endSymbol, AIReal startScale, AIReal endScale, ai_int32 alignment);
+  AIErr (*SetDashAdjustment)(AIDictionaryRef params, AIBoolean adjust);
 };

@@ -40,4 +40,8 @@ struct AIEntrySuite {
   // Colours as the current document holds them (kNoDocumentErr without one).
   AIErr (*ToFillStyle)(AIEntryRef entry, AIFillStyle* value);
   AIErr (*ToStrokeStyle)(AIEntryRef entry, AIStrokeStyle* value);
+  // Entries holding a fill or stroke style record of the current document;
+  // null for a record it cannot hold.
+  AIEntryRef (*FromFillStyle)(const AIFillStyle* value);
+  AIEntryRef (*FromStrokeStyle)(const AIStrokeStyle* value);
 };

@@ -28,7 +28,8 @@ AIErr CopyEntriesInto(const std::shared_ptr<Dictionary>& source, AIDictionaryRef
   Dictionary* into = App().Documents().Handles().dictionaries.Resolve(target);
   if (into == nullptr) return kStaleHandleErr;
   if (source == nullptr) return kNoErr;
-  const std::unique_ptr<Dictionary> copy = CopyDictionary(*source);  // outlives the loop
+  // The copy is held first: a range over a temporary's member would outlive it.
+  const std::unique_ptr<Dictionary> copy = CopyDictionary(*source);
   for (const auto& [key, value] : copy->entries) into->entries[key] = value;
   return kNoErr;
 }

@@ -275,6 +275,14 @@ AIErr SetEffectInfo(AIParserPaintField paintField, AILiveEffectHandle effect, AI
   const InstalledEffect* installed = App().Paint().liveEffects.Resolve(effect);
   if (f == nullptr || stale || (effect != nullptr && installed == nullptr)) return kStaleHandleErr;
   f->infoEffect = installed != nullptr ? installed->name : std::string();
+  // A stroke is drawn as its options' "StrokeStyle" entry says.
+  if (copy != nullptr && f->kind == PaintKind::Stroke) {
+    if (auto it = copy->entries.find("StrokeStyle"); it != copy->entries.end()) {
+      if (const auto* paint = std::get_if<DictionaryPaint>(&it->second); paint != nullptr && paint->isStroke) {
+        f->stroke = paint->stroke;
+      }
+    }
+  }
   App().Documents().Handles().RetireDictionary(std::move(f->infoParameters));
   f->infoParameters = std::move(copy);
   return kNoErr;

@@ -1,5 +1,8 @@
 #include "suites/BeautifulStrokesSuite.h"
 
+#include <cfloat>
+#include <memory>
+
 #include "model/StrokeParameters.h"
 #include "suites/SuiteSupport.h"
 
@@ -60,7 +63,54 @@ AIBoolean GetDashAdjustment(AIDictionaryRef params) {
   return flag != nullptr && *flag;
 }
 
-const AIBeautifulStrokesSuite kSuite = {GetParams, GetArrowheads, GetDashAdjustment};
+AIErr CreateParams(AIDictionaryRef strokeParameters, AIDictionaryRef* params) {
+  STROKES_FAULT("CreateParams");
+  Dictionary* d = Handles().dictionaries.Resolve(strokeParameters);
+  if (d == nullptr) return kStaleHandleErr;
+  if (params == nullptr) return kBadParameterErr;
+  auto made = std::make_shared<Dictionary>();
+  d->entries[keys::kBeautifulStrokes] = made;
+  ++made->references;
+  *params = Handles().dictionaries.HandleOf(made.get());
+  return kNoErr;
+}
+
+// A symbol reference as its name: null keeps the entry, none removes it.
+void SetArrowhead(Dictionary& d, const char* key, const AIPatternHandle* symbol) {
+  if (symbol == nullptr) return;
+  const Symbol* s = *symbol != nullptr ? App().SymbolHandles().Resolve(*symbol) : nullptr;
+  if (s == nullptr) {
+    d.entries.erase(key);
+  } else {
+    d.entries[key] = s->name;
+  }
+}
+
+AIErr SetArrowheads(AIDictionaryRef params, const AIPatternHandle* startSymbol, const AIPatternHandle* endSymbol,
+                    AIReal startScale, AIReal endScale, ai_int32 alignment) {
+  STROKES_FAULT("SetArrowheads");
+  Dictionary* d = Handles().dictionaries.Resolve(params);
+  if (d == nullptr) return kStaleHandleErr;
+  SetArrowhead(*d, keys::kArrowheadStart, startSymbol);
+  SetArrowhead(*d, keys::kArrowheadEnd, endSymbol);
+  if (startScale != DBL_MAX) d->entries[keys::kArrowheadStartScale] = static_cast<double>(startScale);
+  if (endScale != DBL_MAX) d->entries[keys::kArrowheadEndScale] = static_cast<double>(endScale);
+  if (alignment >= kArrowTipAtEnd && alignment <= kArrowTruncationPointAtEnd) {
+    d->entries[keys::kArrowheadAlignment] = alignment;
+  }
+  return kNoErr;
+}
+
+AIErr SetDashAdjustment(AIDictionaryRef params, AIBoolean adjust) {
+  STROKES_FAULT("SetDashAdjustment");
+  Dictionary* d = Handles().dictionaries.Resolve(params);
+  if (d == nullptr) return kStaleHandleErr;
+  d->entries[keys::kDashAdjustment] = adjust != 0;
+  return kNoErr;
+}
+
+const AIBeautifulStrokesSuite kSuite = {GetParams,    GetArrowheads, GetDashAdjustment,
+                                        CreateParams, SetArrowheads, SetDashAdjustment};
 
 }  // namespace
 

@@ -123,8 +123,26 @@ AIErr ToStrokeStyle(AIEntryRef entry, AIStrokeStyle* value) {
   return kNoErr;
 }
 
+AIEntryRef FromFillStyle(const AIFillStyle* value) {
+  if (App().Fault(kAIEntrySuite, "FromFillStyle") != kNoErr || value == nullptr) return nullptr;
+  const Document* document = App().Documents().Current();
+  DictionaryPaint paint;
+  if (document == nullptr || !ToModelFill(*value, *document, paint.fill)) return nullptr;
+  return Make(paint);
+}
+
+AIEntryRef FromStrokeStyle(const AIStrokeStyle* value) {
+  if (App().Fault(kAIEntrySuite, "FromStrokeStyle") != kNoErr || value == nullptr) return nullptr;
+  const Document* document = App().Documents().Current();
+  DictionaryPaint paint;
+  paint.isStroke = true;
+  if (document == nullptr || !ToModelStroke(*value, *document, paint.stroke)) return nullptr;
+  return Make(paint);
+}
+
 const AIEntrySuite kSuite = {Release, GetType, ToInteger, ToUnicodeString, FromInteger, FromUnicodeString,
-                             ToBoolean, ToReal, ToString, ToFillStyle, ToStrokeStyle};
+                             ToBoolean, ToReal, ToString, ToFillStyle, ToStrokeStyle, FromFillStyle,
+                             FromStrokeStyle};
 
 }  // namespace
 

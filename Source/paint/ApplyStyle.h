@@ -1,0 +1,15 @@
+#pragma once
+// Giving art a new appearance from a style request, and the parser
+// operations the style commands share.
+#include "paint/GStyle.h"
+#include "paint/StyleHandles.h"
+
+// The request resolved against the art's style, written into it and set on
+// the art; then the strokes aligned. False when the style could not be
+// parsed or set, or the alignment failed (the new style then stays).
+bool ApplyGStyleToArt(const GStyle& style, AIArtHandle art, bool replacePaintFields, bool replaceEffects);
+// The art's style parsed (and rebuilt once) into `parser`; false leaves it
+// disposed.
+bool ParseArtStyle(AIArtHandle art, OwnedStyleParser& parser);
+// The first style with the second merged into it.
+bool MergeArtStyles(AIArtStyleHandle first, AIArtStyleHandle second, AIArtStyleHandle& merged);
