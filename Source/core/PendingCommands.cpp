@@ -19,7 +19,6 @@ PENDING_COMMAND(Barcode, "barcode")
 PENDING_COMMAND(CreateGraphicStyle, "createGraphicStyle")
 PENDING_COMMAND(EditGraphicStyle, "editGraphicStyle")
 PENDING_COMMAND(EditTextStyle, "editTextStyle")
-PENDING_COMMAND(ExportFile, "exportFile")
 PENDING_COMMAND(GetGraphicStyle, "getGraphicStyle")
 PENDING_COMMAND(GetTextStyle, "getTextStyle")
 PENDING_COMMAND(Place, "place")
@@ -27,3 +26,7 @@ PENDING_COMMAND(Rasterize, "rasterize")
 PENDING_COMMAND(ReduceToBasicAppearance, "reduceToBasicAppearance")
 PENDING_COMMAND(SetObjectAttributes, "setObjectAttributes")
 
+
+// Text fitting, which export preparation calls by its payload, answers as
+// the "text" command's fitting step does until it is built.
+std::string FitText(const std::string&) { return NotBuiltYet("text fitting"); }

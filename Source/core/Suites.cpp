@@ -47,6 +47,7 @@ const AIColorConversionSuite* sAIColorConversion = nullptr;
 const AIColorSuite* sAIColor = nullptr;
 // Export
 const AIArtboardRangeSuite* sAIArtboardRange = nullptr;
+const AIActionManagerSuite* sAIActionManager = nullptr;
 }
 
 namespace {
@@ -116,6 +117,7 @@ ImportSuite gImportSuites[] = {
     {kAIColorSuite, kAIColorSuiteVersion, Slot(sAIColor)},
     // Export
     {kAIArtboardRangeSuite, kAIArtboardRangeSuiteVersion, Slot(sAIArtboardRange)},
+    {kAIActionManagerSuite, kAIActionManagerSuiteVersion, Slot(sAIActionManager)},
 };
 const size_t gImportSuitesCount = sizeof(gImportSuites) / sizeof(gImportSuites[0]);
 

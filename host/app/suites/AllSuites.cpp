@@ -56,6 +56,7 @@ void PublishCustomColorSuite(SuiteRegistry&);
 void PublishColorConversionSuite(SuiteRegistry&);
 void PublishColorSuite(SuiteRegistry&);
 void PublishArtboardRangeSuite(SuiteRegistry&);
+void PublishActionManagerSuite(SuiteRegistry&);
 
 void PublishAllSuites(SuiteRegistry& registry) {
   using Publisher = void (*)(SuiteRegistry&);
@@ -78,7 +79,7 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishSwatchListSuite, PublishSwatchLibrariesSuite, PublishCustomColorSuite, PublishColorConversionSuite,
       PublishColorSuite,
       // Export
-      PublishArtboardRangeSuite,
+      PublishArtboardRangeSuite, PublishActionManagerSuite,
   };
   for (Publisher publish : kPublishers) publish(registry);
 }
