@@ -18,6 +18,8 @@ const AICSXSExtensionSuite* sAICSXSExtension = nullptr;
 // Object editing
 const AILayerSuite* sAILayer = nullptr;
 const AIDictionarySuite* sAIDictionary = nullptr;
+const AIArraySuite* sAIArray = nullptr;
+const AIEntrySuite* sAIEntry = nullptr;
 const AIRealMathSuite* sAIRealMath = nullptr;
 const AIArtboardSuite* sAIArtboard = nullptr;
 const AIDocumentSuite* sAIDocument = nullptr;
@@ -81,6 +83,8 @@ ImportSuite gImportSuites[] = {
     // Object editing
     {kAILayerSuite, kAILayerSuiteVersion, Slot(sAILayer)},
     {kAIDictionarySuite, kAIDictionarySuiteVersion, Slot(sAIDictionary)},
+    {kAIArraySuite, kAIArraySuiteVersion, Slot(sAIArray)},
+    {kAIEntrySuite, kAIEntrySuiteVersion, Slot(sAIEntry)},
     {kAIRealMathSuite, kAIRealMathSuiteVersion, Slot(sAIRealMath)},
     {kAIArtboardSuite, kAIArtboardSuiteVersion, Slot(sAIArtboard)},
     {kAIDocumentSuite, kAIDocumentSuiteVersion, Slot(sAIDocument)},

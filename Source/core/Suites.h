@@ -19,7 +19,9 @@
 #include "suites/UserInterfaceThemeSuite.h"
 // Object editing
 #include "suites/ArtboardSuite.h"
+#include "suites/ArraySuite.h"
 #include "suites/DictionarySuite.h"
+#include "suites/EntrySuite.h"
 #include "suites/DocumentInfoSuite.h"
 #include "suites/GroupSuite.h"
 #include "suites/HardSoftSuite.h"
@@ -72,6 +74,8 @@ extern const AICSXSExtensionSuite* sAICSXSExtension;
 // Object editing
 extern const AILayerSuite* sAILayer;
 extern const AIDictionarySuite* sAIDictionary;
+extern const AIArraySuite* sAIArray;
+extern const AIEntrySuite* sAIEntry;
 extern const AIRealMathSuite* sAIRealMath;
 extern const AIArtboardSuite* sAIArtboard;
 extern const AIDocumentSuite* sAIDocument;

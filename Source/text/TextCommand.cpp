@@ -9,12 +9,15 @@
 #include "text/StoryRanges.h"
 #include "text/StoryText.h"
 #include "text/TextCommand.h"
+#include "text/TextFitting.h"
+#include "text/TextTemplates.h"
 
 namespace {
 
 constexpr const char* kNoSearchAtAll = "No search string and no search text found";
 
-bool IsTemplateMode(int32_t mode) { return mode >= 1 && mode <= 3; }
+// Modes 0, 4 and 5 drop the art's stored template.
+bool DropsTemplate(int32_t mode) { return mode == 0 || mode == 4 || mode == 5; }
 
 // The overset test before and after a change: true when it made the story
 // overset.
@@ -48,15 +51,16 @@ std::string NormalizeLineBreaks(const std::string& text) {
 bool ReplaceInArtText(AIArtHandle art, const std::u32string& search, const std::u32string& replacement, int32_t mode,
                       const std::string& regExFlag, const TextReplaceOptions& options, std::set<uint32_t>& stories) {
   if (mode < 0 || mode > 5) return false;
-  if (mode == 5) return true;
+  if (mode == 5) return RemoveTemplateTokens(art);
   ATE::ITextRange story;
   uint32_t id = 0;
   if (!GetArtStoryRange(art, story, id) || !stories.insert(id).second) return false;
   if (mode == 0 || mode == 4) {
+    RemoveTemplateTokens(art);
     return regExFlag.empty() ? ReplaceAllPlain(story, search, replacement, options)
                              : ReplaceAllRegex(story, search, replacement, regExFlag, options);
   }
-  return false;  // template modes: see SearchReplaceText
+  return ReplaceInTemplate(art, story, search, replacement, mode, regExFlag, options);
 }
 
 std::string SearchReplaceText(const std::string& payload) {
@@ -103,13 +107,12 @@ std::string SearchReplaceText(const std::string& payload) {
     reply["error"] = "No artwork found";
     return DumpReply(reply);
   }
-  if (IsTemplateMode(mode) && !(search.empty() && replace.empty())) {
-    reply["error"] = "Not built yet: text templates";
-    return DumpReply(reply);
-  }
   std::u32string search32 = Utf8ToUtf32(search);
   const std::u32string replace32 = Utf8ToUtf32(replace);
   if (mode == 4) search32.clear();
+  if (DropsTemplate(mode)) {
+    for (AIArtHandle item : art) RemoveTemplateTokens(item);
+  }
 
   bool overset = false;
   std::set<uint32_t> stories;
@@ -149,8 +152,8 @@ std::string TeskUtilsPlugin::Text(std::string payload) {
   const json request = ParsePayload(payload);
   if (HasKey(request, "fittingMethod")) {
     reply.erase("error");
-    // Fitting is built later; its answer is passed on.
-    reply["error"] = "Not built yet: text fitting";
+    const json fitted = json::parse(FitText(payload));
+    if (fitted.contains("error")) reply["error"] = fitted["error"];
   }
   return DumpReply(reply);
 }

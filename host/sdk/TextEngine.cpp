@@ -76,6 +76,13 @@ ITextFrame ITextRange::GetTextFrame(ai_int32 index) const {
   return ITextFrame(frame);
 }
 
+ITextFramesIterator ITextRange::GetTextFramesIterator() const {
+  std::vector<ITextFrame> frames;
+  const ai_int32 count = CountTextFrames();
+  for (ai_int32 i = 0; i < count; ++i) frames.push_back(GetTextFrame(i));
+  return ITextFramesIterator(std::move(frames));
+}
+
 void ITextRange::ClearLocalCharFeatures() { check_ai_error(sATETextRange->ClearLocalCharFeatures(GetRef())); }
 void ITextRange::ClearLocalParaFeatures() { check_ai_error(sATETextRange->ClearLocalParaFeatures(GetRef())); }
 void ITextRange::SetNamedCharStyle(const uint16_t* name) {
@@ -223,6 +230,13 @@ ITextFrame IStory::GetFrame(ai_int32 index) const {
   return ITextFrame(frame);
 }
 
+ITextFramesIterator IStory::GetTextFramesIterator() const {
+  std::vector<ITextFrame> frames;
+  const ai_int32 count = CountFrames();
+  for (ai_int32 i = 0; i < count; ++i) frames.push_back(GetFrame(i));
+  return ITextFramesIterator(std::move(frames));
+}
+
 void IStory::SuspendReflow() { check_ai_error(sATEStory->SuspendReflow(GetRef())); }
 void IStory::ResumeReflow() { check_ai_error(sATEStory->ResumeReflow(GetRef())); }
 
@@ -248,6 +262,13 @@ ITextRange ITextFrame::GetLineRange(ai_int32 index) const {
   ATETextRangeRef range = nullptr;
   check_ai_error(sATETextFrame->GetLineRange(GetRef(), index, &range));
   return ITextRange(range);
+}
+
+ITextLinesIterator ITextFrame::GetTextLinesIterator() const {
+  std::vector<ITextLine> lines;
+  const ai_int32 count = CountLines();
+  for (ai_int32 i = 0; i < count; ++i) lines.emplace_back(GetLineRange(i));
+  return ITextLinesIterator(std::move(lines));
 }
 
 ai_int32 ITextFrame::GetStoryDirection() const {

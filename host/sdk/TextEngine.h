@@ -4,6 +4,8 @@
 // ai::Error.
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "sdk/Error.h"
 #include "suites/ATEFeaturesSuite.h"
@@ -29,6 +31,8 @@ class ITextFrame;
 class ICharFeatures;
 class IParaFeatures;
 class IParagraphsIterator;
+class ITextFramesIterator;
+class ITextLinesIterator;
 
 // A reference-holding handle: copying takes a reference, destruction
 // releases it.
@@ -77,6 +81,9 @@ class ITextRange : public Held<ATETextRangeRef, sATETextRange> {
   IStory GetStory() const;
   ai_int32 CountTextFrames() const;
   ITextFrame GetTextFrame(ai_int32 index) const;
+  // The frames that show some of the range, in thread order; empty when
+  // none of it is laid out.
+  ITextFramesIterator GetTextFramesIterator() const;
   void ClearLocalCharFeatures();
   void ClearLocalParaFeatures();
   void SetNamedCharStyle(const uint16_t* name);
@@ -149,6 +156,8 @@ class IStory : public Held<ATEStoryRef, sATEStory> {
   ITextRange GetTextRange(ai_int32 start, ai_int32 end) const;
   ai_int32 CountFrames() const;
   ITextFrame GetFrame(ai_int32 index) const;
+  // Every threaded frame of the story, in thread order.
+  ITextFramesIterator GetTextFramesIterator() const;
   void SuspendReflow();
   void ResumeReflow();
 };
@@ -160,8 +169,52 @@ class ITextFrame : public Held<ATETextFrameRef, sATETextFrame> {
   ITextRange GetTextRange() const;
   ai_int32 CountLines() const;
   ITextRange GetLineRange(ai_int32 index) const;
+  // The frame's lines in order.
+  ITextLinesIterator GetTextLinesIterator() const;
   ai_int32 GetStoryDirection() const;
   void SetStoryDirection(ai_int32 direction);
+};
+
+// One laid-out line of a frame: its range holds the paragraph break of the
+// paragraph's last line.
+class ITextLine {
+ public:
+  ITextLine() = default;
+  explicit ITextLine(ITextRange range) : range_(std::move(range)) {}
+  ITextRange GetTextRange() const { return range_; }
+  bool IsNull() const { return range_.IsNull(); }
+
+ private:
+  ITextRange range_;
+};
+
+// Walks a list taken when the iterator was made: IsNotDone, Item, Next.
+template <typename Element>
+class ListIterator {
+ public:
+  ListIterator() = default;
+  explicit ListIterator(std::vector<Element> items) : items_(std::move(items)) {}
+  bool IsEmpty() const { return items_.empty(); }
+  bool IsNotDone() const { return next_ < items_.size(); }
+  void Next() {
+    if (next_ < items_.size()) ++next_;
+  }
+  // The current item; a null one when done.
+  Element Item() const { return next_ < items_.size() ? items_[next_] : Element(); }
+
+ private:
+  std::vector<Element> items_;
+  size_t next_ = 0;
+};
+
+class ITextFramesIterator : public ListIterator<ITextFrame> {
+ public:
+  using ListIterator::ListIterator;
+};
+
+class ITextLinesIterator : public ListIterator<ITextLine> {
+ public:
+  using ListIterator::ListIterator;
 };
 
 }  // namespace ATE

@@ -1,6 +1,6 @@
 #pragma once
 // Art and document dictionaries: keyed entries of integers, booleans,
-// strings, nested dictionaries and art copies.
+// strings, nested dictionaries, arrays and art copies.
 // Dictionaries are reference counted: every GetDictionary needs a Release.
 #include "suites/ArtTypes.h"
 
@@ -35,4 +35,8 @@ struct AIDictionarySuite {
   AIErr (*SetBooleanEntry)(AIDictionaryRef dictionary, AIDictKey key, AIBoolean value);
   // A nested dictionary entry; needs a Release like GetDictionary's.
   AIErr (*GetDictEntry)(AIDictionaryRef dictionary, AIDictKey key, AIDictionaryRef* entry);
+  // A copy of an array entry, with one reference to release (Array Suite).
+  AIErr (*GetArrayEntry)(AIDictionaryRef dictionary, AIDictKey key, AIArrayRef* array);
+  // Stores the array's entries as they are now.
+  AIErr (*SetArrayEntry)(AIDictionaryRef dictionary, AIDictKey key, AIArrayRef array);
 };

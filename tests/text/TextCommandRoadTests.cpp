@@ -119,7 +119,8 @@ TEST_F(TextCommand, ErrorsComeFirstAndChangeNothing) {
     EXPECT_EQ(reply.value("error", ""), c.error) << c.payload;
   }
   EXPECT_EQ(doc.Dump(), before);
-  EXPECT_EQ(Panel("text", {{"fittingMethod", "x"}})["error"], "Not built yet: text fitting");
+  // The fitting phase's error takes the place of the search phase's.
+  EXPECT_EQ(Panel("text", {{"fittingMethod", "x"}}), (json{{"eventType", "text"}, {"tagSearch", ""}, {"error", "No text to fit found"}}));
 }
 
 }  // namespace

@@ -93,6 +93,7 @@ class Reader {
   void ReadLayer(const json& item, Art& group, const std::string& where);
   void ReadData(const json& item, Art& art, const std::string& where);
   std::unique_ptr<Dictionary> ReadDictionary(const json& value, const std::string& where);
+  DictionaryValue ReadEntry(const json& value, const std::string& where);
 
   Document& document_;
   std::vector<Art*> withoutUuid_;  // in document order
@@ -199,35 +200,47 @@ void Reader::ReadCommon(const json& item, Art& art, bool detached, const std::st
 }
 
 constexpr const char* kEntryKinds =
-    "must hold exactly one of \"integer\", \"string\", \"boolean\", \"dictionary\" or \"art\"";
+    "must hold exactly one of \"integer\", \"string\", \"unicode\", \"boolean\", \"dictionary\", \"array\" or "
+    "\"art\"";
 
 std::unique_ptr<Dictionary> Reader::ReadDictionary(const json& value, const std::string& where) {
   auto dictionary = std::make_unique<Dictionary>();
   for (const auto& entry : Object(value, where).items()) {
-    const std::string at = At(where, entry.key());
-    const json& object = Object(entry.value(), at);
-    if (object.size() != 1) Fail(at, kEntryKinds);
-    if (const json* integer = Field(object, "integer")) {
-      dictionary->entries[entry.key()] = static_cast<int32_t>(
-          Integer(*integer, At(at, "integer"), std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-    } else if (const json* text = Field(object, "string")) {
-      dictionary->entries[entry.key()] = Text(*text, At(at, "string"));
-    } else if (const json* art = Field(object, "art")) {
-      Art holder;
-      ReadItem(*art, holder, true, At(at, "art"));
-      std::unique_ptr<Art> copy = holder.children.Release(*holder.children.front());
-      copy->parent = nullptr;
-      dictionary->entries[entry.key()] = std::shared_ptr<const Art>(std::move(copy));
-    } else if (const json* boolean = Field(object, "boolean")) {
-      if (!boolean->is_boolean()) Fail(At(at, "boolean"), "must be a boolean");
-      dictionary->entries[entry.key()] = boolean->get<bool>();
-    } else if (const json* nested = Field(object, "dictionary")) {
-      dictionary->entries[entry.key()] = std::shared_ptr<Dictionary>(ReadDictionary(*nested, At(at, "dictionary")));
-    } else {
-      Fail(at, kEntryKinds);
-    }
+    dictionary->entries[entry.key()] = ReadEntry(entry.value(), At(where, entry.key()));
   }
   return dictionary;
+}
+
+DictionaryValue Reader::ReadEntry(const json& value, const std::string& at) {
+  const json& object = Object(value, at);
+  if (object.size() != 1) Fail(at, kEntryKinds);
+  if (const json* integer = Field(object, "integer")) {
+    return static_cast<int32_t>(
+        Integer(*integer, At(at, "integer"), std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  }
+  if (const json* text = Field(object, "string")) return Text(*text, At(at, "string"));
+  if (const json* unicode = Field(object, "unicode")) return UnicodeText{Text(*unicode, At(at, "unicode"))};
+  if (const json* art = Field(object, "art")) {
+    Art holder;
+    ReadItem(*art, holder, true, At(at, "art"));
+    std::unique_ptr<Art> copy = holder.children.Release(*holder.children.front());
+    copy->parent = nullptr;
+    return std::shared_ptr<const Art>(std::move(copy));
+  }
+  if (const json* boolean = Field(object, "boolean")) {
+    if (!boolean->is_boolean()) Fail(At(at, "boolean"), "must be a boolean");
+    return boolean->get<bool>();
+  }
+  if (const json* nested = Field(object, "dictionary")) {
+    return std::shared_ptr<Dictionary>(ReadDictionary(*nested, At(at, "dictionary")));
+  }
+  if (const json* items = Field(object, "array")) {
+    if (!items->is_array()) Fail(At(at, "array"), "must be an array of typed values");
+    auto array = std::make_shared<EntryArray>();
+    for (size_t i = 0; i < items->size(); ++i) array->entries.push_back(ReadEntry((*items)[i], At(At(at, "array"), i)));
+    return std::shared_ptr<const EntryArray>(std::move(array));
+  }
+  Fail(at, kEntryKinds);
 }
 
 void Reader::ReadLayer(const json& item, Art& group, const std::string& where) {

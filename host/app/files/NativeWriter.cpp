@@ -47,20 +47,34 @@ const char* TypeWord(const Art& art) {
 
 json ArtJson(const Art& art);
 
+json DictionaryJson(const Dictionary& dictionary);
+
+// One typed value: {"integer": 1}, {"unicode": "…"}, {"array": [typed values]}, …
+json EntryJson(const DictionaryValue& value) {
+  if (const auto* integer = std::get_if<int32_t>(&value)) return {{"integer", *integer}};
+  if (const auto* text = std::get_if<std::string>(&value)) return {{"string", *text}};
+  if (const auto* unicode = std::get_if<UnicodeText>(&value)) return {{"unicode", unicode->utf8}};
+  if (const auto* copy = std::get_if<std::shared_ptr<const Art>>(&value)) return {{"art", ArtJson(**copy)}};
+  if (const auto* boolean = std::get_if<bool>(&value)) return {{"boolean", *boolean}};
+  if (const auto* nested = std::get_if<std::shared_ptr<Dictionary>>(&value)) {
+    return {{"dictionary", DictionaryJson(**nested)}};
+  }
+  if (const auto* array = std::get_if<std::shared_ptr<const EntryArray>>(&value)) {
+    json items = json::array();
+    for (const DictionaryValue& item : (*array)->entries) {
+      json written = EntryJson(item);
+      if (!written.is_null()) items.push_back(std::move(written));
+    }
+    return {{"array", std::move(items)}};
+  }
+  return nullptr;  // art dictionaries hold no other kinds
+}
+
 json DictionaryJson(const Dictionary& dictionary) {
   json out = json::object();
   for (const auto& [key, value] : dictionary.entries) {
-    if (const auto* integer = std::get_if<int32_t>(&value)) {
-      out[key] = {{"integer", *integer}};
-    } else if (const auto* text = std::get_if<std::string>(&value)) {
-      out[key] = {{"string", *text}};
-    } else if (const auto* copy = std::get_if<std::shared_ptr<const Art>>(&value)) {
-      out[key] = {{"art", ArtJson(**copy)}};
-    } else if (const auto* boolean = std::get_if<bool>(&value)) {
-      out[key] = {{"boolean", *boolean}};
-    } else if (const auto* nested = std::get_if<std::shared_ptr<Dictionary>>(&value)) {
-      out[key] = {{"dictionary", DictionaryJson(**nested)}};
-    }
+    json written = EntryJson(value);
+    if (!written.is_null()) out[key] = std::move(written);
   }
   return out;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Dictionaries of art and documents: keyed entries of integers, booleans,
-// UTF-8 texts, nested dictionaries and detached art copies. A stored art
+// UTF-8 texts, nested dictionaries, arrays and detached art copies. A stored art
 // copy never changes, so copies of a dictionary share it; nested
 // dictionaries are copied with their dictionary.
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "model/PaintStyles.h"
 
@@ -15,6 +16,7 @@ namespace hostapp {
 
 struct Art;
 struct Dictionary;
+struct EntryArray;
 
 // A fill or stroke style held by a dictionary (style and effect parameters).
 struct DictionaryPaint {
@@ -32,7 +34,13 @@ struct UnicodeText {
 };
 
 using DictionaryValue = std::variant<int32_t, std::string, std::shared_ptr<const Art>, bool, std::shared_ptr<Dictionary>,
-                                     double, UnicodeText, DictionaryPaint>;
+                                     double, UnicodeText, DictionaryPaint, std::shared_ptr<const EntryArray>>;
+
+// An array entry: a list of values. A stored array never changes (a plug-in
+// edits its own copy and stores it again), so copies of a dictionary share it.
+struct EntryArray {
+  std::vector<DictionaryValue> entries;
+};
 
 struct Dictionary {
   std::map<std::string, DictionaryValue> entries;  // by key text

@@ -36,6 +36,17 @@ class DictionaryKeys {
   std::vector<std::string> texts_;
 };
 
+// An array a plug-in holds: its own copy of the entries.
+struct HeldArray {
+  std::vector<DictionaryValue> entries;
+  int references = 1;
+};
+
+// An entry a plug-in holds.
+struct HeldEntry {
+  DictionaryValue value;
+};
+
 // An artboard list handed to a plug-in: the document it was asked of.
 struct ArtboardListRef {
   Document* document = nullptr;
@@ -55,6 +66,8 @@ class ModelHandles {
   HandleTable<AIDictionaryRef, Dictionary> dictionaries;
   OwningHandleTable<AIArtSetHandle, ArtSet> artSets;
   DictionaryKeys keys;
+  OwningHandleTable<AIArrayRef, HeldArray> arrays;
+  OwningHandleTable<AIEntryRef, HeldEntry> entries;
   OwningHandleTable<AIArtboardListRef, ArtboardListRef> artboardLists;
   OwningHandleTable<AIArtboardPropertiesRef, ArtboardProperties> artboardProperties;
   OwningHandleTable<AIArtboardRangeHandle, ArtboardRange> artboardRanges;

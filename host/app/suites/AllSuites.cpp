@@ -22,6 +22,8 @@ void PublishMdMemorySuite(SuiteRegistry&);
 void PublishTagSuite(SuiteRegistry&);
 void PublishUUIDSuite(SuiteRegistry&);
 void PublishDictionarySuite(SuiteRegistry&);
+void PublishArraySuite(SuiteRegistry&);
+void PublishEntrySuite(SuiteRegistry&);
 void PublishIsolationModeSuite(SuiteRegistry&);
 void PublishPatternSuite(SuiteRegistry&);
 void PublishEnvelopeSuite(SuiteRegistry&);
@@ -66,6 +68,7 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishFilePathSuite,   PublishDocumentListSuite,  PublishSymbolSuite,
       PublishArtSuite,        PublishArtSetSuite,        PublishLayerSuite,         PublishMatchingArtSuite,
       PublishMdMemorySuite,   PublishTagSuite,           PublishUUIDSuite,          PublishDictionarySuite,
+      PublishArraySuite,      PublishEntrySuite,
       PublishIsolationModeSuite, PublishPatternSuite,    PublishEnvelopeSuite,
       PublishRealMathSuite,   PublishArtboardSuite,      PublishDocumentSuite,      PublishTransformArtSuite,
       PublishGroupSuite,      PublishPathSuite,          PublishShapeConstructionSuite, PublishIntertwineSuite,

@@ -1,5 +1,7 @@
 #include "suites/DictionarySuite.h"
 
+#include <memory>
+
 #include "model/ArtCopy.h"
 #include "suites/SuiteSupport.h"
 
@@ -159,9 +161,26 @@ AIErr GetDictEntry(AIDictionaryRef dictionary, AIDictKey key, AIDictionaryRef* e
   return kNoErr;
 }
 
+AIErr GetArrayEntry(AIDictionaryRef dictionary, AIDictKey key, AIArrayRef* array) {
+  HOST_FAULT(kAIDictionarySuite, "GetArrayEntry");
+  if (array == nullptr) return kBadParameterErr;
+  const std::shared_ptr<const EntryArray>* stored = nullptr;
+  if (AIErr error = Read(dictionary, key, stored)) return error;
+  *array = Handles().arrays.Add(std::make_unique<HeldArray>(HeldArray{(*stored)->entries}));
+  return kNoErr;
+}
+
+AIErr SetArrayEntry(AIDictionaryRef dictionary, AIDictKey key, AIArrayRef array) {
+  HOST_FAULT(kAIDictionarySuite, "SetArrayEntry");
+  const HeldArray* held = Handles().arrays.Resolve(array);
+  if (held == nullptr) return kBadParameterErr;
+  return Write(dictionary, key, std::make_shared<const EntryArray>(EntryArray{held->entries}));
+}
+
 const AIDictionarySuite kSuite = {Key,           IsKnown,         DeleteEntry,     GetIntegerEntry, SetIntegerEntry,
                                   GetStringEntry, SetStringEntry, SetArtEntry,     PlaceArtEntry,   AddRef,
-                                  Release,        GetBooleanEntry, SetBooleanEntry, GetDictEntry};
+                                  Release,        GetBooleanEntry, SetBooleanEntry, GetDictEntry,   GetArrayEntry,
+                                  SetArrayEntry};
 
 }  // namespace
 
