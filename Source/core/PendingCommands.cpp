@@ -27,6 +27,3 @@ PENDING_COMMAND(ReduceToBasicAppearance, "reduceToBasicAppearance")
 PENDING_COMMAND(SetObjectAttributes, "setObjectAttributes")
 
 
-// Text fitting, which export preparation calls by its payload, answers as
-// the "text" command's fitting step does until it is built.
-std::string FitText(const std::string&) { return NotBuiltYet("text fitting"); }

@@ -12,10 +12,8 @@
 #include "export/ArtboardRangeWalk.h"
 #include "paint/ColorCallbacks.h"
 #include "tags/TagSearch.h"
+#include "text/TextFitting.h"
 #include "text/TextOutlines.h"
-
-// Text fitting with a "text" payload; its reply is not looked at here.
-std::string FitText(const std::string& payload);
 
 void RemoveOtherArt(const ArtList& keep) {
   const ArtSet kept = UnionOfTransformTargets(keep);
