@@ -71,6 +71,32 @@ TEST_F(UndoPoints, NamedPointsDuplicatesAndTheEmptyKey) {
   EXPECT_EQ(Points(), json::parse(R"([[1,"first"],[3,"first"],[4,"com.zavik.TeskUtils_Tag"]])"));
 }
 
+TEST_F(UndoPoints, SwatchesCustomColoursAndTheColourModeGoBackWithTheirIdentity) {
+  hostapp::Document& document = *host.App().Documents().Current();
+  hostapp::Swatch* black = document.paint.swatches.Find("Black");
+  ASSERT_NE(black, nullptr);
+  const json start = doc->Dump();
+  Script("startContext", {{"key", "paint"}});
+  ASSERT_FALSE(Script("makeSwatch", {{"color", {{"swatchName", "Ink"}, {"colorSpace", "CMYK"}, {"channel_1", 100}}}})
+                   .contains("error"));
+  ASSERT_FALSE(Script("setDocumentColorMode", {{"colorMode", "CMYK"}}).contains("error"));
+  hostapp::Swatch* ink = document.paint.swatches.Find("Ink");
+  ASSERT_NE(ink, nullptr);
+  ASSERT_NE(document.paint.FindCustom("Ink"), nullptr);
+  const json changed = doc->Dump();
+  ASSERT_NE(changed, start);
+
+  EXPECT_FALSE(Script("undoChanges", {{"key", "paint"}}).contains("error"));
+  EXPECT_EQ(doc->Dump(), start);
+  EXPECT_EQ(document.paint.swatches.Find("Ink"), nullptr);
+  EXPECT_EQ(document.paint.FindCustom("Ink"), nullptr);
+  EXPECT_EQ(document.paint.swatches.Find("Black"), black) << "a swatch that stayed keeps its handle";
+
+  EXPECT_FALSE(Script("undoChanges", {{"key", "paint"}}).contains("error"));
+  EXPECT_EQ(doc->Dump(), changed);
+  EXPECT_EQ(document.paint.swatches.Find("Ink"), ink) << "redo brings the new swatch back as it was made";
+}
+
 TEST_F(UndoPoints, OffsetZeroAndFailingHostCalls) {
   Script("startContext", {{"key", "K"}});
   // Inside an appending context the tagged transaction runs again at offset 0.

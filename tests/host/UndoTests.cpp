@@ -131,6 +131,28 @@ TEST_F(UndoTest, UndoInsideACommandTakesBackOnlyThatCommand) {
   EXPECT_EQ(NameOf(box), "box");
 }
 
+TEST_F(UndoTest, NamedTextStylesGoBackAndComeAgainAsTheSameObjects) {
+  hostapp::Document& document = doc.Doc();
+  hostapp::TextResources& resources = document.textResources;
+  hostapp::CharStyle* normal = resources.FindCharStyle("");
+  ASSERT_NE(normal, nullptr);
+  const hostapp::CharFeatures before = normal->features;
+  const uint64_t version = resources.version;
+  document.EditTextStyles();
+  normal->features = {};
+  resources.charStyles["Heading"] = std::make_unique<hostapp::CharStyle>();
+  hostapp::CharStyle* heading = resources.FindCharStyle("Heading");
+  EndCommand();
+
+  ASSERT_EQ(Undo(), kNoErr);
+  EXPECT_EQ(resources.FindCharStyle("Heading"), nullptr);
+  EXPECT_EQ(resources.FindCharStyle(""), normal);
+  EXPECT_TRUE(normal->features == before);
+  EXPECT_GT(resources.version, version) << "text of the styles lays out again";
+  ASSERT_EQ(Redo(), kNoErr);
+  EXPECT_EQ(resources.FindCharStyle("Heading"), heading);
+}
+
 TEST_F(UndoTest, AppendJoinsTheNewestTransaction) {
   ASSERT_EQ(undo->SetTag(String("K"), 0), kNoErr);
   ASSERT_EQ(art->SetArtName(box, String("first")), kNoErr);

@@ -4,6 +4,8 @@
 // out by hand.
 #include "TextRoad.h"
 
+#include "model/UndoHistory.h"
+
 namespace text_test {
 namespace {
 
@@ -44,6 +46,19 @@ TEST_F(FitText, FitToFrameGrowsToTheLargestSizeKeepingTheLineCount) {
     EXPECT_EQ(reply, (json{{"eventType", "text"}, {"tagSearch", payload.value("tagSearch", "")}})) << payload;
     ExpectSizes(frame, kTenLettersIn120);
   }
+}
+
+TEST_F(FitText, OneUndoTakesTheFitBack) {
+  AIArtHandle frame = MonoArea({0, 40, 120, 0}, "ABCDEFGHIJ", 10, "t");
+  AIArtHandle box = MonoArea({200, 100, 261, 0}, "ABCDEFGHIJ", 10, "b");
+  EXPECT_EQ(Error(Fit({{"fittingMethod", "fitToFrame"}})), "");
+  EXPECT_EQ(Error(Fit({{"fittingMethod", "fitFrameToText"}})), "");
+  bool selectionChanged = false;
+  ASSERT_TRUE(doc.Doc().History().Undo(selectionChanged));
+  EXPECT_DOUBLE_EQ(Shape(box).bottom, 0);
+  ASSERT_TRUE(doc.Doc().History().Undo(selectionChanged));
+  ExpectSizes(frame, 10);
+  ExpectSizes(box, 10);
 }
 
 TEST_F(FitText, ABrokenSizeLimitRevertsEveryCharacter) {
@@ -183,6 +198,29 @@ TEST_F(FitText, SearchModesPickWhatIsFitted) {
   EXPECT_EQ(Error(Fit({{"tagSearch", "t"}, {"searchText", "MNO"}, {"mode", 0}, {"allText", true},
                        {"fittingMethod", "fitToFrame"}})),
             "Can't fit a paragraph width");
+}
+
+TEST_F(FitText, TemplateModesFitThePlaceholdersParagraph) {
+  struct Case {
+    int mode;
+    const char* error;
+  } cases[] = {{1, ""}, {3, ""}, {2, "No text to fit found"}};
+  for (const Case& c : cases) {
+    DocumentBuilder fresh(host.App());
+    doc = fresh;
+    AIArtHandle frame = MonoArea({0, 400, 120, 0}, "ABCDEFGH\r{{who}}", 10, "t");
+    ASSERT_EQ(Error(Fit({{"tagSearch", "t"}, {"searchText", "who"}, {"replaceText", "KLMNOPQRST"}, {"mode", 1}})), "");
+    ASSERT_EQ(doc.StoryText(frame), "ABCDEFGH\rKLMNOPQRST");
+    // The search phase sets the placeholder to what it holds: the text stays.
+    const json reply = Fit({{"tagSearch", "t"}, {"searchText", "who"}, {"replaceText", "KLMNOPQRST"},
+                            {"mode", c.mode}, {"fittingMethod", "fitToFrame"}});
+    EXPECT_EQ(Error(reply), c.error) << c.mode;
+    const std::vector<double> sizes = Sizes(frame);
+    for (size_t i = 0; i < 9; ++i) EXPECT_EQ(sizes[i], 10) << c.mode;
+    for (size_t i = 9; i < sizes.size(); ++i) {
+      EXPECT_NEAR(sizes[i], *c.error ? 10 : kTenLettersIn120, kExact) << c.mode << " " << i;
+    }
+  }
 }
 
 TEST_F(FitText, LockedLayersAndArtAreLockedAgainAfterEveryFit) {

@@ -22,8 +22,9 @@ Color ToColorModel(const Color& color, int16_t model) {
 void ConvertDocumentColors(Document& document, int16_t model) {
   document.colorModel = model;
   if (model != 1 && model != 2) return;
+  document.EditPaint();
   for (auto& swatch : document.paint.swatches.swatches) swatch->color = ToColorModel(swatch->color, model);
-  WalkSubtree(*document.root, [model](Art& art) {
+  WalkSubtree(*document.root, [&document, model](Art& art) {
     ArtStyle style = *art.style;
     bool changed = false;
     for (PaintField& field : style.paintFields) {
@@ -32,7 +33,9 @@ void ConvertDocumentColors(Document& document, int16_t model) {
       changed = changed || !(converted == color);
       color = converted;
     }
-    if (changed) art.style = std::make_shared<const ArtStyle>(std::move(style));
+    if (!changed) return;
+    document.Edit(art);
+    art.style = std::make_shared<const ArtStyle>(std::move(style));
   });
 }
 

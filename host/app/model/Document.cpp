@@ -52,6 +52,14 @@ void Document::EditContent() {
   if (history_) history_->RecordContent();
 }
 
+void Document::EditPaint() {
+  if (history_) history_->RecordPaint();
+}
+
+void Document::EditTextStyles() {
+  if (history_) history_->RecordTextStyles();
+}
+
 void Document::EditStory(const std::shared_ptr<Story>& story) {
   if (history_) history_->RecordStory(story);
 }

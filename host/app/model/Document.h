@@ -92,6 +92,10 @@ struct Document : DocumentContent {
   void Edit(Art& art);
   void Edit(Layer& layer);
   void EditContent();
+  // Before a change of the paint lists (swatches, custom colours,
+  // gradients, patterns, named graphic styles) or of the named text styles.
+  void EditPaint();
+  void EditTextStyles();
   void EditStory(const std::shared_ptr<Story>& story);
   UndoHistory& History() { return *history_; }
   // Whether a symbol is in the document's symbol list.

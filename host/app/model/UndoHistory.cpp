@@ -84,6 +84,16 @@ void UndoHistory::RecordContent() {
   }
 }
 
+void UndoHistory::RecordPaint() {
+  if (FirstTouch(&document_.paint)) running_->changes.emplace_back(PaintChange{PaintRecord::Of(document_)});
+}
+
+void UndoHistory::RecordTextStyles() {
+  if (FirstTouch(&document_.textResources)) {
+    running_->changes.emplace_back(TextStylesChange{TextStylesRecord::Of(document_)});
+  }
+}
+
 void UndoHistory::RecordStory(const std::shared_ptr<Story>& story) {
   if (story && FirstTouch(story.get())) {
     running_->changes.emplace_back(StoryChange{story, story->text, story->chars, story->paragraphs, story->frames});
@@ -142,6 +152,10 @@ void UndoHistory::Apply(UndoChange& change, bool forward, bool& selectionChanged
     std::swap(static_cast<LayerContent&>(*layer->layer), layer->content);
   } else if (auto* whole = std::get_if<DocumentContentChange>(&change)) {
     std::swap(static_cast<DocumentContent&>(document_), whole->content);
+  } else if (auto* paint = std::get_if<PaintChange>(&change)) {
+    paint->record.SwapWith(document_);
+  } else if (auto* styles = std::get_if<TextStylesChange>(&change)) {
+    styles->record.SwapWith(document_);
   } else if (auto* text = std::get_if<StoryChange>(&change)) {
     Story& story = *text->story;
     std::swap(story.text, text->text);

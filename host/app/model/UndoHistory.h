@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/Document.h"
+#include "model/PaintRecord.h"
 #include "text/Story.h"
 
 namespace hostapp {
@@ -35,6 +36,13 @@ struct LayerContentChange {
 };
 struct DocumentContentChange {
   DocumentContent content;
+};
+// The document's paint lists and its named text styles.
+struct PaintChange {
+  PaintRecord record;
+};
+struct TextStylesChange {
+  TextStylesRecord record;
 };
 // A story's text, attributes and frames (its layout follows them).
 struct StoryChange {
@@ -65,8 +73,8 @@ struct MoveChange {
   Art* toParent = nullptr;
   Art* toBefore = nullptr;
 };
-using UndoChange = std::variant<ArtContentChange, LayerContentChange, DocumentContentChange, StoryChange, InsertChange,
-                                RemoveChange, MoveChange>;
+using UndoChange = std::variant<ArtContentChange, LayerContentChange, DocumentContentChange, PaintChange,
+                                TextStylesChange, StoryChange, InsertChange, RemoveChange, MoveChange>;
 
 struct UndoTransaction {
   std::string tag;
@@ -91,6 +99,8 @@ class UndoHistory {
   void RecordArt(Art& art);
   void RecordLayer(Layer& layer);
   void RecordContent();
+  void RecordPaint();
+  void RecordTextStyles();
   void RecordStory(const std::shared_ptr<Story>& story);
   void RecordInsert(Art& art);
   void RecordRemoval(Art& art, Art* parent, Art* before, std::unique_ptr<Art>& owned);

@@ -68,6 +68,7 @@ void RewriteChars(Story& story, size_t start, size_t end, Change change) {
       it = done.emplace(slot.get(), made).first;
     }
     if (slot != it->second) {
+      if (!changed) BeforeStoryEdit(story);  // recorded for undo before the first change
       slot = it->second;
       changed = true;
     }

@@ -33,6 +33,7 @@ AIErr NewCustomColor(const AICustomColor* definition, AIUnicodeStringRef name, A
     return kBadParameterErr;
   }
   if (d->paint.FindCustom(*text) != nullptr) return kNameInUseErr;
+  d->EditPaint();
   *color = App().Paint().customColors.HandleOf(&d->paint.AddCustom(*text, value));
   return kNoErr;
 }
@@ -41,6 +42,7 @@ AIErr DeleteCustomColor(AICustomColorHandle color) {
   CUSTOM_FAULT("DeleteCustomColor");
   CustomColor* custom = Live(color);
   if (custom == nullptr) return kStaleHandleErr;
+  Current()->EditPaint();
   custom->alive = false;
   return kNoErr;
 }
@@ -62,6 +64,7 @@ AIErr SetCustomColor(AICustomColorHandle color, const AICustomColor* definition)
   if (custom == nullptr) return kStaleHandleErr;
   CustomDefinition value;
   if (definition == nullptr || !ToModelDefinition(*definition, value)) return kBadParameterErr;
+  Current()->EditPaint();
   custom->definition = value;
   return kNoErr;
 }
@@ -85,6 +88,7 @@ AIErr SetCustomColorName(AICustomColorHandle color, AIUnicodeStringRef name) {
   if (text == nullptr || text->empty()) return kBadParameterErr;
   CustomColor* other = Current()->paint.FindCustom(*text);
   if (other != nullptr && other != custom) return kNameInUseErr;
+  Current()->EditPaint();
   custom->name = *text;
   return kNoErr;
 }

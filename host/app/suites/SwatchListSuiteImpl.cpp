@@ -59,6 +59,7 @@ AISwatchRef InsertNthSwatch(AISwatchListRef list, ai_int32 index) {
   SWATCH_FAULT_VALUE("InsertNthSwatch", nullptr);
   SwatchPlace place = ResolveList(list);
   if (place.list == nullptr) return nullptr;
+  place.document->EditPaint();
   return HandleOf(&place.list->Insert(index));
 }
 
@@ -88,6 +89,7 @@ AIErr SetAIColor(AISwatchRef swatch, const AIColor* color) {
   if (place.swatch == nullptr) return kStaleHandleErr;
   Color value;
   if (!ToModelColor(*color, *place.document, value)) return kBadParameterErr;
+  place.document->EditPaint();
   place.swatch->color = value;
   // An unnamed swatch of a custom colour shows the custom colour's name.
   if (place.swatch->name.empty() && value.kind == ColorKind::Custom) {
@@ -112,6 +114,7 @@ AIErr SetSwatchName(AISwatchRef swatch, AIUnicodeStringRef name) {
   if (place.swatch == nullptr) return kStaleHandleErr;
   HostString* text = App().Strings().Resolve(name);
   if (text == nullptr) return kBadParameterErr;
+  place.document->EditPaint();
   place.swatch->name = HostStringBytes(*text);
   return kNoErr;
 }
@@ -157,6 +160,7 @@ AIErr RemoveSwatch(AISwatchListRef list, AISwatchRef swatch, AIBoolean deleteCus
   Swatch* wanted = App().Paint().swatches.Resolve(swatch);
   if (wanted == nullptr) return kStaleHandleErr;
   const Color color = wanted->color;
+  place.document->EditPaint();
   if (!place.list->Remove(wanted)) return kNotFoundErr;
   if (deleteCustomColor && color.kind == ColorKind::Custom) {
     bool held = false;
