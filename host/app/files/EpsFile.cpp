@@ -34,14 +34,7 @@ AIErr WriteEpsCopy(const Document& document, const std::string& native, const Ac
   std::string bytes;
   cairo_surface_t* surface = cairo_ps_surface_create_for_stream(AppendToString, &bytes, width, height);
   cairo_ps_surface_set_eps(surface, 1);
-  cairo_t* cr = cairo_create(surface);
-  DrawDocumentPage(cr, document, first);
-  cairo_show_page(cr);
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  const bool drawn = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
-  if (!drawn) return kCantHappenErr;
+  if (!DrawSinglePage(surface, document, first)) return kCantHappenErr;
 
   char box[64];
   std::snprintf(box, sizeof box, "0 0 %.0f %.0f", std::ceil(width), std::ceil(height));

@@ -38,14 +38,7 @@ AIErr WriteSvgCopy(const Document& document, const std::string& native, const Ac
   std::string bytes;
   cairo_surface_t* surface = cairo_svg_surface_create_for_stream(AppendToString, &bytes, width, height);
   cairo_svg_surface_restrict_to_version(surface, CAIRO_SVG_VERSION_1_1);
-  cairo_t* cr = cairo_create(surface);
-  DrawDocumentPage(cr, document, first);
-  cairo_show_page(cr);
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  const bool drawn = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
-  if (!drawn) return kCantHappenErr;
+  if (!DrawSinglePage(surface, document, first)) return kCantHappenErr;
 
   XMLDocument svg;
   if (svg.Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS || svg.RootElement() == nullptr) {

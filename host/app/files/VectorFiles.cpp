@@ -16,4 +16,15 @@ void DrawDocumentPage(cairo_t* cr, const Document& document, const AIRealRect& p
   cairo_restore(cr);
 }
 
+bool DrawSinglePage(cairo_surface_t* surface, const Document& document, const AIRealRect& page) {
+  cairo_t* cr = cairo_create(surface);
+  DrawDocumentPage(cr, document, page);
+  cairo_show_page(cr);
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  const bool drawn = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  return drawn;
+}
+
 }  // namespace hostapp

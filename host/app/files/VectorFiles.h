@@ -20,6 +20,10 @@ AIErr WriteSvgCopy(const Document& document, const std::string& native, const Ac
 // onto a page of the page's size whose top left corner is cairo's origin.
 void DrawDocumentPage(cairo_t* cr, const Document& document, const AIRealRect& page);
 
+// Draws the page as the surface's only page, finishes and destroys the
+// surface; false when cairo failed.
+bool DrawSinglePage(cairo_surface_t* surface, const Document& document, const AIRealRect& page);
+
 double PageWidth(const AIRealRect& page);
 double PageHeight(const AIRealRect& page);
 
