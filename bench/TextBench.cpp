@@ -6,47 +6,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Application.h"
-#include "model/Document.h"
-#include "model/PathShapes.h"
-#include "sdk/SuiteList.h"
+#include "TextDocument.h"
 #include "text/StoryRanges.h"
 #include "text/TextCommand.h"
-#include "text/Story.h"
 
 namespace {
 
-class TextDocument {
- public:
-  explicit TextDocument(int frames) {
-    sSPBasic = app_.Suites().BasicSuite();
-    if (AcquireSuiteList(gImportSuites, gImportSuitesCount) != kNoErr) std::abort();
-    Fill(frames);
-  }
-  ~TextDocument() {
-    ReleaseSuiteList(gImportSuites, gImportSuitesCount);
-    sSPBasic = nullptr;
-  }
-
-  void Fill(int frames) {
-    hostapp::Document& doc = app_.Documents().New("bench");
-    hostapp::Art& layer = *doc.CurrentLayerGroup();
-    std::u16string text = u"x";
-    while (text.size() < 200) text += u" lorem ipsum";
-    text.resize(200);
-    for (int i = 0; i < frames; ++i) {
-      hostapp::Art& frame = doc.NewArt(kTextFrameArt, hostapp::AtBack(layer));
-      auto& data = *frame.As<hostapp::TextFrameData>();
-      data.kind = hostapp::TextKind::Area;
-      const double top = 700 - (i % 20) * 30;
-      data.pathObject = doc.NewPathObject(frame, hostapp::RectanglePath({0, top, 400, top - 80}));
-      data.story->Insert(0, text);
-    }
-  }
-
- private:
-  hostapp::Application app_;
-};
+using bench::TextDocument;
 
 void PerFrame(benchmark::State& state) {
   state.counters["per_frame"] = benchmark::Counter(static_cast<double>(state.range(0)),

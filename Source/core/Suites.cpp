@@ -32,6 +32,7 @@ const AIHardSoftSuite* sAIHardSoft = nullptr;
 // Documents
 const AICloudDocumentSuite* sAICloudDocument = nullptr;
 const ASUserInteractionSuite* sASUserInteraction = nullptr;
+const AIPlacedSuite* sAIPlaced = nullptr;
 // Structure
 const AIPathfinderSuite* sAIPathfinder = nullptr;
 const AIPathStyleSuite* sAIPathStyle = nullptr;
@@ -122,6 +123,8 @@ ImportSuite gImportSuites[] = {
     // Export
     {kAIArtboardRangeSuite, kAIArtboardRangeSuiteVersion, Slot(sAIArtboardRange)},
     {kAIActionManagerSuite, kAIActionManagerSuiteVersion, Slot(sAIActionManager)},
+    // Placing files
+    {kAIPlacedSuite, kAIPlacedSuiteVersion, Slot(sAIPlaced)},
 };
 const size_t gImportSuitesCount = sizeof(gImportSuites) / sizeof(gImportSuites[0]);
 

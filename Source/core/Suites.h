@@ -34,6 +34,8 @@
 // Documents
 #include "suites/CloudDocumentSuite.h"
 #include "suites/UserInteractionSuite.h"
+// Placing files
+#include "suites/PlacedSuite.h"
 // Structure: groups, compound paths, pathfinder
 #include "suites/PathStyleSuite.h"
 #include "suites/PathfinderSuite.h"
@@ -88,6 +90,7 @@ extern const AIHardSoftSuite* sAIHardSoft;
 // Documents
 extern const AICloudDocumentSuite* sAICloudDocument;
 extern const ASUserInteractionSuite* sASUserInteraction;
+extern const AIPlacedSuite* sAIPlaced;
 // Structure
 extern const AIPathfinderSuite* sAIPathfinder;
 extern const AIPathStyleSuite* sAIPathStyle;

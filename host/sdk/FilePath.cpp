@@ -58,4 +58,16 @@ UnicodeString FilePath::GetFileName() const {
   return text;
 }
 
+UnicodeString FilePath::GetFileExtension() const {
+  UnicodeString text;
+  check_ai_error(sAIFilePath->GetFileExtension(ref_, text.Ref()));
+  return text;
+}
+
+UnicodeString FilePath::GetFileNameNoExt() const {
+  UnicodeString text;
+  check_ai_error(sAIFilePath->GetFileNameNoExt(ref_, text.Ref()));
+  return text;
+}
+
 }  // namespace ai

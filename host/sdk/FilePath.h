@@ -21,6 +21,9 @@ class FilePath {
   bool Exists(bool resolveLinks, UnicodeString* longForm = nullptr) const;
   UnicodeString GetFullPath() const;
   UnicodeString GetFileName() const;
+  // The extension without its dot, as written; empty for none.
+  UnicodeString GetFileExtension() const;
+  UnicodeString GetFileNameNoExt() const;
   AIFilePathRef Ref() const { return ref_; }
 
  private:

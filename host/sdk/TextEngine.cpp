@@ -56,6 +56,9 @@ std::u16string ITextRange::GetContents() const {
 }
 
 void ITextRange::InsertAfter(const uint16_t* text) { check_ai_error(sATETextRange->InsertAfter(GetRef(), text)); }
+void ITextRange::InsertAfter(const ITextRange& source) {
+  check_ai_error(sATETextRange->InsertRangeAfter(GetRef(), source.GetRef()));
+}
 void ITextRange::Remove() { check_ai_error(sATETextRange->Remove(GetRef())); }
 
 IStory ITextRange::GetStory() const {

@@ -77,6 +77,8 @@ class ITextRange : public Held<ATETextRangeRef, sATETextRange> {
   ai_int32 GetContents(uint16_t* units, ai_int32 capacity) const;
   std::u16string GetContents() const;
   void InsertAfter(const uint16_t* text);
+  // The source's text with its looks.
+  void InsertAfter(const ITextRange& source);
   void Remove();
   IStory GetStory() const;
   ai_int32 CountTextFrames() const;

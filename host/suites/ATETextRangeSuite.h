@@ -51,4 +51,7 @@ struct ATETextRangeSuite {
   // Errors: kNotFoundErr for a style the document does not have.
   AIErr (*SetNamedCharStyle)(ATETextRangeRef range, const uint16_t* name);
   AIErr (*SetNamedParaStyle)(ATETextRangeRef range, const uint16_t* name);
+  // Inserts the text of `source` with its character and paragraph looks
+  // after the range (which grows by it). Errors: kStaleHandleErr.
+  AIErr (*InsertRangeAfter)(ATETextRangeRef range, ATETextRangeRef source);
 };

@@ -25,4 +25,9 @@ struct AIFilePathSuite {
   AIErr (*GetFullPath)(AIFilePathRef path, AIUnicodeStringRef text);
   // Writes the last component into `text`; empty for the root.
   AIErr (*GetFileName)(AIFilePathRef path, AIUnicodeStringRef text);
+  // The last component's extension without its dot, as written; empty
+  // when it has none.
+  AIErr (*GetFileExtension)(AIFilePathRef path, AIUnicodeStringRef text);
+  // The last component without its extension and dot.
+  AIErr (*GetFileNameNoExt)(AIFilePathRef path, AIUnicodeStringRef text);
 };

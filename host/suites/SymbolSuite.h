@@ -25,4 +25,23 @@ struct AISymbolSuite {
   // Deletes a symbol from its document; its handle goes stale. Symbol art
   // that used it keeps the name. Errors: kStaleHandleErr.
   AIErr (*DeleteSymbolPattern)(AIPatternHandle symbol);
+  // A new symbol whose definition is a copy of `art` (the art stays), named
+  // "New Symbol", "New Symbol 1", … `registration` 5 puts the definition's
+  // origin at the art's centre, 1 at its top left; the two flags
+  // (transform the art into an instance, make a dynamic symbol) are
+  // accepted and do nothing here. Errors: kBadParameterErr for a null out
+  // or art inside a layer-less tree, kStaleHandleErr.
+  AIErr (*NewSymbolPatternFromArt)(AIArtHandle art, ai_int16 registration, AIBoolean transformArt,
+                                   AIBoolean dynamic, AIPatternHandle* symbol);
+  // Renames a symbol. Errors: kBadParameterErr for an empty name or one
+  // another symbol of the document has; kStaleHandleErr.
+  AIErr (*SetSymbolPatternName)(AIPatternHandle symbol, AIUnicodeStringRef name);
+  // The document's symbol of that name. Errors: kNotFoundErr, kNoDocumentErr.
+  AIErr (*GetSymbolByName)(AIUnicodeStringRef name, AIPatternHandle* symbol);
+  // A new instance of the symbol at a paint order and reference art (none:
+  // the insertion point), its centre on the active artboard's centre.
+  // Errors: kBadParameterErr for a place the host refuses or a symbol
+  // without a definition; kStaleHandleErr.
+  AIErr (*NewInstanceCenteredOnArtboard)(AIPatternHandle symbol, ai_int16 paintOrder, AIArtHandle prep,
+                                         AIArtHandle* instance);
 };

@@ -15,6 +15,13 @@ struct AITextFrameSuite {
   // by `paintOrder` relative to `prep` like any new art.
   AIErr (*NewPointText)(ai_int16 paintOrder, AIArtHandle prep, ai_int16 orientation, AIRealPoint anchor,
                         AIArtHandle* newFrame);
+  // New area text in `path` (a path art), which leaves the art tree to
+  // become the frame's shape. With `baseFrame` and `append` the new frame
+  // continues the story of `baseFrame`; else it starts an empty story.
+  // Errors: kBadParameterErr for a path that is not a path or a base that
+  // is no text frame; kStaleHandleErr; the place errors of new art.
+  AIErr (*NewInPathText)(ai_int16 paintOrder, AIArtHandle prep, ai_int16 orientation, AIArtHandle path,
+                         AIArtHandle baseFrame, AIBoolean append, AIArtHandle* newFrame);
   // Errors for all: kBadParameterErr for art that is no text frame.
   AIErr (*GetType)(AIArtHandle frame, ai_int32* type);
   // The engine's frame of the art; the caller releases it.

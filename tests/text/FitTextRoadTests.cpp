@@ -61,6 +61,15 @@ TEST_F(FitText, OneUndoTakesTheFitBack) {
   ExpectSizes(box, 10);
 }
 
+TEST_F(FitText, ALastSearchStepThatDidNotFitShrinksOnce) {
+  // In 100 pt one line holds ten letters while s ≤ 16.66395… pt: the search
+  // keeps 54604/65536 of 20 pt, its last step (54605) was scaled back, so the
+  // text shrinks once by 0.995 although the size kept had fitted.
+  AIArtHandle frame = MonoArea({0, 40, 100, 0}, "ABCDEFGHIJ", 10, "t");
+  EXPECT_EQ(Error(Fit({{"tagSearch", "t"}, {"fittingMethod", "fitToFrame"}})), "");
+  ExpectSizes(frame, 20.0 * 54604 / 65536 * 0.995);
+}
+
 TEST_F(FitText, ABrokenSizeLimitRevertsEveryCharacter) {
   struct Case {
     json payload;
@@ -122,6 +131,12 @@ TEST_F(FitText, LineLimitsOnTheWholeFrameRoad) {
   AIArtHandle frame = MonoArea({0, 40, 120, 0}, "ABCDEFGHIJ", 10, "t");
   EXPECT_EQ(Error(Fit({{"tagSearch", "t"}, {"fittingMethod", "shrinkToFrame"}, {"lines", 2}})), "");
   ExpectSizes(frame, 10);
+  // fitToFrame with 2 lines grows until a third line would be needed: five
+  // letters a line while s ≤ 39.99349… pt, so from 40 pt (reached by one
+  // doubling past 20) the search keeps 65525/65536 of it.
+  AIArtHandle grows = MonoArea({200, 400, 320, 0}, "ABCDEFGHIJ", 10, "g");
+  EXPECT_EQ(Error(Fit({{"tagSearch", "g"}, {"fittingMethod", "fitToFrame"}, {"lines", 2}})), "");
+  ExpectSizes(grows, 40.0 * 65525 / 65536);
   // A story of two paragraphs is no single paragraph: left as it was.
   AIArtHandle two = MonoArea({0, 400, 300, 200}, "ABC\rDEF", 10, "two");
   EXPECT_EQ(Error(Fit({{"tagSearch", "two"}, {"fittingMethod", "fitToFrame"}})), "Can't fit a paragraph width");

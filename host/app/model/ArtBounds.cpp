@@ -1,5 +1,7 @@
 #include "model/ArtBounds.h"
 
+#include "model/Document.h"
+
 #include "text/TextFrames.h"
 
 #include <vector>
@@ -42,6 +44,16 @@ std::optional<Rect> BoundsOf(const Art& art, const geometry::Matrix& m, StrokeBo
   if (const auto* placed = art.As<PlacedData>()) return BoxBounds(placed->box, placed->matrix, m);
   if (const auto* raster = art.As<RasterData>()) return BoxBounds(raster->box, raster->matrix, m);
   if (art.As<TextFrameData>() != nullptr) return TextFrameBounds(art, m);
+  if (const auto* instance = art.As<SymbolData>()) {
+    // An instance measures as its symbol's definition through its matrix.
+    if (art.document == nullptr) return std::nullopt;
+    for (const Symbol* symbol : art.document->symbols) {
+      if (symbol->name == instance->symbol && symbol->definition) {
+        return BoundsOf(*symbol->definition, geometry::Concat(ToGeometry(instance->matrix), m), strokes);
+      }
+    }
+    return std::nullopt;
+  }
   std::optional<Rect> bounds;
   if (art.type == kGroupArt || art.type == kCompoundPathArt || art.type == kPluginArt) {
     for (const auto& child : art.children) bounds = Join(bounds, BoundsOf(*child, m, strokes));

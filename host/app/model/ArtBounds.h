@@ -13,7 +13,7 @@ namespace hostapp {
 enum class StrokeBounds { Include, Exclude };
 
 // Nothing for art without geometry: an empty path or group, text frames
-// (no layout yet), symbols, meshes and foreign art. A stroke is measured
+// (no layout yet), symbols without a definition, meshes and foreign art. A stroke is measured
 // after the matrix, at its own width.
 std::optional<AIRealRect> ArtBounds(const Art& art, const AIRealMatrix* matrix,
                                     StrokeBounds strokes = StrokeBounds::Exclude);

@@ -33,11 +33,21 @@ struct GroupData {
   bool clipped = false;  // the child with the clip-mask attribute clips the rest
 };
 
+// How a file placed into a placed or raster art is fitted into its bounds
+// (see the Placed suite).
+struct PlaceOptions {
+  int32_t method = 0;     // 0 as is, 1 fill, 2 fit, 3 stretch, 4 the art's own transformation
+  int32_t alignment = 4;  // column × 3 + row; 4 the centre
+  bool clip = false;
+  bool operator==(const PlaceOptions&) const = default;
+};
+
 // Placed art: a linked file shown through a matrix on its own box.
 struct PlacedData {
   std::string file;
   AIRealRect box;  // intrinsic bounds of the file's content
   AIRealMatrix matrix;
+  PlaceOptions options;
 };
 
 struct RasterData {
@@ -45,6 +55,7 @@ struct RasterData {
   int pixelHeight = 0;
   AIRealRect box;
   AIRealMatrix matrix;
+  PlaceOptions options;
 };
 
 enum class TextKind { Point, Area, OnPath };

@@ -160,6 +160,29 @@ AIErr InsertAfter(ATETextRangeRef range, const uint16_t* text) {
   return kNoErr;
 }
 
+// The source's text with the look of each of its characters and
+// paragraphs goes in after the range.
+AIErr InsertRangeAfter(ATETextRangeRef range, ATETextRangeRef source) {
+  HOST_FAULT(kATETextRangeSuite, "InsertRangeAfter");
+  RANGE_OR_FAIL(r, range);
+  RANGE_OR_FAIL(s, source);
+  const std::u16string units = s->story->text.substr(s->start, s->end - s->start);
+  std::vector<std::shared_ptr<const CharAttributes>> looks(s->story->chars.begin() + s->start,
+                                                           s->story->chars.begin() + s->end);
+  std::vector<ParaAttributes> paragraphs;
+  for (size_t i = 0; i < units.size(); ++i) {
+    if (units[i] == kParagraphBreak) paragraphs.push_back(s->story->paragraphs[s->story->ParagraphAt(s->start + i + 1)]);
+  }
+  const size_t at = r->end;
+  BeforeStoryEdit(*r->story);
+  r->story->Insert(at, units);
+  std::copy(looks.begin(), looks.end(), r->story->chars.begin() + at);
+  size_t paragraph = r->story->ParagraphAt(at);
+  for (const ParaAttributes& look : paragraphs) r->story->paragraphs[++paragraph] = look;
+  r->story->Changed();
+  return kNoErr;
+}
+
 AIErr Remove(ATETextRangeRef range) {
   HOST_FAULT(kATETextRangeSuite, "Remove");
   RANGE_OR_FAIL(r, range);
@@ -382,6 +405,7 @@ const ATETextRangeSuite kSuite = {
     GetUniqueCharFeatures, GetUniqueParaFeatures, GetUniqueLocalCharFeatures, GetUniqueLocalParaFeatures,
     ReplaceOrAddLocalCharFeatures, SetLocalParaFeatures, ClearLocalCharFeatures, ClearLocalParaFeatures,
     GetCharStyleName, GetParaStyleName, SetNamedCharStyle, SetNamedParaStyle,
+    InsertRangeAfter,
 };
 
 }  // namespace

@@ -59,6 +59,8 @@ void PublishColorConversionSuite(SuiteRegistry&);
 void PublishColorSuite(SuiteRegistry&);
 void PublishArtboardRangeSuite(SuiteRegistry&);
 void PublishActionManagerSuite(SuiteRegistry&);
+// Placing files
+void PublishPlacedSuite(SuiteRegistry&);
 
 void PublishAllSuites(SuiteRegistry& registry) {
   using Publisher = void (*)(SuiteRegistry&);
@@ -83,6 +85,8 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishColorSuite,
       // Export
       PublishArtboardRangeSuite, PublishActionManagerSuite,
+      // Placing files
+      PublishPlacedSuite,
   };
   for (Publisher publish : kPublishers) publish(registry);
 }

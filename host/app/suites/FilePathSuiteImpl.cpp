@@ -113,8 +113,24 @@ AIErr GetFileName(AIFilePathRef path, AIUnicodeStringRef text) {
   return SetText(text, fs::path(p->native).filename().string());
 }
 
-const AIFilePathSuite kSuite = {NewFromText,     Dispose, Copy,        AddComponent, RemoveComponent,
-                                IsEmpty,         Exists,  GetFullPath, GetFileName};
+AIErr GetFileExtension(AIFilePathRef path, AIUnicodeStringRef text) {
+  HOST_FAULT(kAIFilePathSuite, "GetFileExtension");
+  HostFilePath* p = Get(path);
+  if (p == nullptr) return kBadParameterErr;
+  std::string extension = fs::path(p->native).extension().string();
+  if (!extension.empty()) extension.erase(0, 1);
+  return SetText(text, extension);
+}
+
+AIErr GetFileNameNoExt(AIFilePathRef path, AIUnicodeStringRef text) {
+  HOST_FAULT(kAIFilePathSuite, "GetFileNameNoExt");
+  HostFilePath* p = Get(path);
+  if (p == nullptr) return kBadParameterErr;
+  return SetText(text, fs::path(p->native).stem().string());
+}
+
+const AIFilePathSuite kSuite = {NewFromText, Dispose,     Copy,        AddComponent,     RemoveComponent, IsEmpty,
+                                Exists,      GetFullPath, GetFileName, GetFileExtension, GetFileNameNoExt};
 
 }  // namespace
 

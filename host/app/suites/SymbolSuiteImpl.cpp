@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <set>
 
+#include "model/ArtBounds.h"
+#include "model/ArtCopy.h"
+#include "model/ArtTransform.h"
 #include "model/ArtTree.h"
 #include "suites/SuiteSupport.h"
 #include "text/Utf.h"
@@ -90,8 +93,109 @@ AIErr DeleteSymbolPattern(AIPatternHandle symbol) {
   return kNoErr;
 }
 
-const AISymbolSuite kSuite = {CountSymbolPatterns, GetNthSymbolPattern, GetSymbolPatternName, GetUsedPatterns,
-                              DeleteSymbolPattern};
+std::string FreeSymbolName(const Document& d) {
+  auto taken = [&](const std::string& name) {
+    return std::any_of(d.symbols.begin(), d.symbols.end(), [&](const Symbol* s) { return s->name == name; });
+  };
+  std::string name = "New Symbol";
+  for (int n = 1; taken(name); ++n) name = "New Symbol " + std::to_string(n);
+  return name;
+}
+
+AIErr NewSymbolPatternFromArt(AIArtHandle art, ai_int16 registration, AIBoolean, AIBoolean, AIPatternHandle* symbol) {
+  HOST_FAULT(kAISymbolSuite, "NewSymbolPatternFromArt");
+  if (symbol == nullptr) return kBadParameterErr;
+  Art* a = App().Documents().LiveArt(art);
+  if (a == nullptr) return kStaleHandleErr;
+  if (a->IsLayerGroup()) return kBadParameterErr;
+  Document& d = *a->document;
+  std::unique_ptr<Art> definition = DetachedCopy(*a);
+  // The definition's origin is the registration point of the art.
+  if (std::optional<AIRealRect> bounds = ArtBounds(*a, nullptr)) {
+    const bool centre = registration == 5;
+    const double x = centre ? (bounds->left + bounds->right) / 2 : bounds->left;
+    const double y = centre ? (bounds->top + bounds->bottom) / 2 : bounds->top;
+    TransformArt(*definition, {1, 0, 0, 1, static_cast<AIReal>(-x), static_cast<AIReal>(-y)}, {});
+  }
+  Symbol& made = d.AddSymbol(FreeSymbolName(d));
+  made.definition = std::move(definition);
+  *symbol = App().SymbolHandles().HandleOf(&made);
+  return kNoErr;
+}
+
+AIErr SetSymbolPatternName(AIPatternHandle symbol, AIUnicodeStringRef name) {
+  HOST_FAULT(kAISymbolSuite, "SetSymbolPatternName");
+  Symbol* s = LiveSymbol(symbol);
+  if (s == nullptr) return kStaleHandleErr;
+  if (App().Strings().Resolve(name) == nullptr) return kBadParameterErr;
+  const std::string text = App().StringBytes(name);
+  Document* d = DocumentOfSymbol(s);
+  if (text.empty() || std::any_of(d->symbols.begin(), d->symbols.end(),
+                                  [&](const Symbol* other) { return other != s && other->name == text; })) {
+    return kBadParameterErr;
+  }
+  // Instances name their symbol: they follow the rename.
+  WalkSubtree(*d->root, [&](Art& instance) {
+    if (auto* data = instance.As<SymbolData>(); data != nullptr && data->symbol == s->name) {
+      d->Edit(instance);
+      data->symbol = text;
+    }
+  });
+  s->name = text;
+  return kNoErr;
+}
+
+AIErr GetSymbolByName(AIUnicodeStringRef name, AIPatternHandle* symbol) {
+  HOST_FAULT(kAISymbolSuite, "GetSymbolByName");
+  if (symbol == nullptr || App().Strings().Resolve(name) == nullptr) return kBadParameterErr;
+  Document* d = App().Documents().Current();
+  if (d == nullptr) return kNoDocumentErr;
+  const std::string text = App().StringBytes(name);
+  for (Symbol* s : d->symbols) {
+    if (s->name == text) {
+      *symbol = App().SymbolHandles().HandleOf(s);
+      return kNoErr;
+    }
+  }
+  return kNotFoundErr;
+}
+
+AIErr NewInstanceCenteredOnArtboard(AIPatternHandle symbol, ai_int16 paintOrder, AIArtHandle prep,
+                                    AIArtHandle* instance) {
+  HOST_FAULT(kAISymbolSuite, "NewInstanceCenteredOnArtboard");
+  if (instance == nullptr) return kBadParameterErr;
+  Symbol* s = LiveSymbol(symbol);
+  if (s == nullptr) return kStaleHandleErr;
+  if (!s->definition) return kBadParameterErr;
+  Document& d = *DocumentOfSymbol(s);
+  Art* reference = nullptr;
+  if (prep != nullptr) {
+    reference = App().Documents().LiveArt(prep);
+    if (reference == nullptr) return kStaleHandleErr;
+  }
+  Place place;
+  const Placing placing{kSymbolArt, false, nullptr};
+  const PlaceError error = reference == nullptr && paintOrder != kPlaceAboveAll && paintOrder != kPlaceBelowAll
+                               ? InsertionPlace(d, placing, place)
+                               : ResolvePlace(d, paintOrder, reference, placing, place);
+  if (AIErr e = PlaceErrorCode(error)) return e;
+  Art& art = d.NewArt(kSymbolArt, place);
+  auto& data = *art.As<SymbolData>();
+  data.symbol = s->name;
+  if (!d.artboards.empty()) {
+    const AIRealRect& board = d.artboards[std::min(d.activeArtboard, d.artboards.size() - 1)].bounds;
+    const std::optional<AIRealRect> b = ArtBounds(*s->definition, nullptr);
+    const double cx = b ? (b->left + b->right) / 2 : 0, cy = b ? (b->top + b->bottom) / 2 : 0;
+    data.matrix.tx = static_cast<AIReal>((board.left + board.right) / 2 - cx);
+    data.matrix.ty = static_cast<AIReal>((board.top + board.bottom) / 2 - cy);
+  }
+  *instance = App().Documents().HandleOf(&art);
+  return kNoErr;
+}
+
+const AISymbolSuite kSuite = {CountSymbolPatterns,     GetNthSymbolPattern,  GetSymbolPatternName,
+                              GetUsedPatterns,         DeleteSymbolPattern,  NewSymbolPatternFromArt,
+                              SetSymbolPatternName,    GetSymbolByName,      NewInstanceCenteredOnArtboard};
 
 }  // namespace
 

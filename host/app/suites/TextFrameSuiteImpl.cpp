@@ -32,6 +32,39 @@ AIErr NewPointText(ai_int16 paintOrder, AIArtHandle prep, ai_int16 orientation, 
   return kNoErr;
 }
 
+// Area text takes the path in: the path leaves the art tree and becomes
+// the frame's path object, keeping its geometry.
+AIErr NewInPathText(ai_int16 paintOrder, AIArtHandle prep, ai_int16 orientation, AIArtHandle path,
+                    AIArtHandle baseFrame, AIBoolean append, AIArtHandle* newFrame) {
+  HOST_FAULT(kAITextFrameSuite, "NewInPathText");
+  if (newFrame == nullptr || (orientation != kHorizontalTextOrientation && orientation != kVerticalTextOrientation)) {
+    return kBadParameterErr;
+  }
+  Art* shape = App().Documents().LiveArt(path);
+  if (shape == nullptr) return kStaleHandleErr;
+  if (shape->type != kPathArt) return kBadParameterErr;
+  Art* previous = nullptr;
+  if (baseFrame != nullptr) {
+    previous = LiveFrame(baseFrame);
+    if (previous == nullptr) return App().Documents().LiveArt(baseFrame) ? kBadParameterErr : kStaleHandleErr;
+  }
+  Art* reference = prep != nullptr ? App().Documents().LiveArt(prep) : nullptr;
+  if (prep != nullptr && reference == nullptr) return kStaleHandleErr;
+  Document& document = *shape->document;
+  Place place;
+  const Placing placing{kTextFrameArt, false, nullptr};
+  if (AIErr error = PlaceErrorCode(ResolvePlace(document, paintOrder, reference, placing, place))) return error;
+  Art& frame = document.NewArt(kTextFrameArt, place);
+  auto& data = *frame.As<TextFrameData>();
+  data.kind = TextKind::Area;
+  data.pathObject = document.NewPathObject(frame, *shape->As<PathData>());
+  data.pathObject->style = shape->style;
+  if (previous != nullptr && append) ThreadFrame(*previous, frame);
+  document.Dispose(*shape);
+  *newFrame = App().Documents().HandleOf(&frame);
+  return kNoErr;
+}
+
 AIErr GetType(AIArtHandle frame, ai_int32* type) {
   HOST_FAULT(kAITextFrameSuite, "GetType");
   if (App().Documents().LiveArt(frame) == nullptr) return kStaleHandleErr;
@@ -79,7 +112,7 @@ AIErr CreateOutline(AIArtHandle frame, AIArtHandle* outline) {
   return kNoErr;
 }
 
-const AITextFrameSuite kSuite = {NewPointText, GetType, GetATETextFrame, GetAITextFrame, GetPathObject, CreateOutline};
+const AITextFrameSuite kSuite = {NewPointText, NewInPathText, GetType, GetATETextFrame, GetAITextFrame, GetPathObject, CreateOutline};
 
 }  // namespace
 

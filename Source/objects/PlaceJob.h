@@ -1,0 +1,61 @@
+#pragma once
+// The working state of one "place" command, shared by the command and its
+// container loop.
+#include <optional>
+#include <string>
+
+#include "core/JsonFields.h"
+#include "objects/ResultTags.h"
+#include "text/TextFeatures.h"
+
+struct PlaceOptions {
+  std::string tagSearch;
+  std::string filePath;
+  std::string textToPlace;
+  bool plainText = false;
+  bool outlineText = false;
+  uint32_t fittingMethod = 4;
+  uint32_t alignment = 4;
+  bool clipping = true;
+  bool unite = false;
+  std::string symbolName;
+  std::string mode;
+  bool placeAsSymbol = false;
+  bool usePreviewBounds = true;
+  bool addBoundingBox = false;
+  bool placeAsTemplate = false;
+  bool embed = true;
+  ResultTags tags;  // "tags", "seriesTag", "seriesStart"
+  TextFeatures textFeatures;
+  bool deselectArt = true;
+  std::string placeTagSearch;
+  bool keepOriginal = true;
+  std::optional<bool> tagOriginal;  // absent: whether placeTagSearch found art
+  bool autoRotate = true;
+  double rotation = 0;  // radians
+};
+
+struct PlaceJob {
+  PlaceOptions options;
+  ArtList targets;
+  AIArtHandle source = nullptr;  // the art copied into each container; none for text from the payload
+  bool placeText = false;
+  int64_t seriesNumber = 1;
+  std::string warning;  // the last one counts
+};
+
+// The series tag of number `number`, kept to 32 bits as series are.
+std::string SeriesTagOf(const std::string& seriesTag, int64_t number);
+
+// The loop over the targets of modes "mask" and "bounds" and of text; an
+// error text, or empty. Results take the targets' places; the targets go.
+std::string PlaceIntoContainers(PlaceJob& job);
+
+// Copies with every part a group, path or compound path.
+bool PrepareContainerArt(AIArtHandle& art);
+AIArtHandle CompoundPathFromGroup(AIArtHandle art);
+AIArtHandle UniteArtList(const ArtList& list);
+ArtList CollectTextContainers(const ArtList& list, std::initializer_list<ai_int16> types);
+AIArtHandle MakeTextFrameInContainer(AIArtHandle container, ATE::ITextRange& range);
+bool CompareArtLeftToRight(AIArtHandle a, AIArtHandle b);
+bool CompareArtTopToBottom(AIArtHandle a, AIArtHandle b);

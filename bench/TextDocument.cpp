@@ -1,0 +1,38 @@
+#include "TextDocument.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "model/Document.h"
+#include "model/PathShapes.h"
+#include "sdk/SuiteList.h"
+#include "text/Story.h"
+
+namespace bench {
+
+TextDocument::TextDocument(int frames) {
+  sSPBasic = app_.Suites().BasicSuite();
+  if (AcquireSuiteList(gImportSuites, gImportSuitesCount) != kNoErr) std::abort();
+  document_ = &app_.Documents().New("bench");
+  hostapp::Art& layer = *document_->CurrentLayerGroup();
+  std::u16string text = u"x";
+  while (text.size() < 200) text += u" lorem ipsum";
+  text.resize(200);
+  for (int i = 0; i < frames; ++i) {
+    hostapp::Art& frame = document_->NewArt(kTextFrameArt, hostapp::AtBack(layer));
+    auto& data = *frame.As<hostapp::TextFrameData>();
+    data.kind = hostapp::TextKind::Area;
+    const double top = 700 - (i % 20) * 30;
+    data.pathObject = document_->NewPathObject(frame, hostapp::RectanglePath({0, top, 400, top - 80}));
+    data.story->Insert(0, text);
+  }
+}
+
+TextDocument::~TextDocument() {
+  ReleaseSuiteList(gImportSuites, gImportSuitesCount);
+  sSPBasic = nullptr;
+}
+
+uint64_t TextDocument::Layouts() const { return document_->textLayouts; }
+
+}  // namespace bench

@@ -1,0 +1,26 @@
+#pragma once
+// The text benchmarks' document: the in-process host with the plug-in
+// code's suites acquired and one document of area-text frames, each 400 by
+// 80 points holding a single paragraph of 200 characters.
+#include <cstdint>
+
+#include "Application.h"
+
+namespace bench {
+
+class TextDocument {
+ public:
+  explicit TextDocument(int frames);
+  ~TextDocument();
+  TextDocument(const TextDocument&) = delete;
+  TextDocument& operator=(const TextDocument&) = delete;
+
+  // Story layouts made so far.
+  uint64_t Layouts() const;
+
+ private:
+  hostapp::Application app_;
+  hostapp::Document* document_ = nullptr;
+};
+
+}  // namespace bench
