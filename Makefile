@@ -34,7 +34,7 @@ build-fuzz:
 	scripts/setup
 	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
 	  -DCMAKE_CXX_COMPILER=clang++ -DZAVIK_SANITIZE=ON -DZAVIK_FUZZ=ON -DBUILD_TESTING=OFF -DZAVIK_BENCH=OFF >/dev/null
-	cmake --build build/fuzz -j $(JOBS) --target command_fuzz document_fuzz tag_search_fuzz resolution_patch_fuzz
+	cmake --build build/fuzz -j $(JOBS) --target command_fuzz document_fuzz tag_search_fuzz resolution_patch_fuzz placed_file_fuzz
 
 fuzz: build-fuzz
 	scripts/run-fuzz build/fuzz $(FUZZ_SECONDS)
@@ -42,6 +42,7 @@ fuzz: build-fuzz
 bench: build-release
 	build/release/bench/zavik_bench
 	build/release/bench/document_bench
+	build/release/bench/place_bench
 
 clean:
 	rm -rf build

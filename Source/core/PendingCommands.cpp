@@ -22,7 +22,6 @@ PENDING_COMMAND(EditTextStyle, "editTextStyle")
 PENDING_COMMAND(GetGraphicStyle, "getGraphicStyle")
 PENDING_COMMAND(GetTextStyle, "getTextStyle")
 PENDING_COMMAND(Rasterize, "rasterize")
-PENDING_COMMAND(ReduceToBasicAppearance, "reduceToBasicAppearance")
 PENDING_COMMAND(SetObjectAttributes, "setObjectAttributes")
 
 

@@ -1,4 +1,5 @@
 #include "core/Suites.h"
+#include "paint/StyleSuites.h"
 
 extern "C" {
 const AIUndoSuite* sAIUndo = nullptr;
@@ -48,6 +49,10 @@ const AISwatchLibrariesSuite* sAISwatchLibraries = nullptr;
 const AICustomColorSuite* sAICustomColor = nullptr;
 const AIColorConversionSuite* sAIColorConversion = nullptr;
 const AIColorSuite* sAIColor = nullptr;
+const AIArtStyleParserSuite* sAIArtStyleParser = nullptr;
+const AILiveEffectSuite* sAILiveEffect = nullptr;
+const AIFoldersSuite* sAIFolders = nullptr;
+const AIPaintStyleSuite* sAIPaintStyle = nullptr;
 // Export
 const AIArtboardRangeSuite* sAIArtboardRange = nullptr;
 const AIActionManagerSuite* sAIActionManager = nullptr;
@@ -120,6 +125,10 @@ ImportSuite gImportSuites[] = {
     {kAICustomColorSuite, kAICustomColorSuiteVersion, Slot(sAICustomColor)},
     {kAIColorConversionSuite, kAIColorConversionSuiteVersion, Slot(sAIColorConversion)},
     {kAIColorSuite, kAIColorSuiteVersion, Slot(sAIColor)},
+    {kAIArtStyleParserSuite, kAIArtStyleParserSuiteVersion, Slot(sAIArtStyleParser)},
+    {kAILiveEffectSuite, kAILiveEffectSuiteVersion, Slot(sAILiveEffect)},
+    {kAIFoldersSuite, kAIFoldersSuiteVersion, Slot(sAIFolders)},
+    {kAIPaintStyleSuite, kAIPaintStyleSuiteVersion, Slot(sAIPaintStyle)},
     // Export
     {kAIArtboardRangeSuite, kAIArtboardRangeSuiteVersion, Slot(sAIArtboardRange)},
     {kAIActionManagerSuite, kAIActionManagerSuiteVersion, Slot(sAIActionManager)},

@@ -18,6 +18,7 @@
 #include "color/PaintHandles.h"
 #include "color/SwatchLibraries.h"
 #include "model/DocumentList.h"
+#include "model/StyleParser.h"
 #include "text/EngineObjects.h"
 #include "plugins/LoadedPlugin.h"
 #include "suites/AITypes.h"
@@ -111,6 +112,8 @@ class Application {
   // Swatches, swatch lists, custom colours and gradients; the libraries.
   PaintHandles& Paint() { return paintHandles_; }
   SwatchLibraries& Libraries() { return swatchLibraries_; }
+  // Style parsers handed to plug-ins and their entries.
+  StyleParsers& Parsers() { return parsers_; }
 
   // Memory blocks handed to plug-ins (match lists): an array of art
   // handles behind the returned AIArtHandle**. Dispose answers false for a
@@ -163,6 +166,7 @@ class Application {
   HandleTable<AIPatternHandle, Symbol> symbolHandles_;
   PaintHandles paintHandles_;
   SwatchLibraries swatchLibraries_;
+  StyleParsers parsers_;
   OwningHandleTable<AIUnicodeStringRef, HostString> strings_;
   OwningHandleTable<AIFilePathRef, HostFilePath> filePaths_;
   TextEngineObjects textObjects_;

@@ -35,6 +35,14 @@ class HandleTable {
     return id - 1 < objects_.size() ? objects_[id - 1] : nullptr;
   }
 
+  // The object's handle goes stale (an object that keeps no number).
+  void Forget(Object* object) {
+    auto it = ids_.find(object);
+    if (it == ids_.end()) return;
+    objects_[it->second - 1] = nullptr;
+    ids_.erase(it);
+  }
+
   // Every handle goes stale; numbers are never given out twice.
   void Clear() {
     for (Object*& object : objects_) {

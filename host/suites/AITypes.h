@@ -62,6 +62,10 @@ struct _AIEntry;
 using AIEntryRef = _AIEntry*;
 struct _AIMdMemory;
 using AIMdMemoryHandle = _AIMdMemory*;
+struct _AILiveEffect;
+using AILiveEffectHandle = _AILiveEffect*;  // an installed live effect
+struct _AIDictionaryIterator;
+using AIDictionaryIterator = _AIDictionaryIterator*;
 struct _AIArtboardList;
 using AIArtboardListRef = _AIArtboardList*;
 struct _AIArtboardProperties;

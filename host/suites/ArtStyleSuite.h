@@ -3,6 +3,7 @@
 // appearance makes of art, and the document's named styles.
 #include "suites/AITypes.h"
 #include "suites/ArtTypes.h"
+#include "suites/PathStyleSuite.h"
 
 constexpr const char* kAIArtStyleSuite = "AI Art Style Suite";
 constexpr ai_int32 kAIArtStyleSuiteVersion = 8;
@@ -31,4 +32,27 @@ struct AIArtStyleSuite {
   // The art the art's appearance yields (what expanding its appearance
   // works on). The stand-in's appearances add no art: the art itself.
   AIErr (*GetStyledArt)(AIArtHandle art, AIArtHandle* styledArt);
+  // A style of one fill and one stroke as the path style says (a painted
+  // one of colour none is black); an unpainted path style gives a style
+  // with no paint fields at all. The reserved arguments are not used.
+  // Errors: kBadParameterErr, kNoDocumentErr.
+  AIErr (*CreateArtStyleFromPathStyle)(const AIPathStyle* pathStyle, void* reserved1, AIBoolean reserved2,
+                                       AIArtStyleHandle* style);
+  // Registers a copy of the style as a named style of the current
+  // document, at the end of the list. `userName` 1 marks the name as the
+  // user's. Errors: kBadParameterErr for an empty name or one a named style
+  // already has, kNoDocumentErr.
+  AIErr (*AddNamedStyle)(AIArtStyleHandle style, AIUnicodeStringRef name, AIBoolean userName,
+                         AIArtStyleHandle* namedStyle);
+  // Removes a named style; art that has it keeps its appearance. Errors:
+  // kNotFoundErr for a style that is not a named style of the document.
+  AIErr (*RemoveNamedStyle)(AIArtStyleHandle namedStyle, AIBoolean reserved);
+  // Gives a named style a copy of the definition; art that had the named
+  // style gets the new one. The named style's handle stays valid. Errors:
+  // kNotFoundErr, kStaleHandleErr.
+  AIErr (*RedefineNamedStyle)(AIArtStyleHandle namedStyle, AIArtStyleHandle definition);
+  // Whether a style set on the group goes to its members (non-zero) or
+  // stays on the group as a whole (0). Set per group (native format
+  // "styledAsWhole"); 0 for art that is no group.
+  AIBoolean (*GroupStylesMembers)(AIArtHandle group);
 };

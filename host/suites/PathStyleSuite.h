@@ -53,4 +53,17 @@ struct AIPathStyleSuite {
   // callback or an altered colour the document cannot hold.
   AIErr (*AdjustObjectAIColors)(AIArtHandle art, AIAdjustColorFunc adjust, void* userData, ai_int32 controlFlags,
                                 AIBoolean* changed);
+  // Reads the graphic styles, symbols and swatches of a native file into a
+  // library document: never open, never current, read once a path.
+  // Errors: kNotFoundErr for a file that does not exist or is no native
+  // document, kBadParameterErr.
+  AIErr (*ImportStyles)(AIFilePathRef file, AIDocumentHandle* document);
+  // GetPathStyle with whether the focus fill and the focus stroke are
+  // visible (a missing one reads as not visible).
+  AIErr (*GetPathStyleEx)(AIArtHandle art, AIPathStyle* style, AIBoolean* fillVisible, AIBoolean* strokeVisible);
+  // SetPathStyle on the focus paint fields in place, keeping their
+  // options and effect information: an unpainted one that exists is only
+  // hidden, a painted one takes the visibility given; a missing painted
+  // one is made. Errors as SetPathStyle.
+  AIErr (*SetPathStyleEx)(AIArtHandle art, const AIPathStyle* style, AIBoolean fillVisible, AIBoolean strokeVisible);
 };

@@ -44,4 +44,14 @@ struct AISymbolSuite {
   // without a definition; kStaleHandleErr.
   AIErr (*NewInstanceCenteredOnArtboard)(AIPatternHandle symbol, ai_int16 paintOrder, AIArtHandle prep,
                                          AIArtHandle* instance);
+  // The same in another document: an open one or a library document
+  // (AIPathStyleSuite::ImportStyles). Errors: kNotFoundErr,
+  // kStaleHandleErr for a document that is neither.
+  AIErr (*GetSymbolByNameFromDocument)(AIUnicodeStringRef name, AIPatternHandle* symbol,
+                                       AIDocumentHandle document);
+  // The symbol as the current document holds it: itself when it is the
+  // current document's, else the current document's symbol of its name,
+  // made with a copy of its art when there is none. Errors:
+  // kStaleHandleErr, kNoDocumentErr, kBadParameterErr.
+  AIErr (*RetargetForCurrentDocument)(AIPatternHandle symbol, AIPatternHandle* retargeted);
 };

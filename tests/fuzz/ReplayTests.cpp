@@ -1,6 +1,7 @@
 // The fuzz corpus and every past finding, replayed through the same
 // entries as the fuzz targets: fuzz/{corpus,regressions}/command/* as
-// commands, .../document/* as native documents.
+// commands, .../document/* as native documents, .../placed_file/* through
+// the readers of placed files.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,7 @@
 
 #include "CommandInput.h"
 #include "DocumentInput.h"
+#include "PlacedFileInput.h"
 
 namespace {
 
@@ -53,6 +55,15 @@ TEST(FuzzReplay, DocumentInputsPassEveryCheck) {
   for (const fs::path& file : files) {
     const std::string input = Contents(file);
     EXPECT_EQ(fuzzing::RunDocumentInput(Bytes(input), input.size()), "") << file;
+  }
+}
+
+TEST(FuzzReplay, PlacedFileInputsPassEveryCheck) {
+  const std::vector<fs::path> files = FilesOf("placed_file");
+  ASSERT_FALSE(files.empty());
+  for (const fs::path& file : files) {
+    const std::string input = Contents(file);
+    EXPECT_EQ(fuzzing::RunPlacedFileInput(Bytes(input), input.size()), "") << file;
   }
 }
 

@@ -32,7 +32,7 @@ const std::set<std::string> kLayerKeys = {"title",   "color",           "visible
 std::set<std::string> KeysOf(AIArtType type) {
   switch (type) {
     case kGroupArt:
-      return {"clipped", "children"};
+      return {"clipped", "styledAsWhole", "children"};
     case kPathArt:
       return {"closed", "guide", "segments", "rect", "style"};
     case kCompoundPathArt:
@@ -276,6 +276,8 @@ void Reader::ReadData(const json& item, Art& art, const std::string& where) {
   };
   if (auto* group = art.As<GroupData>()) {
     IfPresent(item, "clipped", where, [&](const json& v, const std::string& w) { group->clipped = Flag(v, w); });
+    IfPresent(item, "styledAsWhole", where,
+              [&](const json& v, const std::string& w) { group->styledAsWhole = Flag(v, w); });
   } else if (auto* path = art.As<PathData>()) {
     if (Field(item, "rect") != nullptr && Field(item, "segments") != nullptr) {
       Fail(where, "a path has \"segments\" or \"rect\", not both");
@@ -390,7 +392,26 @@ void Reader::ReadDocument(const json& file) {
   ReadNativeNamedStyles(file, document_);
   IfPresent(file, "symbols", "", [&](const json& v, const std::string& w) {
     const json& symbols = Array(v, w);
-    for (size_t i = 0; i < symbols.size(); ++i) document_.AddSymbol(Text(symbols[i], At(w, i)));
+    for (size_t i = 0; i < symbols.size(); ++i) {
+      const std::string at = At(w, i);
+      if (!symbols[i].is_object()) {
+        document_.AddSymbol(Text(symbols[i], at));
+        continue;
+      }
+      // A symbol with its art: {"name": …, "art": item}.
+      const json& object = symbols[i];
+      CheckKeys(object, {"name", "art"}, {}, at);
+      const json* name = Field(object, "name");
+      if (name == nullptr) Fail(At(at, "name"), "is missing");
+      Symbol& symbol = document_.AddSymbol(Text(*name, At(at, "name")));
+      IfPresent(object, "art", at, [&](const json& art, const std::string& where) {
+        Art holder;
+        ReadItem(art, holder, true, where);
+        std::unique_ptr<Art> copy = holder.children.Release(*holder.children.front());
+        copy->parent = nullptr;
+        symbol.definition = std::shared_ptr<const Art>(std::move(copy));
+      });
+    }
   });
   IfPresent(file, "dictionary", "",
             [&](const json& v, const std::string& w) { document_.dictionary = ReadDictionary(v, w); });

@@ -93,6 +93,7 @@ void PutLayer(json& out, const Layer& layer) {
 
 void PutData(json& out, const Art& art) {
   if (const auto* group = art.As<GroupData>(); group && group->clipped) out["clipped"] = true;
+  if (const auto* group = art.As<GroupData>(); group && group->styledAsWhole) out["styledAsWhole"] = true;
   if (const auto* path = art.As<PathData>()) {
     if (path->closed) out["closed"] = true;
     if (path->guide) out["guide"] = true;
@@ -176,7 +177,13 @@ nlohmann::json NativeDocumentJson(const Document& document) {
   file["artboards"] = std::move(artboards);
   if (document.activeArtboard != 0) file["activeArtboard"] = document.activeArtboard;
   json symbols = json::array();
-  for (const auto& symbol : document.symbols) symbols.push_back(symbol->name);
+  for (const auto& symbol : document.symbols) {
+    if (symbol->definition) {
+      symbols.push_back({{"name", symbol->name}, {"art", ArtJson(*symbol->definition)}});
+    } else {
+      symbols.push_back(symbol->name);
+    }
+  }
   file["symbols"] = std::move(symbols);
   if (document.dictionary && !document.dictionary->entries.empty()) {
     file["dictionary"] = DictionaryJson(*document.dictionary);

@@ -31,6 +31,7 @@ struct PathData {
 
 struct GroupData {
   bool clipped = false;  // the child with the clip-mask attribute clips the rest
+  bool styledAsWhole = false;  // a style set on it stays on the group, not its members
 };
 
 // How a file placed into a placed or raster art is fitted into its bounds

@@ -45,6 +45,7 @@ struct EntryArray {
 struct Dictionary {
   std::map<std::string, DictionaryValue> entries;  // by key text
   int references = 0;  // references handed to plug-ins and not yet released
+  bool ownerKeeps = false;  // handed out by an owner that frees it: no Release needed
 };
 
 // A new dictionary with the same entries (nested dictionaries copied too)

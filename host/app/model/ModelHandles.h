@@ -72,6 +72,21 @@ class ModelHandles {
   OwningHandleTable<AIArtboardPropertiesRef, ArtboardProperties> artboardProperties;
   OwningHandleTable<AIArtboardRangeHandle, ArtboardRange> artboardRanges;
   OwningHandleTable<AIArtboardRangeIterator, ArtboardRangeIteration> artboardRangeIterations;
+
+  // A dictionary whose owner (a style parser's entry) goes away: one a
+  // plug-in still holds a reference to is kept for the session, any other
+  // one's handle goes stale.
+  void RetireDictionary(std::shared_ptr<Dictionary> dictionary) {
+    if (dictionary == nullptr) return;
+    if (dictionary->references > 0) {
+      retiredDictionaries_.push_back(std::move(dictionary));
+    } else {
+      dictionaries.Forget(dictionary.get());
+    }
+  }
+
+ private:
+  std::vector<std::shared_ptr<Dictionary>> retiredDictionaries_;
 };
 
 }  // namespace hostapp

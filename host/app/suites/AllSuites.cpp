@@ -57,6 +57,10 @@ void PublishSwatchLibrariesSuite(SuiteRegistry&);
 void PublishCustomColorSuite(SuiteRegistry&);
 void PublishColorConversionSuite(SuiteRegistry&);
 void PublishColorSuite(SuiteRegistry&);
+void PublishArtStyleParserSuite(SuiteRegistry&);
+void PublishLiveEffectSuite(SuiteRegistry&);
+void PublishFoldersSuite(SuiteRegistry&);
+void PublishPaintStyleSuite(SuiteRegistry&);
 void PublishArtboardRangeSuite(SuiteRegistry&);
 void PublishActionManagerSuite(SuiteRegistry&);
 // Placing files
@@ -82,7 +86,7 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishATETextFrameSuite, PublishFontSuite,      PublishATEParagraphSuites, PublishATEFeaturesSuites,
       // Paint
       PublishSwatchListSuite, PublishSwatchLibrariesSuite, PublishCustomColorSuite, PublishColorConversionSuite,
-      PublishColorSuite,
+      PublishColorSuite,      PublishArtStyleParserSuite, PublishLiveEffectSuite, PublishFoldersSuite, PublishPaintStyleSuite,
       // Export
       PublishArtboardRangeSuite, PublishActionManagerSuite,
       // Placing files

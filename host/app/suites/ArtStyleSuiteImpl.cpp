@@ -1,5 +1,8 @@
 #include "suites/ArtStyleSuite.h"
 
+#include "color/HostColors.h"
+#include "model/ArtData.h"
+#include "model/ArtTree.h"
 #include "suites/SuiteSupport.h"
 
 namespace hostapp {
@@ -93,8 +96,105 @@ AIErr GetStyledArt(AIArtHandle art, AIArtHandle* styledArt) {
   return kNoErr;
 }
 
-const AIArtStyleSuite kSuite = {GetArtStyle,         GetArtStyleByName, CountNamedArtStyles, GetNthNamedArtStyle,
-                                SetArtStyle,         GetArtStyleName,   GetStyledArt};
+AIErr CreateArtStyleFromPathStyle(const AIPathStyle* pathStyle, void*, AIBoolean, AIArtStyleHandle* style) {
+  HOST_FAULT(kAIArtStyleSuite, "CreateArtStyleFromPathStyle");
+  Document* d = App().Documents().Current();
+  if (d == nullptr) return kNoDocumentErr;
+  if (pathStyle == nullptr || style == nullptr || !(pathStyle->strokeWidth >= 0)) return kBadParameterErr;
+  Color fillColor, strokeColor;
+  if (!ToModelColor(pathStyle->fillColor, *d, fillColor) || !ToModelColor(pathStyle->strokeColor, *d, strokeColor)) {
+    return kBadParameterErr;
+  }
+  const PathStyle view{pathStyle->fillPaint != 0, pathStyle->strokePaint != 0, pathStyle->strokeWidth,
+                       pathStyle->evenodd != 0};
+  ArtStyle made = *WithPathStyle(ArtStyle{}, view, d->colorModel);
+  if (const int fill = made.FocusFillIndex(); fill >= 0) {
+    if (fillColor.kind != ColorKind::None) made.paintFields[fill].fill.color = fillColor;
+    made.paintFields[fill].fill.overprint = pathStyle->fillOverprint != 0;
+  }
+  if (const int stroke = made.FocusStrokeIndex(); stroke >= 0) {
+    if (strokeColor.kind != ColorKind::None) made.paintFields[stroke].stroke.color = strokeColor;
+    made.paintFields[stroke].stroke.overprint = pathStyle->strokeOverprint != 0;
+  }
+  *style = HandleOf(std::make_shared<const ArtStyle>(std::move(made)));
+  return kNoErr;
+}
+
+NamedStyle* NamedStyleOf(Document& d, const StyleRef& style) {
+  for (const auto& named : d.styles) {
+    if (named->style == style) return named.get();
+  }
+  return nullptr;
+}
+
+AIErr AddNamedStyle(AIArtStyleHandle style, AIUnicodeStringRef name, AIBoolean userName,
+                    AIArtStyleHandle* namedStyle) {
+  HOST_FAULT(kAIArtStyleSuite, "AddNamedStyle");
+  Document* d = App().Documents().Current();
+  if (d == nullptr) return kNoDocumentErr;
+  StyleRef value = App().Paint().ResolveStyle(style);
+  if (value == nullptr) return kStaleHandleErr;
+  HostString* text = App().Strings().Resolve(name);
+  if (text == nullptr || namedStyle == nullptr) return kBadParameterErr;
+  const std::string& wanted = HostStringBytes(*text);
+  if (wanted.empty()) return kBadParameterErr;
+  for (const auto& named : d->styles) {
+    if (named->name == wanted) return kBadParameterErr;
+  }
+  // A copy, so the art the definition came from does not become the named style.
+  auto named = std::make_unique<NamedStyle>(NamedStyle{wanted, std::make_shared<const ArtStyle>(*value), !userName});
+  *namedStyle = HandleOf(named->style);
+  d->styles.push_back(std::move(named));
+  return kNoErr;
+}
+
+AIErr RemoveNamedStyle(AIArtStyleHandle namedStyle, AIBoolean) {
+  HOST_FAULT(kAIArtStyleSuite, "RemoveNamedStyle");
+  Document* d = App().Documents().Current();
+  if (d == nullptr) return kNoDocumentErr;
+  StyleRef value = App().Paint().ResolveStyle(namedStyle);
+  for (auto it = d->styles.begin(); value != nullptr && it != d->styles.end(); ++it) {
+    if ((*it)->style == value) {
+      d->styles.erase(it);
+      return kNoErr;
+    }
+  }
+  return kNotFoundErr;
+}
+
+AIErr RedefineNamedStyle(AIArtStyleHandle namedStyle, AIArtStyleHandle definition) {
+  HOST_FAULT(kAIArtStyleSuite, "RedefineNamedStyle");
+  Document* d = App().Documents().Current();
+  if (d == nullptr) return kNoDocumentErr;
+  StyleRef old = App().Paint().ResolveStyle(namedStyle);
+  StyleRef value = App().Paint().ResolveStyle(definition);
+  if (old == nullptr || value == nullptr) return kStaleHandleErr;
+  NamedStyle* named = NamedStyleOf(*d, old);
+  if (named == nullptr) return kNotFoundErr;
+  StyleRef redefined = std::make_shared<const ArtStyle>(*value);
+  WalkSubtree(*d->root, [&](Art& art) {
+    if (art.style == old) {
+      d->Edit(art);
+      art.style = redefined;
+    }
+  });
+  named->style = redefined;
+  // The old handle names the named style still.
+  App().Paint().RedirectStyle(namedStyle, redefined);
+  return kNoErr;
+}
+
+AIBoolean GroupStylesMembers(AIArtHandle group) {
+  if (App().Fault(kAIArtStyleSuite, "GroupStylesMembers") != kNoErr) return false;
+  Art* a = App().Documents().LiveArt(group);
+  const GroupData* data = a != nullptr && a->type == kGroupArt ? a->As<GroupData>() : nullptr;
+  return data != nullptr && !data->styledAsWhole;
+}
+
+const AIArtStyleSuite kSuite = {GetArtStyle,        GetArtStyleByName,  CountNamedArtStyles,
+                                GetNthNamedArtStyle, SetArtStyle,       GetArtStyleName,
+                                GetStyledArt,       CreateArtStyleFromPathStyle, AddNamedStyle,
+                                RemoveNamedStyle,   RedefineNamedStyle, GroupStylesMembers};
 
 }  // namespace
 

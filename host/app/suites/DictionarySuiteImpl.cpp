@@ -132,7 +132,7 @@ AIErr Release(AIDictionaryRef dictionary) {
   HOST_FAULT(kAIDictionarySuite, "Release");
   Dictionary* d = Get(dictionary);
   if (d == nullptr) return kStaleHandleErr;
-  if (d->references <= 0) return kBadParameterErr;
+  if (d->references <= 0) return d->ownerKeeps ? kNoErr : kBadParameterErr;
   --d->references;
   return kNoErr;
 }

@@ -110,7 +110,89 @@ AIErr AdjustObjectAIColors(AIArtHandle art, AIAdjustColorFunc adjust, void* user
   return error;
 }
 
-const AIPathStyleSuite kSuite = {GetPathStyle, SetPathStyle, SetPathStyleColor, AdjustObjectAIColors};
+AIErr ImportStyles(AIFilePathRef file, AIDocumentHandle* document) {
+  HOST_FAULT(kAIPathStyleSuite, "ImportStyles");
+  const HostFilePath* path = App().FilePaths().Resolve(file);
+  if (path == nullptr || document == nullptr) return kBadParameterErr;
+  std::string reason;
+  Document* library = App().Paint().styleLibraries.Import(path->native, reason);
+  if (library == nullptr) return kNotFoundErr;
+  *document = App().DocumentHandles().HandleOf(library);
+  return kNoErr;
+}
+
+AIErr GetPathStyleEx(AIArtHandle art, AIPathStyle* style, AIBoolean* fillVisible, AIBoolean* strokeVisible) {
+  HOST_FAULT(kAIPathStyleSuite, "GetPathStyleEx");
+  if (AIErr error = GetPathStyle(art, style)) return error;
+  std::vector<Art*> paths;
+  StyledPaths(art, paths);
+  const ArtStyle& shown = *paths.front()->style;
+  const PaintField* fill = shown.FocusFill();
+  const PaintField* stroke = shown.FocusStroke();
+  if (fillVisible != nullptr) *fillVisible = fill != nullptr && fill->visible;
+  if (strokeVisible != nullptr) *strokeVisible = stroke != nullptr && stroke->visible;
+  return kNoErr;
+}
+
+// The focus fill or stroke as the record says, in place.
+void PaintInPlace(ArtStyle& style, bool stroke, bool painted, bool visible, const Color& color, bool overprint,
+                  double width, int16_t colorModel) {
+  int index = stroke ? style.FocusStrokeIndex() : style.FocusFillIndex();
+  // A hidden fill or stroke is still the one to paint.
+  for (size_t i = 0; index < 0 && i < style.paintFields.size(); ++i) {
+    if (stroke ? style.paintFields[i].IsStroke() : style.paintFields[i].IsFill()) index = static_cast<int>(i);
+  }
+  if (index < 0) {
+    if (!painted) return;
+    PaintField made;
+    made.kind = stroke ? PaintKind::Stroke : PaintKind::Fill;
+    if (stroke) {
+      style.paintFields.push_back(made);
+      index = static_cast<int>(style.paintFields.size() - 1);
+    } else {
+      style.paintFields.insert(style.paintFields.begin(), made);
+      if (style.focusStroke >= 0) ++style.focusStroke;
+      index = 0;
+    }
+  }
+  PaintField& field = style.paintFields[index];
+  if (!painted) {
+    field.visible = false;
+    return;
+  }
+  field.visible = visible;
+  Color& target = stroke ? field.stroke.color : field.fill.color;
+  if (color.kind != ColorKind::None) target = color;
+  if (target.kind == ColorKind::None) target = BlackOf(colorModel);
+  (stroke ? field.stroke.overprint : field.fill.overprint) = overprint;
+  if (stroke) field.stroke.width = width;
+}
+
+AIErr SetPathStyleEx(AIArtHandle art, const AIPathStyle* style, AIBoolean fillVisible, AIBoolean strokeVisible) {
+  HOST_FAULT(kAIPathStyleSuite, "SetPathStyleEx");
+  std::vector<Art*> paths;
+  if (AIErr error = StyledPaths(art, paths)) return error;
+  if (style == nullptr || !(style->strokeWidth >= 0)) return kBadParameterErr;
+  const Document& document = *paths.front()->document;
+  Color fillColor, strokeColor;
+  if (!ToModelColor(style->fillColor, document, fillColor) || !ToModelColor(style->strokeColor, document, strokeColor)) {
+    return kBadParameterErr;
+  }
+  for (Art* path : paths) {
+    ArtStyle changed = *path->style;
+    PaintInPlace(changed, false, style->fillPaint != 0, fillVisible != 0, fillColor, style->fillOverprint != 0, 0,
+                 document.colorModel);
+    PaintInPlace(changed, true, style->strokePaint != 0, strokeVisible != 0, strokeColor,
+                 style->strokeOverprint != 0, style->strokeWidth, document.colorModel);
+    for (PaintField& field : changed.paintFields) field.evenOdd = style->evenodd != 0;
+    path->document->Edit(*path);
+    path->style = std::make_shared<const ArtStyle>(std::move(changed));
+  }
+  return kNoErr;
+}
+
+const AIPathStyleSuite kSuite = {GetPathStyle, SetPathStyle,   SetPathStyleColor, AdjustObjectAIColors,
+                                 ImportStyles, GetPathStyleEx, SetPathStyleEx};
 
 }  // namespace
 

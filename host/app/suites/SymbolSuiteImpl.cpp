@@ -19,7 +19,11 @@ Document* DocumentOfSymbol(const Symbol* symbol) {
   for (size_t i = 0; i < App().Documents().Count(); ++i) {
     if (Document* d = App().Documents().At(i); d->HoldsSymbol(symbol)) return d;
   }
-  return nullptr;
+  Document* library = nullptr;
+  App().Paint().styleLibraries.ForEach([&](Document& d) {
+    if (library == nullptr && d.HoldsSymbol(symbol)) library = &d;
+  });
+  return library;
 }
 
 Symbol* LiveSymbol(AIPatternHandle handle) {
@@ -93,6 +97,22 @@ AIErr DeleteSymbolPattern(AIPatternHandle symbol) {
   return kNoErr;
 }
 
+Symbol* SymbolNamed(const Document& d, const std::string& name) {
+  for (Symbol* symbol : d.symbols) {
+    if (symbol->name == name) return symbol;
+  }
+  return nullptr;
+}
+
+AIErr FindByName(AIUnicodeStringRef name, AIPatternHandle* symbol, const Document& d) {
+  HostString* text = App().Strings().Resolve(name);
+  if (text == nullptr || symbol == nullptr) return kBadParameterErr;
+  Symbol* found = SymbolNamed(d, HostStringBytes(*text));
+  if (found == nullptr) return kNotFoundErr;
+  *symbol = App().SymbolHandles().HandleOf(found);
+  return kNoErr;
+}
+
 std::string FreeSymbolName(const Document& d) {
   auto taken = [&](const std::string& name) {
     return std::any_of(d.symbols.begin(), d.symbols.end(), [&](const Symbol* s) { return s->name == name; });
@@ -147,17 +167,9 @@ AIErr SetSymbolPatternName(AIPatternHandle symbol, AIUnicodeStringRef name) {
 
 AIErr GetSymbolByName(AIUnicodeStringRef name, AIPatternHandle* symbol) {
   HOST_FAULT(kAISymbolSuite, "GetSymbolByName");
-  if (symbol == nullptr || App().Strings().Resolve(name) == nullptr) return kBadParameterErr;
   Document* d = App().Documents().Current();
   if (d == nullptr) return kNoDocumentErr;
-  const std::string text = App().StringBytes(name);
-  for (Symbol* s : d->symbols) {
-    if (s->name == text) {
-      *symbol = App().SymbolHandles().HandleOf(s);
-      return kNoErr;
-    }
-  }
-  return kNotFoundErr;
+  return FindByName(name, symbol, *d);
 }
 
 AIErr NewInstanceCenteredOnArtboard(AIPatternHandle symbol, ai_int16 paintOrder, AIArtHandle prep,
@@ -193,9 +205,35 @@ AIErr NewInstanceCenteredOnArtboard(AIPatternHandle symbol, ai_int16 paintOrder,
   return kNoErr;
 }
 
+AIErr GetSymbolByNameFromDocument(AIUnicodeStringRef name, AIPatternHandle* symbol, AIDocumentHandle document) {
+  HOST_FAULT(kAISymbolSuite, "GetSymbolByNameFromDocument");
+  Document* d = App().DocumentHandles().Resolve(document);
+  if (d == nullptr || (!App().Documents().Contains(d) && !App().Paint().styleLibraries.Holds(d))) {
+    return kStaleHandleErr;
+  }
+  return FindByName(name, symbol, *d);
+}
+
+AIErr RetargetForCurrentDocument(AIPatternHandle symbol, AIPatternHandle* retargeted) {
+  HOST_FAULT(kAISymbolSuite, "RetargetForCurrentDocument");
+  if (retargeted == nullptr) return kBadParameterErr;
+  Symbol* source = LiveSymbol(symbol);
+  if (source == nullptr) return kStaleHandleErr;
+  Document* current = App().Documents().Current();
+  if (current == nullptr) return kNoDocumentErr;
+  Symbol* target = current->HoldsSymbol(source) ? source : SymbolNamed(*current, source->name);
+  if (target == nullptr) {
+    target = &current->AddSymbol(source->name);
+    target->definition = source->definition;  // detached art never changes, so it is shared
+  }
+  *retargeted = App().SymbolHandles().HandleOf(target);
+  return kNoErr;
+}
+
 const AISymbolSuite kSuite = {CountSymbolPatterns,     GetNthSymbolPattern,  GetSymbolPatternName,
                               GetUsedPatterns,         DeleteSymbolPattern,  NewSymbolPatternFromArt,
-                              SetSymbolPatternName,    GetSymbolByName,      NewInstanceCenteredOnArtboard};
+                              SetSymbolPatternName,    GetSymbolByName,      NewInstanceCenteredOnArtboard,
+                              GetSymbolByNameFromDocument, RetargetForCurrentDocument};
 
 }  // namespace
 

@@ -1,0 +1,142 @@
+#include "model/StyleParser.h"
+
+#include "Application.h"
+
+namespace hostapp {
+
+std::shared_ptr<Dictionary> ParserCopy(const StyleDictionary& dictionary) {
+  if (dictionary == nullptr) return nullptr;
+  return std::shared_ptr<Dictionary>(CopyDictionary(*dictionary));
+}
+
+StyleDictionary StyleCopy(const std::shared_ptr<Dictionary>& dictionary) {
+  if (dictionary == nullptr) return nullptr;
+  return StyleDictionary(CopyDictionary(*dictionary));
+}
+
+namespace {
+
+// A parser dictionary whose owner goes away: a plug-in that still holds a
+// reference keeps it; otherwise its handle goes stale.
+void Retire(std::shared_ptr<Dictionary>& dictionary) {
+  if (dictionary == nullptr) return;
+  App().Documents().Handles().RetireDictionary(std::move(dictionary));
+}
+
+}  // namespace
+
+AIStyleParser StyleParsers::NewParser() { return parsers.Add(std::make_unique<StyleParser>()); }
+
+bool StyleParsers::Dispose(AIStyleParser handle) {
+  StyleParser* parser = parsers.Resolve(handle);
+  if (parser == nullptr) return false;
+  Clear(*parser);
+  return parsers.Dispose(handle);
+}
+
+void StyleParsers::Clear(StyleParser& parser) {
+  for (AIParserLiveEffect effect : parser.preEffects) DisposeEffect(effect);
+  for (AIParserLiveEffect effect : parser.postEffects) DisposeEffect(effect);
+  for (AIParserPaintField field : parser.paintFields) DisposePaintField(field);
+  if (parser.blend != nullptr) DisposeBlendField(parser.blend);
+  parser = StyleParser{};
+}
+
+void StyleParsers::Parse(StyleParser& parser, const ArtStyle& style) {
+  Clear(parser);
+  for (const LiveEffectEntry& entry : style.preEffects) parser.preEffects.push_back(NewEffect(entry));
+  for (const PaintField& field : style.paintFields) parser.paintFields.push_back(NewPaintField(field));
+  parser.contentsPosition = style.contentsPosition;
+  for (const LiveEffectEntry& entry : style.postEffects) parser.postEffects.push_back(NewEffect(entry));
+  if (style.blend) parser.blend = NewBlendField(*style.blend);
+  parser.focusStroke = style.focusStroke;
+  parser.parsed = true;
+}
+
+AIParserLiveEffect StyleParsers::NewEffect(const LiveEffectEntry& entry) {
+  auto effect = std::make_unique<ParserLiveEffect>();
+  effect->name = entry.name;
+  effect->visible = entry.visible;
+  effect->parameters = ParserCopy(entry.parameters);
+  return effects.Add(std::move(effect));
+}
+
+AIParserPaintField StyleParsers::NewPaintField(const PaintField& source) {
+  auto field = std::make_unique<ParserPaintField>();
+  field->kind = source.kind;
+  field->fill = source.fill;
+  field->stroke = source.stroke;
+  field->paintData = source.paintData;
+  field->evenOdd = source.evenOdd;
+  field->visible = source.visible;
+  field->opacityEnabled = source.opacityEnabled;
+  field->transparency = ParserCopy(source.transparency);
+  for (const LiveEffectEntry& entry : source.effects) field->effects.push_back(NewEffect(entry));
+  field->infoEffect = source.infoEffect;
+  field->infoParameters = ParserCopy(source.infoParameters);
+  return paintFields.Add(std::move(field));
+}
+
+AIParserBlendField StyleParsers::NewBlendField(const BlendField& source) {
+  auto blend = std::make_unique<ParserBlendField>();
+  blend->opacityEnabled = source.opacityEnabled;
+  blend->transparency = ParserCopy(source.transparency);
+  return blendFields.Add(std::move(blend));
+}
+
+void StyleParsers::DisposeEffect(AIParserLiveEffect handle) {
+  if (ParserLiveEffect* effect = effects.Resolve(handle)) Retire(effect->parameters);
+  effects.Dispose(handle);
+}
+
+void StyleParsers::DisposePaintField(AIParserPaintField handle) {
+  ParserPaintField* field = paintFields.Resolve(handle);
+  if (field == nullptr) return;
+  for (AIParserLiveEffect effect : field->effects) DisposeEffect(effect);
+  Retire(field->transparency);
+  Retire(field->infoParameters);
+  paintFields.Dispose(handle);
+}
+
+void StyleParsers::DisposeBlendField(AIParserBlendField handle) {
+  if (ParserBlendField* blend = blendFields.Resolve(handle)) Retire(blend->transparency);
+  blendFields.Dispose(handle);
+}
+
+LiveEffectEntry StyleParsers::ToEntry(const ParserLiveEffect& effect) const {
+  return LiveEffectEntry{effect.name, effect.visible, StyleCopy(effect.parameters)};
+}
+
+PaintField StyleParsers::ToPaintField(const ParserPaintField& source) const {
+  PaintField field;
+  field.kind = source.kind;
+  field.fill = source.fill;
+  field.stroke = source.stroke;
+  field.paintData = source.paintData;
+  field.evenOdd = source.evenOdd;
+  field.visible = source.visible;
+  field.opacityEnabled = source.opacityEnabled;
+  field.transparency = StyleCopy(source.transparency);
+  for (AIParserLiveEffect handle : source.effects)
+    if (const ParserLiveEffect* effect = effects.Resolve(handle)) field.effects.push_back(ToEntry(*effect));
+  field.infoEffect = source.infoEffect;
+  field.infoParameters = StyleCopy(source.infoParameters);
+  return field;
+}
+
+StyleRef StyleParsers::Build(const StyleParser& parser) const {
+  auto style = std::make_shared<ArtStyle>();
+  for (AIParserLiveEffect handle : parser.preEffects)
+    if (const ParserLiveEffect* effect = effects.Resolve(handle)) style->preEffects.push_back(ToEntry(*effect));
+  for (AIParserPaintField handle : parser.paintFields)
+    if (const ParserPaintField* field = paintFields.Resolve(handle)) style->paintFields.push_back(ToPaintField(*field));
+  style->contentsPosition = parser.contentsPosition;
+  for (AIParserLiveEffect handle : parser.postEffects)
+    if (const ParserLiveEffect* effect = effects.Resolve(handle)) style->postEffects.push_back(ToEntry(*effect));
+  if (const ParserBlendField* blend = blendFields.Resolve(parser.blend))
+    style->blend = BlendField{blend->opacityEnabled, StyleCopy(blend->transparency)};
+  style->focusStroke = parser.focusStroke;
+  return style;
+}
+
+}  // namespace hostapp
