@@ -18,9 +18,7 @@ std::string NotBuiltYet(const std::string& command) {
 PENDING_COMMAND(Barcode, "barcode")
 PENDING_COMMAND(CreateGraphicStyle, "createGraphicStyle")
 PENDING_COMMAND(EditGraphicStyle, "editGraphicStyle")
-PENDING_COMMAND(EditTextStyle, "editTextStyle")
 PENDING_COMMAND(GetGraphicStyle, "getGraphicStyle")
-PENDING_COMMAND(GetTextStyle, "getTextStyle")
 PENDING_COMMAND(Rasterize, "rasterize")
 PENDING_COMMAND(SetObjectAttributes, "setObjectAttributes")
 

@@ -43,6 +43,7 @@ const AIArtStyleSuite* sAIArtStyle = nullptr;
 const AITextFrameSuite* sAITextFrame = nullptr;
 const AIATETextUtilSuite* sAIATETextUtil = nullptr;
 const AIFontSuite* sAIFont = nullptr;
+const AIATEPaintSuite* sAIATEPaint = nullptr;
 // Paint
 const AISwatchListSuite* sAISwatchList = nullptr;
 const AISwatchLibrariesSuite* sAISwatchLibraries = nullptr;
@@ -119,6 +120,11 @@ ImportSuite gImportSuites[] = {
     {kATEParagraphsIteratorSuite, kATEParagraphsIteratorSuiteVersion, Slot(sATEParagraphsIterator)},
     {kATECharFeaturesSuite, kATECharFeaturesSuiteVersion, Slot(sATECharFeatures)},
     {kATEParaFeaturesSuite, kATEParaFeaturesSuiteVersion, Slot(sATEParaFeatures)},
+    {kATEApplicationPaintSuite, kATEApplicationPaintSuiteVersion, Slot(sATEApplicationPaint)},
+    {kAIATEPaintSuite, kAIATEPaintSuiteVersion, Slot(sAIATEPaint)},
+    {kATEDocumentTextResourcesSuite, kATEDocumentTextResourcesSuiteVersion, Slot(sATEDocumentTextResources)},
+    {kATECharStyleSuite, kATECharStyleSuiteVersion, Slot(sATECharStyle)},
+    {kATEParaStyleSuite, kATEParaStyleSuiteVersion, Slot(sATEParaStyle)},
     // Paint
     {kAISwatchListSuite, kAISwatchListSuiteVersion, Slot(sAISwatchList)},
     {kAISwatchLibrariesSuite, kAISwatchLibrariesSuiteVersion, Slot(sAISwatchLibraries)},

@@ -45,6 +45,7 @@
 #include "sdk/TextEngine.h"
 #include "suites/ATETextUtilSuite.h"
 #include "suites/FontSuite.h"
+#include "suites/ATEPaintSuite.h"
 #include "suites/TextFrameSuite.h"
 // Paint
 #include "suites/ColorConversionSuite.h"
@@ -100,6 +101,7 @@ extern const AIArtStyleSuite* sAIArtStyle;
 extern const AITextFrameSuite* sAITextFrame;
 extern const AIATETextUtilSuite* sAIATETextUtil;
 extern const AIFontSuite* sAIFont;
+extern const AIATEPaintSuite* sAIATEPaint;
 // Paint
 extern const AISwatchListSuite* sAISwatchList;
 extern const AISwatchLibrariesSuite* sAISwatchLibraries;

@@ -4,8 +4,12 @@
 #include <iterator>
 
 #include "core/JsonFields.h"
+#include "core/Suites.h"
 #include "core/SharedUtilities.h"
+#include "paint/HostColor.h"
 #include "sdk/UnicodeString.h"
+#include "text/FontChoice.h"
+#include "text/TextFeatureNames.h"
 
 const char* const LanguageNames[63] = {
     "English: US", "Finnish", "French", "French: Canadian", "German: 1996 Reform", "German: Old Rules",
@@ -21,27 +25,6 @@ const char* const LanguageNames[63] = {
 namespace {
 
 using json = nlohmann::json;
-
-struct Name {
-  const char* name;
-  int32_t value;
-};
-
-constexpr Name kCharDirections[] = {{"default", 0}, {"ltr", 1}, {"rtl", 2}};
-constexpr Name kBaselines[] = {{"none", 0}, {"superScript", 1}, {"subScript", 2}};
-constexpr Name kJoins[] = {{"miter", 0}, {"round", 1}, {"bevel", 2}};
-constexpr Name kKerning[] = {{"noKerning", 0}, {"metric", 1}, {"optical", 2}, {"metricRomanOnly", 3}};
-constexpr Name kJustifications[] = {{"left", 0},      {"right", 1},      {"center", 2}, {"fullLeft", 3},
-                                    {"fullRight", 4}, {"fullCenter", 5}, {"full", 6}};
-constexpr Name kComposers[] = {{"LatinCJKComposer", 0}, {"OptycaComposer", 1}, {"Adornment", 2}};
-
-template <size_t N>
-std::optional<int32_t> ValueOf(const Name (&table)[N], const std::string& name) {
-  for (const Name& entry : table) {
-    if (name == entry.name) return entry.value;
-  }
-  return std::nullopt;
-}
 
 template <typename T>
 void Read(const json& object, const char* key, std::optional<T>& out) {
@@ -68,6 +51,68 @@ void Put(json& out, const char* key, const std::optional<T>& value) {
   if (value) out[key] = *value;
 }
 
+void Put(json& out, const char* key, const std::optional<PFieldColor>& value) {
+  if (value) out[key] = value->ToJson();
+}
+
+std::optional<PFieldColor> ReadColor(const json& object, const char* key) {
+  if (!HasKey(object, key)) return std::nullopt;
+  bool ok = false;
+  PFieldColor color = PFieldColor::FromJson(object[key], ok);
+  return ok ? std::optional<PFieldColor>(std::move(color)) : std::nullopt;
+}
+
+// "None" as a colour space or "[None]" as a swatch: no fill or stroke.
+bool MeansNone(const PFieldColor& color) {
+  return color.colorSpace == kColorSpaceNone || color.swatchName == "[None]";
+}
+
+// Each feature on its own: one that fails leaves the others.
+template <typename Write>
+void Step(Write write) {
+  try {
+    write();
+  } catch (...) {
+  }
+}
+
+// A colour feature: off for "None", else on with the colour as the paint.
+void WriteColor(ATE::ICharFeatures& f, const PFieldColor& color, ATECharFeature onOff, bool fill) {
+  if (MeansNone(color)) {
+    f.SetBoolean(onOff, false);
+    return;
+  }
+  f.SetBoolean(onOff, true);
+  const AIColor host = ToAIColor(color);
+  ATEApplicationPaintRef made = nullptr;
+  if (sAIATEPaint->CreateATEApplicationPaint(&host, &made) != kNoErr) return;
+  const ATE::IApplicationPaint paint(made);
+  if (fill) {
+    f.SetFillColor(paint);
+  } else {
+    f.SetStrokeColor(paint);
+  }
+}
+
+ATEFontRef EngineFont(AIFontKey font) {
+  ATEFontRef engineFont = nullptr;
+  if (font == nullptr || sAIFont->FontFromFontKey(font, &engineFont) != kNoErr) return nullptr;
+  return engineFont;
+}
+
+// The font the record names: by name, else by family and style.
+AIFontKey ChosenFont(const TextFeatures& features) {
+  if (features.fontName) {
+    const std::vector<AIFontKey> named = FindFontsByName(*features.fontName);
+    if (!named.empty()) return named.front();
+  }
+  if (features.fontFamily) {
+    const std::vector<AIFontKey> family = FindFontsByFamily(*features.fontFamily);
+    if (!family.empty()) return PickFontStyle(family, features.fontStyle.value_or(""));
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 TextFeatures::TextFeatures(json value) {
@@ -76,6 +121,8 @@ TextFeatures::TextFeatures(json value) {
   Read(value, "fontName", fontName);
   Read(value, "fontFamily", fontFamily);
   Read(value, "fontStyle", fontStyle);
+  fillColor = ReadColor(value, "fillColor");
+  strokeColor = ReadColor(value, "strokeColor");
   Read(value, "autoLeading", autoLeading);
   ReadNonNegative(value, "leading", leading);
   Read(value, "charDirection", charDirection);
@@ -83,8 +130,7 @@ TextFeatures::TextFeatures(json value) {
   Read(value, "strikethrough", strikethrough);
   Read(value, "underline", underline);
   ReadNonNegative(value, "strokeWidth", strokeWidth);
-  // Stroke colours wait for the colour records: without one no width stays.
-  strokeWidth.reset();
+  if (!strokeColor || strokeColor->colorSpace == kColorSpaceNone) strokeWidth.reset();
   Read(value, "strokeJoin", strokeJoin);
   Read(value, "overprintFill", overprintFill);
   Read(value, "overprintStroke", overprintStroke);
@@ -120,6 +166,8 @@ json TextFeatures::ToJson() const {
   Put(out, "fontName", fontName);
   Put(out, "fontFamily", fontFamily);
   Put(out, "fontStyle", fontStyle);
+  Put(out, "fillColor", fillColor);
+  Put(out, "strokeColor", strokeColor);
   Put(out, "autoLeading", autoLeading);
   Put(out, "leading", leading);
   Put(out, "charDirection", charDirection);
@@ -148,15 +196,16 @@ json TextFeatures::ToJson() const {
   return out;
 }
 
-void TextFeatures::WriteCharFeatures(ATE::ICharFeatures& f) const {
-  // Each feature on its own: one that fails leaves the others.
-  auto step = [](auto write) {
-    try {
-      write();
-    } catch (...) {
-    }
-  };
+void TextFeatures::WriteCharFeatures(ATE::ICharFeatures& f, bool withFont) const {
+  auto step = [](auto write) { Step(write); };
+  if (withFont) {
+    step([&] {
+      if (ATEFontRef font = EngineFont(ChosenFont(*this))) f.SetFont(font);
+    });
+  }
   if (fontSize) step([&] { f.SetReal(kATEFontSize, *fontSize); });
+  if (fillColor) step([&] { WriteColor(f, *fillColor, kATEFill, true); });
+  if (strokeColor) step([&] { WriteColor(f, *strokeColor, kATEStroke, false); });
   if (leading) {
     step([&] {
       f.SetBoolean(kATEAutoLeading, false);
@@ -166,10 +215,10 @@ void TextFeatures::WriteCharFeatures(ATE::ICharFeatures& f) const {
     step([&] { f.SetBoolean(kATEAutoLeading, *autoLeading); });
   }
   if (charDirection) {
-    if (auto v = ValueOf(kCharDirections, ToLower(*charDirection))) step([&] { f.SetInteger(kATEDirOverride, *v); });
+    if (auto v = FeatureValueOf(kCharDirections, ToLower(*charDirection))) step([&] { f.SetInteger(kATEDirOverride, *v); });
   }
   if (baselineOption) {
-    if (auto v = ValueOf(kBaselines, *baselineOption)) step([&] { f.SetInteger(kATEFontBaseline, *v); });
+    if (auto v = FeatureValueOf(kBaselines, *baselineOption)) step([&] { f.SetInteger(kATEFontBaseline, *v); });
   }
   if (strikethrough) step([&] { f.SetInteger(kATEStrikethroughPosition, *strikethrough ? 1 : 0); });
   if (underline) step([&] { f.SetInteger(kATEUnderlinePosition, *underline ? 1 : 0); });
@@ -180,13 +229,13 @@ void TextFeatures::WriteCharFeatures(ATE::ICharFeatures& f) const {
     });
   }
   if (strokeJoin) {
-    if (auto v = ValueOf(kJoins, *strokeJoin)) step([&] { f.SetInteger(kATELineJoin, *v); });
+    if (auto v = FeatureValueOf(kJoins, *strokeJoin)) step([&] { f.SetInteger(kATELineJoin, *v); });
   }
   if (overprintFill) step([&] { f.SetBoolean(kATEFillOverPrint, *overprintFill); });
   if (overprintStroke) step([&] { f.SetBoolean(kATEStrokeOverPrint, *overprintStroke); });
   if (tracking) step([&] { f.SetInteger(kATETracking, *tracking); });
   if (kerningType) {
-    if (auto v = ValueOf(kKerning, *kerningType)) step([&] { f.SetInteger(kATEAutoKernType, *v); });
+    if (auto v = FeatureValueOf(kKerning, *kerningType)) step([&] { f.SetInteger(kATEAutoKernType, *v); });
   }
   if (baselineShift) step([&] { f.SetReal(kATEBaselineShift, *baselineShift); });
   if (horizontalScale) step([&] { f.SetReal(kATEHorizontalScale, *horizontalScale); });
@@ -201,34 +250,101 @@ void TextFeatures::WriteCharFeatures(ATE::ICharFeatures& f) const {
   }
 }
 
-void TextFeatures::WriteParaFeatures(ATE::IParaFeatures& f) const {
-  auto step = [](auto write) {
-    try {
-      write();
-    } catch (...) {
-    }
-  };
+void TextFeatures::WriteParaFeatures(ATE::IParaFeatures& f, bool withDefaultCharFeatures) const {
+  auto step = [](auto write) { Step(write); };
   if (justification) {
-    if (auto v = ValueOf(kJustifications, *justification)) step([&] { f.SetInteger(kATEJustification, *v); });
+    if (auto v = FeatureValueOf(kJustifications, *justification)) step([&] { f.SetInteger(kATEJustification, *v); });
   }
   if (firstLineIndent) step([&] { f.SetReal(kATEFirstLineIndent, *firstLineIndent); });
   if (composerEngine) {
-    if (auto v = ValueOf(kComposers, *composerEngine)) step([&] { f.SetInteger(kATEComposerEngine, *v); });
+    if (auto v = FeatureValueOf(kComposers, *composerEngine)) step([&] { f.SetInteger(kATEComposerEngine, *v); });
   }
   if (everyLineComposer) step([&] { f.SetBoolean(kATEEveryLineComposer, *everyLineComposer); });
   if (leftToRight) step([&] { f.SetInteger(kATEParagraphDirection, *leftToRight ? 0 : 1); });
+  if (withDefaultCharFeatures) {
+    step([&] {
+      ATE::ICharFeatures character = ATE::ICharFeatures::New();
+      WriteCharFeatures(character, true);
+      if (!character.IsNull()) f.SetDefaultCharFeatures(character);
+    });
+  }
 }
 
 namespace {
 
-std::u16string EngineName(const std::string& utf8) { return ai::UnicodeString(utf8).utf16(); }
+std::u16string EngineName(const std::string& utf8) { return ToAteString(ai::UnicodeString(utf8)); }
+
+// The story's reflow held off for the length of a scope.
+class SuspendedReflow {
+ public:
+  explicit SuspendedReflow(ATE::IStory story) : story_(std::move(story)) { story_.SuspendReflow(); }
+  SuspendedReflow(const SuspendedReflow&) = delete;
+  SuspendedReflow& operator=(const SuspendedReflow&) = delete;
+  ~SuspendedReflow() {
+    try {
+      story_.ResumeReflow();
+    } catch (...) {
+    }
+  }
+
+ private:
+  ATE::IStory story_;
+};
+
+// The font a character gets: by the record's name; else by its family with
+// the record's style, the character's own style or none; else the record's
+// style within the character's own family. Null: the font stays.
+AIFontKey FontForCharacter(const TextFeatures& features, const ATE::ITextRange& character) {
+  if (features.fontName) {
+    const std::vector<AIFontKey> named = FindFontsByName(*features.fontName);
+    if (!named.empty()) return named.front();
+  }
+  TextFeatures local;
+  local.ReadCharFeatures(character.GetUniqueLocalCharFeatures());
+  if (features.fontFamily) {
+    const std::vector<AIFontKey> family = FindFontsByFamily(*features.fontFamily);
+    if (!family.empty()) {
+      return PickFontStyle(family, features.fontStyle ? *features.fontStyle : local.fontStyle.value_or(""));
+    }
+  }
+  if (features.fontStyle && local.fontFamily) {
+    return PickFontStyle(FindFontsByFamily(*local.fontFamily), *features.fontStyle);
+  }
+  return nullptr;
+}
+
+// Fonts character by character, merged into each character's overrides,
+// laid out once at the end.
+bool ApplyFonts(const TextFeatures& features, const ATE::ITextRange& range) {
+  try {
+    const SuspendedReflow suspended(range.GetStory());
+    const ai_int32 start = range.GetStart();
+    const ai_int32 end = range.GetEnd();
+    for (ai_int32 i = start; i < end; ++i) {
+      try {
+        ATE::ITextRange character = range.Clone();
+        character.SetStart(i);
+        character.SetEnd(i + 1);
+        const ATEFontRef font = EngineFont(FontForCharacter(features, character));
+        if (font == nullptr) continue;
+        ATE::ICharFeatures only = ATE::ICharFeatures::New();
+        only.SetFont(font);
+        character.ReplaceOrAddLocalCharFeatures(only);
+      } catch (...) {
+      }
+    }
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
 
 }  // namespace
 
 bool ApplyTextFeatures(const TextFeatures& features, ATE::ITextRange& range) {
   try {
     ATE::ICharFeatures character = ATE::ICharFeatures::New();
-    features.WriteCharFeatures(character);
+    features.WriteCharFeatures(character, false);
     try {
       if (features.paraStyle) {
         const std::u16string name = EngineName(*features.paraStyle);
@@ -251,7 +367,7 @@ bool ApplyTextFeatures(const TextFeatures& features, ATE::ITextRange& range) {
       ATE::ITextRange text = paragraph.GetTextRange();
       if (text.IsNull()) continue;
       ATE::IParaFeatures local = text.GetUniqueLocalParaFeatures();
-      features.WriteParaFeatures(local);
+      features.WriteParaFeatures(local, false);
       text.ClearLocalParaFeatures();
       text.SetLocalParaFeatures(local);
     }
@@ -259,6 +375,7 @@ bool ApplyTextFeatures(const TextFeatures& features, ATE::ITextRange& range) {
   } catch (...) {
     return false;
   }
+  if ((features.fontName || features.fontFamily || features.fontStyle) && !ApplyFonts(features, range)) return false;
   if (features.storyDirection) {
     try {
       for (ai_int32 i = 0, count = range.CountTextFrames(); i < count; ++i) {

@@ -7,6 +7,10 @@ const ATETextFrameSuite* sATETextFrame = nullptr;
 const ATEParagraphSuite* sATEParagraph = nullptr;
 const ATEParagraphsIteratorSuite* sATEParagraphsIterator = nullptr;
 const ATECharFeaturesSuite* sATECharFeatures = nullptr;
+const ATEApplicationPaintSuite* sATEApplicationPaint = nullptr;
+const ATEDocumentTextResourcesSuite* sATEDocumentTextResources = nullptr;
+const ATECharStyleSuite* sATECharStyle = nullptr;
+const ATEParaStyleSuite* sATEParaStyle = nullptr;
 const ATEParaFeaturesSuite* sATEParaFeatures = nullptr;
 }
 
@@ -181,6 +185,26 @@ ATEFontRef ICharFeatures::GetFont(bool* assigned) const {
   return font;
 }
 void ICharFeatures::SetFont(ATEFontRef font) { check_ai_error(sATECharFeatures->SetFont(GetRef(), font)); }
+IApplicationPaint ICharFeatures::GetFillColor(bool* assigned) const {
+  ATEApplicationPaintRef made = nullptr;
+  AIBoolean is = false;
+  check_ai_error(sATECharFeatures->GetFillColor(GetRef(), &made, &is));
+  if (assigned != nullptr) *assigned = is;
+  return IApplicationPaint(is ? made : nullptr);
+}
+void ICharFeatures::SetFillColor(const IApplicationPaint& paint) {
+  check_ai_error(sATECharFeatures->SetFillColor(GetRef(), paint.GetRef()));
+}
+IApplicationPaint ICharFeatures::GetStrokeColor(bool* assigned) const {
+  ATEApplicationPaintRef made = nullptr;
+  AIBoolean is = false;
+  check_ai_error(sATECharFeatures->GetStrokeColor(GetRef(), &made, &is));
+  if (assigned != nullptr) *assigned = is;
+  return IApplicationPaint(is ? made : nullptr);
+}
+void ICharFeatures::SetStrokeColor(const IApplicationPaint& paint) {
+  check_ai_error(sATECharFeatures->SetStrokeColor(GetRef(), paint.GetRef()));
+}
 
 IParaFeatures IParaFeatures::New() { ATE_MAKE(IParaFeatures, ATEParaFeaturesRef, sATEParaFeatures->New(&made)); }
 IParaFeatures IParaFeatures::Clone() const {
@@ -282,6 +306,39 @@ ai_int32 ITextFrame::GetStoryDirection() const {
 
 void ITextFrame::SetStoryDirection(ai_int32 direction) {
   check_ai_error(sATETextFrame->SetStoryDirection(GetRef(), direction));
+}
+
+ICharFeatures ICharStyle::GetFeatures() const {
+  ATE_MAKE(ICharFeatures, ATECharFeaturesRef, sATECharStyle->GetFeatures(GetRef(), &made));
+}
+void ICharStyle::SetFeatures(const ICharFeatures& features) {
+  check_ai_error(sATECharStyle->SetFeatures(GetRef(), features.GetRef()));
+}
+void ICharStyle::ReplaceOrAddFeatures(const ICharFeatures& features) {
+  check_ai_error(sATECharStyle->ReplaceOrAddFeatures(GetRef(), features.GetRef()));
+}
+IParaFeatures IParaStyle::GetFeatures() const {
+  ATE_MAKE(IParaFeatures, ATEParaFeaturesRef, sATEParaStyle->GetFeatures(GetRef(), &made));
+}
+void IParaStyle::SetFeatures(const IParaFeatures& features) {
+  check_ai_error(sATEParaStyle->SetFeatures(GetRef(), features.GetRef()));
+}
+void IParaStyle::ReplaceOrAddFeatures(const IParaFeatures& features) {
+  check_ai_error(sATEParaStyle->ReplaceOrAddFeatures(GetRef(), features.GetRef()));
+}
+ICharStyle IDocumentTextResources::GetCharStyle(const uint16_t* name) const {
+  ATE_MAKE(ICharStyle, ATECharStyleRef, sATEDocumentTextResources->GetCharStyle(GetRef(), name, &made));
+}
+IParaStyle IDocumentTextResources::GetParaStyle(const uint16_t* name) const {
+  ATE_MAKE(IParaStyle, ATEParaStyleRef, sATEDocumentTextResources->GetParaStyle(GetRef(), name, &made));
+}
+ICharStyle IDocumentTextResources::CreateCharStyleWithFeatures(const uint16_t* name, const ICharFeatures& features) {
+  ATE_MAKE(ICharStyle, ATECharStyleRef,
+           sATEDocumentTextResources->CreateCharStyleWithFeatures(GetRef(), name, features.GetRef(), &made));
+}
+IParaStyle IDocumentTextResources::CreateParaStyleWithFeatures(const uint16_t* name, const IParaFeatures& features) {
+  ATE_MAKE(IParaStyle, ATEParaStyleRef,
+           sATEDocumentTextResources->CreateParaStyleWithFeatures(GetRef(), name, features.GetRef(), &made));
 }
 
 }  // namespace ATE

@@ -9,6 +9,8 @@
 
 #include "sdk/Error.h"
 #include "suites/ATEFeaturesSuite.h"
+#include "suites/ATEPaintSuite.h"
+#include "suites/ATEStyleSuites.h"
 #include "suites/ATEParagraphSuite.h"
 #include "suites/ATEStorySuite.h"
 #include "suites/ATETextFrameSuite.h"
@@ -22,6 +24,10 @@ extern const ATEParagraphSuite* sATEParagraph;
 extern const ATEParagraphsIteratorSuite* sATEParagraphsIterator;
 extern const ATECharFeaturesSuite* sATECharFeatures;
 extern const ATEParaFeaturesSuite* sATEParaFeatures;
+extern const ATEApplicationPaintSuite* sATEApplicationPaint;
+extern const ATEDocumentTextResourcesSuite* sATEDocumentTextResources;
+extern const ATECharStyleSuite* sATECharStyle;
+extern const ATEParaStyleSuite* sATEParaStyle;
 }
 
 namespace ATE {
@@ -103,6 +109,13 @@ class ITextRange : public Held<ATETextRangeRef, sATETextRange> {
   void SetLocalParaFeatures(const IParaFeatures& features);
 };
 
+// A text colour; AIATE Paint Suite makes one from a host colour and reads
+// it back.
+class IApplicationPaint : public Held<ATEApplicationPaintRef, sATEApplicationPaint> {
+ public:
+  using Held::Held;
+};
+
 // Features with an assigned flag each; the getters answer the value and
 // set `assigned`.
 class ICharFeatures : public Held<ATECharFeaturesRef, sATECharFeatures> {
@@ -120,6 +133,11 @@ class ICharFeatures : public Held<ATECharFeaturesRef, sATECharFeatures> {
   void Clear(ATECharFeature feature);
   ATEFontRef GetFont(bool* assigned) const;
   void SetFont(ATEFontRef font);
+  // Null when unassigned.
+  IApplicationPaint GetFillColor(bool* assigned) const;
+  void SetFillColor(const IApplicationPaint& paint);
+  IApplicationPaint GetStrokeColor(bool* assigned) const;
+  void SetStrokeColor(const IApplicationPaint& paint);
 };
 
 class IParaFeatures : public Held<ATEParaFeaturesRef, sATEParaFeatures> {
@@ -217,6 +235,36 @@ class ITextFramesIterator : public ListIterator<ITextFrame> {
 class ITextLinesIterator : public ListIterator<ITextLine> {
  public:
   using ListIterator::ListIterator;
+};
+
+// A named character style of a document's text resources.
+class ICharStyle : public Held<ATECharStyleRef, sATECharStyle> {
+ public:
+  using Held::Held;
+  ICharFeatures GetFeatures() const;
+  // The style's features become exactly these.
+  void SetFeatures(const ICharFeatures& features);
+  // These replace or join the style's features.
+  void ReplaceOrAddFeatures(const ICharFeatures& features);
+};
+
+class IParaStyle : public Held<ATEParaStyleRef, sATEParaStyle> {
+ public:
+  using Held::Held;
+  IParaFeatures GetFeatures() const;
+  void SetFeatures(const IParaFeatures& features);
+  void ReplaceOrAddFeatures(const IParaFeatures& features);
+};
+
+// A document's named styles; AI Document Suite's GetDocumentTextResources
+// hands them out. A style the document lacks comes back null.
+class IDocumentTextResources : public Held<ATETextResourcesRef, sATEDocumentTextResources> {
+ public:
+  using Held::Held;
+  ICharStyle GetCharStyle(const uint16_t* name) const;
+  IParaStyle GetParaStyle(const uint16_t* name) const;
+  ICharStyle CreateCharStyleWithFeatures(const uint16_t* name, const ICharFeatures& features);
+  IParaStyle CreateParaStyleWithFeatures(const uint16_t* name, const IParaFeatures& features);
 };
 
 }  // namespace ATE

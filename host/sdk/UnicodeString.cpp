@@ -90,6 +90,12 @@ UnicodeString& UnicodeString::toLower() {
   return *this;
 }
 
+int UnicodeString::canonicalCaseCompare(const UnicodeString& other) const {
+  ai_int32 order = 1;
+  check_ai_error(sAIUnicodeString->CompareCanonicalCaseless(ref_, other.ref_, &order));
+  return order;
+}
+
 bool UnicodeString::operator==(const UnicodeString& other) const {
   ai_int32 order = 1;
   check_ai_error(sAIUnicodeString->Compare(ref_, other.ref_, &order));

@@ -39,6 +39,8 @@ class UnicodeString {
   UnicodeString& append(const UnicodeString& tail);
   UnicodeString& toLower();
   bool operator==(const UnicodeString& other) const;
+  // 0 when the texts are canonically equivalent ignoring case.
+  int canonicalCaseCompare(const UnicodeString& other) const;
 
  private:
   explicit UnicodeString(std::nullptr_t);

@@ -26,6 +26,11 @@ struct ATECharFeaturesSuite {
   AIErr (*Clear)(ATECharFeaturesRef features, ai_int32 feature);
   AIErr (*GetFont)(ATECharFeaturesRef features, ATEFontRef* font, AIBoolean* assigned);
   AIErr (*SetFont)(ATECharFeaturesRef features, ATEFontRef font);
+  // Fill and stroke colours (ATEPaintSuite.h); a get hands out a new paint.
+  AIErr (*GetFillColor)(ATECharFeaturesRef features, ATEApplicationPaintRef* paint, AIBoolean* assigned);
+  AIErr (*SetFillColor)(ATECharFeaturesRef features, ATEApplicationPaintRef paint);
+  AIErr (*GetStrokeColor)(ATECharFeaturesRef features, ATEApplicationPaintRef* paint, AIBoolean* assigned);
+  AIErr (*SetStrokeColor)(ATECharFeaturesRef features, ATEApplicationPaintRef paint);
 };
 
 struct ATEParaFeaturesSuite {

@@ -1,6 +1,7 @@
 #pragma once
 // The current document's own settings.
 #include "suites/AITypes.h"
+#include "suites/ATETypes.h"
 #include "suites/ArtTypes.h"  // ai_int16
 
 constexpr const char* kAIDocumentSuite = "AI Document Suite";
@@ -74,6 +75,9 @@ struct AIDocumentSuite {
   // Replaces the packet with `xap`, taken as it is; null empties it. An
   // undoable change of the document.
   AIErr (*SetDocumentXAP)(const char* xap);
+  // The current document's named text styles (ATEStyleSuites.h), with one
+  // reference to release.
+  AIErr (*GetDocumentTextResources)(ATETextResourcesRef* resources);
 };
 
 // The format name under which WriteDocument writes the native format.

@@ -48,4 +48,7 @@ struct AIUnicodeStringSuite {
   AIErr (*ToLower)(AIUnicodeStringRef string);
   // Compares two strings code unit by code unit; writes <0, 0 or >0.
   AIErr (*Compare)(AIUnicodeStringRef a, AIUnicodeStringRef b, ai_int32* order);
+  // Compares canonically equivalent forms as equal and ignores case (full
+  // case folding); writes <0, 0 or >0.
+  AIErr (*CompareCanonicalCaseless)(AIUnicodeStringRef a, AIUnicodeStringRef b, ai_int32* order);
 };

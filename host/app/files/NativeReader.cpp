@@ -311,7 +311,7 @@ void Reader::ReadData(const json& item, Art& art, const std::string& where) {
     });
     matrix(text->matrix);
     try {
-      threads_.ReadTextFrame(item, art, where);
+      threads_.ReadTextFrame(item, art, document_, where);
     } catch (const NativeTextError& error) {
       Fail("", error.what());
     }
@@ -422,7 +422,7 @@ void Reader::ReadDocument(const json& file) {
   });
   try {
     IfPresent(file, "textStyles", "", [&](const json& v, const std::string& w) {
-      ReadTextStyles(v, document_.textResources, w);
+      ReadTextStyles(v, document_, w);
     });
   } catch (const NativeTextError& error) {
     Fail("", error.what());

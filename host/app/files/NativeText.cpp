@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "files/NativePaint.h"
 #include "model/PathShapes.h"
 #include "text/FeatureNames.h"
 #include "text/Fonts.h"
@@ -86,9 +87,11 @@ double ReadFeatureValue(ATEFeatureKind kind, const json& value, const std::strin
   }
 }
 
-json CharFeaturesJson(const CharFeatures& f) {
+json CharFeaturesJson(const CharFeatures& f, const Document& document) {
   json out = json::object();
   if (f.font != nullptr) out["font"] = Utf16ToUtf8(f.font->Names().fontName);
+  if (f.fillColor) out["fillColor"] = NativeColorJson(*f.fillColor, document);
+  if (f.strokeColor) out["strokeColor"] = NativeColorJson(*f.strokeColor, document);
   for (int i = 0; i < kATECharFeatureCount; ++i) {
     if (f.values[i]) out[kCharFeatureNames[i]] = FeatureValue(kATECharFeatureKinds[i], *f.values[i]);
   }
@@ -111,13 +114,17 @@ Font* FontNamed(const std::string& name) {
   return nullptr;
 }
 
-CharFeatures ReadCharFeatures(const json& value, const std::string& where) {
+CharFeatures ReadCharFeatures(const json& value, const Document& document, const std::string& where) {
   CharFeatures f;
   for (const auto& item : Object(value, where).items()) {
     const std::string at = At(where, item.key());
     if (item.key() == "font") {
       f.font = FontNamed(Text(item.value(), at));
       if (f.font == nullptr) Fail(at, "no installed font is named \"" + item.value().get<std::string>() + "\"");
+      continue;
+    }
+    if (item.key() == "fillColor" || item.key() == "strokeColor") {
+      (item.key() == "fillColor" ? f.fillColor : f.strokeColor) = ReadNativeColor(item.value(), document, at);
       continue;
     }
     const auto* name = std::find(std::begin(kCharFeatureNames), std::end(kCharFeatureNames), item.key());
@@ -223,7 +230,7 @@ void PutTextFrame(json& out, const Art& frame) {
     const CharAttributes& look = *story->chars[i];
     json run = {{"length", end - i}};
     if (!look.charStyle.empty()) run["style"] = look.charStyle;
-    if (!look.local.Empty()) run["features"] = CharFeaturesJson(look.local);
+    if (!look.local.Empty()) run["features"] = CharFeaturesJson(look.local, *frame.document);
     styled = styled || run.size() > 1;
     runs.push_back(std::move(run));
     i = end;
@@ -241,14 +248,14 @@ void PutTextFrame(json& out, const Art& frame) {
   if (!plainParagraphs) out["paragraphs"] = std::move(paragraphs);
 }
 
-json TextStylesJson(const TextResources& resources) {
+json TextStylesJson(const TextResources& resources, const Document& document) {
   static const TextResources defaults;
   const CharStyle& normalChar = *defaults.FindCharStyle({});
   const ParaStyle& normalPara = *defaults.FindParaStyle({});
   json characters = json::object();
   for (const auto& [name, style] : resources.charStyles) {
     if (name == kNormalCharStyle && style->features == normalChar.features) continue;
-    characters[name] = CharFeaturesJson(style->features);
+    characters[name] = CharFeaturesJson(style->features, document);
   }
   json paragraphs = json::object();
   for (const auto& [name, style] : resources.paraStyles) {
@@ -258,7 +265,7 @@ json TextStylesJson(const TextResources& resources) {
     }
     json item = json::object();
     if (!style->features.Empty()) item["features"] = ParaFeaturesJson(style->features);
-    if (!style->defaultChar.Empty()) item["characterFeatures"] = CharFeaturesJson(style->defaultChar);
+    if (!style->defaultChar.Empty()) item["characterFeatures"] = CharFeaturesJson(style->defaultChar, document);
     paragraphs[name] = std::move(item);
   }
   json out = json::object();
@@ -267,14 +274,15 @@ json TextStylesJson(const TextResources& resources) {
   return out.empty() ? json(nullptr) : out;
 }
 
-void ReadTextStyles(const json& value, TextResources& resources, const std::string& where) {
+void ReadTextStyles(const json& value, Document& document, const std::string& where) {
+  TextResources& resources = document.textResources;
   const json& object = Object(value, where);
   OnlyKeys(object, {"characterStyles", "paragraphStyles"}, where);
   if (auto it = object.find("characterStyles"); it != object.end()) {
     const std::string at = At(where, "characterStyles");
     for (const auto& item : Object(*it, at).items()) {
       auto style = std::make_unique<CharStyle>();
-      style->features = ReadCharFeatures(item.value(), At(at, item.key()));
+      style->features = ReadCharFeatures(item.value(), document, At(at, item.key()));
       resources.charStyles[item.key()] = std::move(style);
     }
   }
@@ -287,7 +295,7 @@ void ReadTextStyles(const json& value, TextResources& resources, const std::stri
       auto style = std::make_unique<ParaStyle>();
       if (entry.contains("features")) style->features = ReadParaFeatures(entry["features"], At(w, "features"));
       if (entry.contains("characterFeatures")) {
-        style->defaultChar = ReadCharFeatures(entry["characterFeatures"], At(w, "characterFeatures"));
+        style->defaultChar = ReadCharFeatures(entry["characterFeatures"], document, At(w, "characterFeatures"));
       }
       resources.paraStyles[item.key()] = std::move(style);
     }
@@ -295,7 +303,7 @@ void ReadTextStyles(const json& value, TextResources& resources, const std::stri
   ++resources.version;
 }
 
-void TextThreads::ReadTextFrame(const json& item, Art& frame, const std::string& where) {
+void TextThreads::ReadTextFrame(const json& item, Art& frame, const Document& document, const std::string& where) {
   auto* data = frame.As<TextFrameData>();
   if (data == nullptr) return;
   if (!data->story) GiveOwnStory(frame, nullptr);
@@ -338,7 +346,7 @@ void TextThreads::ReadTextFrame(const json& item, Art& frame, const std::string&
       if (position + length > story.Size()) Fail(w, "runs past the end of the text");
       CharAttributes look;
       if (run.contains("style")) look.charStyle = Text(run["style"], At(w, "style"));
-      if (run.contains("features")) look.local = ReadCharFeatures(run["features"], At(w, "features"));
+      if (run.contains("features")) look.local = ReadCharFeatures(run["features"], document, At(w, "features"));
       auto shared = std::make_shared<const CharAttributes>(std::move(look));
       for (size_t k = 0; k < length; ++k) story.chars[position + k] = shared;
       position += length;

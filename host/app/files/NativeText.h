@@ -22,12 +22,12 @@ inline const char* const kTextFrameKeys[] = {"kind",  "text",       "matrix", "c
 
 void PutTextFrame(nlohmann::json& out, const Art& frame);
 // Null when the document has only its normal styles, unchanged.
-nlohmann::json TextStylesJson(const TextResources& resources);
+nlohmann::json TextStylesJson(const TextResources& resources, const Document& document);
 
 // Frames that name a story are threaded once the whole file is read.
 class TextThreads {
  public:
-  void ReadTextFrame(const nlohmann::json& item, Art& frame, const std::string& where);
+  void ReadTextFrame(const nlohmann::json& item, Art& frame, const Document& document, const std::string& where);
   void Join();
 
  private:
@@ -39,6 +39,6 @@ class TextThreads {
   std::map<int64_t, std::vector<Member>> stories_;
 };
 
-void ReadTextStyles(const nlohmann::json& value, TextResources& resources, const std::string& where);
+void ReadTextStyles(const nlohmann::json& value, Document& document, const std::string& where);
 
 }  // namespace hostapp

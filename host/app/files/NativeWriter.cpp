@@ -188,7 +188,7 @@ nlohmann::json NativeDocumentJson(const Document& document) {
   if (document.dictionary && !document.dictionary->entries.empty()) {
     file["dictionary"] = DictionaryJson(*document.dictionary);
   }
-  if (json styles = TextStylesJson(document.textResources); !styles.is_null()) file["textStyles"] = std::move(styles);
+  if (json styles = TextStylesJson(document.textResources, document); !styles.is_null()) file["textStyles"] = std::move(styles);
   WriteNativePaint(document, file);
   WriteNativeNamedStyles(document, file);
   json layers = json::array();

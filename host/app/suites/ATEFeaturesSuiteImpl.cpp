@@ -129,6 +129,28 @@ AIErr SetFont(ATECharFeaturesRef features, ATEFontRef font) {
   return kNoErr;
 }
 
+template <std::optional<Color> CharFeatures::*Member>
+AIErr GetColor(ATECharFeaturesRef features, ATEApplicationPaintRef* paint, AIBoolean* assigned) {
+  HOST_FAULT(kATECharFeaturesSuite, Member == &CharFeatures::fillColor ? "GetFillColor" : "GetStrokeColor");
+  CharFeaturesObject* object = Engine().charFeatures.Resolve(features);
+  if (object == nullptr) return kStaleHandleErr;
+  if (paint == nullptr || assigned == nullptr) return kBadParameterErr;
+  const std::optional<Color>& color = object->features.*Member;
+  *assigned = color.has_value();
+  if (color) *paint = Engine().paints.Add(PaintObject{*color});
+  return kNoErr;
+}
+
+template <std::optional<Color> CharFeatures::*Member>
+AIErr SetColor(ATECharFeaturesRef features, ATEApplicationPaintRef paint) {
+  HOST_FAULT(kATECharFeaturesSuite, Member == &CharFeatures::fillColor ? "SetFillColor" : "SetStrokeColor");
+  CharFeaturesObject* object = Engine().charFeatures.Resolve(features);
+  const PaintObject* p = Engine().paints.Resolve(paint);
+  if (object == nullptr || p == nullptr) return kStaleHandleErr;
+  object->features.*Member = p->color;
+  return kNoErr;
+}
+
 AIErr SetDefaultCharFeatures(ATEParaFeaturesRef features, ATECharFeaturesRef charFeatures) {
   HOST_FAULT(kATEParaFeaturesSuite, "SetDefaultCharFeatures");
   ParaFeaturesObject* para = Engine().paraFeatures.Resolve(features);
@@ -142,7 +164,11 @@ const ATECharFeaturesSuite kCharSuite = {
     CharCalls::New,        CharCalls::Clone,      CharCalls::AddRef,     CharCalls::Release,
     CharCalls::GetReal,    CharCalls::SetReal,    CharCalls::GetInteger, CharCalls::SetInteger,
     CharCalls::GetBoolean, CharCalls::SetBoolean, CharCalls::Clear,      GetFont,
-    SetFont};
+    SetFont,
+    GetColor<&CharFeatures::fillColor>,
+    SetColor<&CharFeatures::fillColor>,
+    GetColor<&CharFeatures::strokeColor>,
+    SetColor<&CharFeatures::strokeColor>};
 
 const ATEParaFeaturesSuite kParaSuite = {
     ParaCalls::New,        ParaCalls::Clone,      ParaCalls::AddRef,     ParaCalls::Release,

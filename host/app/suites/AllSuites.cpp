@@ -51,6 +51,8 @@ void PublishATETextFrameSuite(SuiteRegistry&);
 void PublishFontSuite(SuiteRegistry&);
 void PublishATEParagraphSuites(SuiteRegistry&);
 void PublishATEFeaturesSuites(SuiteRegistry&);
+void PublishATEPaintSuites(SuiteRegistry&);
+void PublishATEStyleSuites(SuiteRegistry&);
 // Paint
 void PublishSwatchListSuite(SuiteRegistry&);
 void PublishSwatchLibrariesSuite(SuiteRegistry&);
@@ -84,6 +86,7 @@ void PublishAllSuites(SuiteRegistry& registry) {
       // Text
       PublishTextFrameSuite,  PublishATETextUtilSuite,   PublishATETextRangeSuite,  PublishATEStorySuite,
       PublishATETextFrameSuite, PublishFontSuite,      PublishATEParagraphSuites, PublishATEFeaturesSuites,
+      PublishATEPaintSuites,  PublishATEStyleSuites,
       // Paint
       PublishSwatchListSuite, PublishSwatchLibrariesSuite, PublishCustomColorSuite, PublishColorConversionSuite,
       PublishColorSuite,      PublishArtStyleParserSuite, PublishLiveEffectSuite, PublishFoldersSuite, PublishPaintStyleSuite,

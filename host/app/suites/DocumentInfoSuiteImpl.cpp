@@ -6,6 +6,7 @@
 #include "model/UndoHistory.h"
 #include "suites/DocumentXap.h"
 #include "suites/SuiteSupport.h"
+#include "suites/TextSuiteSupport.h"
 
 namespace hostapp {
 namespace {
@@ -176,6 +177,15 @@ AIErr Redo() {
   return Step(true);
 }
 
+AIErr GetDocumentTextResources(ATETextResourcesRef* resources) {
+  HOST_FAULT(kAIDocumentSuite, "GetDocumentTextResources");
+  if (resources == nullptr) return kBadParameterErr;
+  Document* document = App().Documents().Current();
+  if (document == nullptr) return kNoDocumentErr;
+  *resources = NewTextResourcesRef(document);
+  return kNoErr;
+}
+
 const AIDocumentSuite kSuite = {GetDocument,
                                 GetDocumentScale,
                                 GetDocumentRulerUnits,
@@ -193,7 +203,8 @@ const AIDocumentSuite kSuite = {GetDocument,
                                 Undo,
                                 Redo,
                                 GetDocumentXAP,
-                                SetDocumentXAP};
+                                SetDocumentXAP,
+                                GetDocumentTextResources};
 
 }  // namespace
 

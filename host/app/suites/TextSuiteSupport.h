@@ -21,6 +21,9 @@ inline ATETextRangeRef NewRange(std::shared_ptr<Story> story, size_t start, size
   return Engine().ranges.Add(RangeObject{std::move(story), start, end, synced});
 }
 inline ATETextFrameRef NewFrameRef(Art* frame) { return Engine().frames.Add(FrameObject{frame}); }
+inline ATETextResourcesRef NewTextResourcesRef(Document* document) {
+  return Engine().resources.Add(TextResourcesObject{document});
+}
 inline ATEStoryRef NewStoryRef(std::shared_ptr<Story> story) { return Engine().stories.Add(StoryObject{std::move(story)}); }
 
 // A range whose positions fit its story as it is now.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <unicode/unorm.h>
+
 #include "suites/SuiteSupport.h"
 #include "text/Utf.h"
 
@@ -120,9 +122,24 @@ AIErr Compare(AIUnicodeStringRef a, AIUnicodeStringRef b, ai_int32* order) {
   return kNoErr;
 }
 
+AIErr CompareCanonicalCaseless(AIUnicodeStringRef a, AIUnicodeStringRef b, ai_int32* order) {
+  HOST_FAULT(kAIUnicodeStringSuite, "CompareCanonicalCaseless");
+  HostString* x = Get(a);
+  HostString* y = Get(b);
+  if (x == nullptr || y == nullptr || order == nullptr) return kBadParameterErr;
+  const std::u16string& s = HostStringUnits(*x);
+  const std::u16string& t = HostStringUnits(*y);
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t c = unorm_compare(s.data(), static_cast<int32_t>(s.size()), t.data(), static_cast<int32_t>(t.size()),
+                                  U_COMPARE_IGNORE_CASE, &status);
+  if (U_FAILURE(status)) return kBadParameterErr;
+  *order = c < 0 ? -1 : (c > 0 ? 1 : 0);
+  return kNoErr;
+}
+
 const AIUnicodeStringSuite kSuite = {NewFromBytes, NewFromUTF16,  Dispose,   Assign,  Append,
                                      Length,       GetUTF16,      GetAsBytes, FindSubstring, Substring,
-                                     ToLower,      Compare};
+                                     ToLower,      Compare,       CompareCanonicalCaseless};
 
 }  // namespace
 

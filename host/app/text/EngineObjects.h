@@ -78,6 +78,9 @@ struct ParaFeaturesObject {
   ParaFeatures features;
   CharFeatures defaultChar;
 };
+struct PaintObject {
+  Color color;
+};
 struct TextResourcesObject {
   Document* document = nullptr;
 };
@@ -97,6 +100,7 @@ struct TextEngineObjects {
   RefTable<ATETextResourcesRef, TextResourcesObject> resources;
   RefTable<ATECharStyleRef, StyleObject> charStyles;
   RefTable<ATEParaStyleRef, StyleObject> paraStyles;
+  RefTable<ATEApplicationPaintRef, PaintObject> paints;
 };
 
 }  // namespace hostapp

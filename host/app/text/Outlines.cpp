@@ -11,6 +11,18 @@ namespace hostapp {
 
 namespace {
 
+// The glyph's paint: the text's fill and stroke with their colours.
+StyleRef PaintedLikeText(const ArtStyle& style, const ResolvedChar& look, int16_t colorModel) {
+  ArtStyle painted = *WithPathStyle(style, PathStyle{look.fill, look.stroke, look.lineWidth, false}, colorModel);
+  if (int fill = painted.FocusFillIndex(); look.fillColor && fill >= 0) {
+    painted.paintFields[fill].fill.color = *look.fillColor;
+  }
+  if (int stroke = painted.FocusStrokeIndex(); look.strokeColor && stroke >= 0) {
+    painted.paintFields[stroke].stroke.color = *look.strokeColor;
+  }
+  return std::make_shared<const ArtStyle>(std::move(painted));
+}
+
 struct Pt {
   double x = 0, y = 0;
 };
@@ -141,8 +153,7 @@ Art* OutlineTextFrame(Art& frame) {
       Art& path = document->NewArt(kPathArt, AtBack(glyph));
       PathData data = ContourPath(curves);
       path.data = std::move(data);
-      path.style = WithPathStyle(*path.style, PathStyle{look.fill, look.stroke, look.lineWidth, false},
-                                 document->colorModel);
+      path.style = PaintedLikeText(*path.style, look, document->colorModel);
     }
   }
   return &group;

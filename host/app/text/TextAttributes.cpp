@@ -28,16 +28,20 @@ void IntersectValues(Values& into, const Values& with) {
 
 }  // namespace
 
-bool CharFeatures::Empty() const { return font == nullptr && NoneAssigned(values); }
+bool CharFeatures::Empty() const { return font == nullptr && !fillColor && !strokeColor && NoneAssigned(values); }
 
 void CharFeatures::Merge(const CharFeatures& other) {
   MergeValues(values, other.values);
   if (other.font != nullptr) font = other.font;
+  if (other.fillColor) fillColor = other.fillColor;
+  if (other.strokeColor) strokeColor = other.strokeColor;
 }
 
 void CharFeatures::Intersect(const CharFeatures& other) {
   IntersectValues(values, other.values);
   if (font != other.font) font = nullptr;
+  if (fillColor != other.fillColor) fillColor.reset();
+  if (strokeColor != other.strokeColor) strokeColor.reset();
 }
 
 bool ParaFeatures::Empty() const { return NoneAssigned(values); }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "model/Colors.h"
 #include "suites/ATETypes.h"
 
 namespace hostapp {
@@ -15,6 +16,7 @@ class Font;
 struct CharFeatures {
   std::array<std::optional<double>, kATECharFeatureCount> values;
   Font* font = nullptr;  // assigned when not null
+  std::optional<Color> fillColor, strokeColor;
   bool operator==(const CharFeatures&) const = default;
 
   bool Empty() const;
@@ -61,6 +63,7 @@ struct ResolvedChar {
   bool fill = true;
   bool stroke = false;
   double lineWidth = 1;
+  std::optional<Color> fillColor, strokeColor;  // unset: the document's black
 };
 
 constexpr double kMinFontSize = 0.1;

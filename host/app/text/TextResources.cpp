@@ -101,6 +101,8 @@ ResolvedChar ToResolved(const CharFeatures& f, const FontCatalog& fonts) {
   r.fill = value(kATEFill, 1) != 0;
   r.stroke = value(kATEStroke, 0) != 0;
   r.lineWidth = value(kATELineWidth, 1);
+  r.fillColor = f.fillColor;
+  r.strokeColor = f.strokeColor;
   return r;
 }
 
