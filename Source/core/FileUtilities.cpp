@@ -1,5 +1,6 @@
 #include "core/FileUtilities.h"
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -166,4 +167,67 @@ std::string FileExtensionOf(std::string path) {
   const std::string extension = path.substr(dot + 1);
   if (extension.find_first_of("/\\") != std::string::npos) return {};
   return extension;
+}
+
+namespace {
+
+// A uniquely named empty file in `folder` (native path); empty on failure.
+fs::path MakeUniqueFile(const fs::path& folder, const std::string& stem) {
+  std::string pattern = (folder / ("." + stem + ".XXXXXX")).string();
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0) return {};
+  ::close(fd);
+  return fs::path(pattern);
+}
+
+}  // namespace
+
+bool MakePrivateFolder(std::string& out) {
+  try {
+    std::string pattern = (fs::temp_directory_path() / "zavik-export-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return false;
+    out = pattern;
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool RemoveFolder(std::string path) {
+  std::error_code error;
+  fs::remove_all(ToFsPath(path), error);
+  return !error;
+}
+
+bool ReplaceFileWithCopy(std::string source, std::string destination) {
+  try {
+    const fs::path target = ToFsPath(destination);
+    const fs::path staged = MakeUniqueFile(target.parent_path(), target.filename().string());
+    if (staged.empty()) return false;
+    std::error_code error;
+    if (!fs::copy_file(ToFsPath(source), staged, fs::copy_options::overwrite_existing, error) || error) {
+      fs::remove(staged, error);
+      return false;
+    }
+    fs::rename(staged, target, error);
+    if (error) {
+      std::error_code ignored;
+      fs::remove(staged, ignored);
+      return false;
+    }
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool CanCreateFileIn(std::string folder) {
+  try {
+    const fs::path probe = MakeUniqueFile(ToFsPath(folder), "zavik-probe");
+    if (probe.empty()) return false;
+    std::error_code error;
+    return fs::remove(probe, error) && !error;
+  } catch (...) {
+    return false;
+  }
 }

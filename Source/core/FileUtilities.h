@@ -19,3 +19,16 @@ bool GetPluginFolderAndName(std::string& folder, std::string& name);
 bool GetUserProfileFolder(std::string& out);
 bool ExpandHomePath(std::string path, std::string& out);
 std::string FileExtensionOf(std::string path);
+
+// A new folder only this user can enter (mode 0700) in the system's
+// temporary folder; false when none can be made.
+bool MakePrivateFolder(std::string& out);
+// Removes a folder and everything in it; false when something stays.
+bool RemoveFolder(std::string path);
+// Copies `source` over `destination` through a uniquely named file beside
+// it, renamed into place: an existing file is replaced only by a whole copy
+// and stays when the copy fails.
+bool ReplaceFileWithCopy(std::string source, std::string destination);
+// Whether a file can be made in `folder`: a uniquely named empty file is
+// made there and removed again.
+bool CanCreateFileIn(std::string folder);

@@ -17,6 +17,6 @@ std::string NotBuiltYet(const std::string& command) {
 
 PENDING_COMMAND(CreateGraphicStyle, "createGraphicStyle")
 PENDING_COMMAND(EditGraphicStyle, "editGraphicStyle")
-PENDING_COMMAND(ExportFile, "exportFile")
 PENDING_COMMAND(SetObjectAttributes, "setObjectAttributes")
+
 

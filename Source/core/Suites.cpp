@@ -61,6 +61,7 @@ const AIFoldersSuite* sAIFolders = nullptr;
 const AIPaintStyleSuite* sAIPaintStyle = nullptr;
 // Export
 const AIArtboardRangeSuite* sAIArtboardRange = nullptr;
+const AIActionManagerSuite* sAIActionManager = nullptr;
 }
 
 namespace {
@@ -146,6 +147,7 @@ ImportSuite gImportSuites[] = {
     {kAIPaintStyleSuite, kAIPaintStyleSuiteVersion, Slot(sAIPaintStyle)},
     // Export
     {kAIArtboardRangeSuite, kAIArtboardRangeSuiteVersion, Slot(sAIArtboardRange)},
+    {kAIActionManagerSuite, kAIActionManagerSuiteVersion, Slot(sAIActionManager)},
     // Placing files
     {kAIPlacedSuite, kAIPlacedSuiteVersion, Slot(sAIPlaced)},
 };

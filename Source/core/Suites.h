@@ -61,6 +61,7 @@
 #include "suites/SwatchListSuite.h"
 // Export
 #include "suites/ArtboardRangeSuite.h"
+#include "suites/ActionManagerSuite.h"
 
 extern "C" {
 extern const AIUndoSuite* sAIUndo;
@@ -121,6 +122,7 @@ extern const AIColorConversionSuite* sAIColorConversion;
 extern const AIColorSuite* sAIColor;
 // Export
 extern const AIArtboardRangeSuite* sAIArtboardRange;
+extern const AIActionManagerSuite* sAIActionManager;
 }
 
 // The plug-in's own suite list, acquired by PostStartup.

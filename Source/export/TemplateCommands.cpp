@@ -18,12 +18,6 @@ using nlohmann::json;
 
 constexpr int32_t kMaxTemplateWidth = 255;
 
-std::string ZeroFilled(int64_t value, int32_t width) {
-  std::string digits = std::to_string(value);
-  if (width > 0 && digits.size() < static_cast<size_t>(width)) digits.insert(0, width - digits.size(), '0');
-  return digits;
-}
-
 using Evaluator = std::string (*)(const json& command, const json& item, CounterList& counters);
 
 struct NameCommand {
@@ -61,6 +55,12 @@ const std::array<NameCommand, 16> kNameCommands = {{
 }};
 
 }  // namespace
+
+std::string ZeroFilled(int64_t value, int32_t width) {
+  std::string digits = std::to_string(value);
+  if (width > 0 && digits.size() < static_cast<size_t>(width)) digits.insert(0, width - digits.size(), '0');
+  return digits;
+}
 
 std::optional<int32_t> ReadTemplateWidth(const json& object, const std::string& key) {
   const std::optional<int32_t> width = ReadStrictInt(object, key);

@@ -37,6 +37,10 @@ std::string CounterCommand(nlohmann::json command, nlohmann::json item, CounterL
 // safe for paths.
 std::string EvaluateNameCommand(const nlohmann::json& command, const nlohmann::json& item, CounterList& counters);
 
+// The decimal text of `value`, zero-filled on the left to `width`
+// characters; a width of 0 or less adds nothing.
+std::string ZeroFilled(int64_t value, int32_t width);
+
 // The strict read of a width or decimal-places option: absent gives
 // nothing, a value that is no number or above 255 throws PayloadError.
 std::optional<int32_t> ReadTemplateWidth(const nlohmann::json& object, const std::string& key);

@@ -14,6 +14,7 @@
 #include "Preferences.h"
 #include "SuiteRegistry.h"
 #include "Theme.h"
+#include "actions/ActionParams.h"
 #include "color/PaintHandles.h"
 #include "color/SwatchLibraries.h"
 #include "model/DocumentList.h"
@@ -132,6 +133,9 @@ class Application {
   // Replaces the text of an existing string; false for an unknown one.
   bool AssignString(AIUnicodeStringRef string, std::string_view utf8);
 
+  // Parameter blocks of actions and the record of the actions played.
+  ActionRecorder& Actions() { return actions_; }
+
   // The text engine's objects handed to plug-ins.
   TextEngineObjects& TextObjects() { return textObjects_; }
 
@@ -169,6 +173,7 @@ class Application {
   OwningHandleTable<AIUnicodeStringRef, HostString> strings_;
   OwningHandleTable<AIFilePathRef, HostFilePath> filePaths_;
   TextEngineObjects textObjects_;
+  ActionRecorder actions_;
   std::vector<std::unique_ptr<SPPlugin>> plugins_;
   std::vector<std::unique_ptr<Notifier>> notifiers_;  // in the order they were added
   HandleTable<AINotifierHandle, Notifier> notifierHandles_;

@@ -32,4 +32,10 @@ struct AIUndoSuite {
   // empty when untagged) and `tagInteger` (may be null). Errors:
   // kNoDocumentErr, kBadParameterErr for an offset outside the history.
   AIErr (*GetTag)(ai_int32 offset, AIUnicodeStringRef tag, ai_int32* tagInteger);
+  // Marks the end of the current document's running transaction: until the
+  // message returns or ClearMark, the Document suite's Undo reverts only
+  // what changed after the mark, and nothing (no error) when nothing did.
+  // Errors: kNoDocumentErr.
+  AIErr (*SetMark)();
+  AIErr (*ClearMark)();
 };

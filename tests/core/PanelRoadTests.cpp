@@ -186,6 +186,6 @@ TEST(PanelRoad, MalformedPayloadsAnswerAnErrorReply) {
 
 TEST(PanelRoad, CommandsOfLaterStagesAnswerNotBuiltYet) {
   PluginHost host;
-  EXPECT_EQ(host.PanelReply("exportFile"),
-            json::parse(R"({"eventType":"exportFile","error":"Not built yet: exportFile"})"));
+  EXPECT_EQ(host.PanelReply("createGraphicStyle"),
+            json::parse(R"({"eventType":"createGraphicStyle","error":"Not built yet: createGraphicStyle"})"));
 }

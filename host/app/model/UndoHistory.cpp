@@ -202,11 +202,25 @@ void UndoHistory::Replay(UndoTransaction& transaction, bool forward, bool& selec
   document_.modified = true;
 }
 
+void UndoHistory::SetMark() {
+  UndoTransaction& running = Running();
+  // Parts touched before the mark must be copied again when changed after it.
+  running.recorded.clear();
+  mark_ = running.changes.size();
+  marked_ = true;
+}
+
+void UndoHistory::ClearMark() { marked_ = false; }
+
 bool UndoHistory::Undo(bool& selectionChanged) {
-  if (running_ && running_->changes.size() > commandStart_) {
+  if (marked_) {
+    if (!running_ || running_->changes.size() <= mark_) return true;  // nothing changed since the mark
+  }
+  const size_t start = marked_ ? mark_ : commandStart_;
+  if (running_ && running_->changes.size() > start) {
     // Only what this command changed goes back; it can't be redone.
     auto reverted = std::make_unique<UndoTransaction>();
-    auto first = running_->changes.begin() + static_cast<std::ptrdiff_t>(commandStart_);
+    auto first = running_->changes.begin() + static_cast<std::ptrdiff_t>(start);
     reverted->changes.assign(std::make_move_iterator(first), std::make_move_iterator(running_->changes.end()));
     running_->changes.erase(first, running_->changes.end());
     running_->recorded.clear();
@@ -240,6 +254,7 @@ bool UndoHistory::Redo(bool& selectionChanged) {
 }
 
 void UndoHistory::Commit() {
+  marked_ = false;
   if (!running_) return;
   std::unique_ptr<UndoTransaction> running = std::move(running_);
   if (reopened_) {

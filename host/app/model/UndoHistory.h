@@ -120,6 +120,11 @@ class UndoHistory {
   // tells whether a selected bit changed.
   bool Undo(bool& selectionChanged);
   bool Redo(bool& selectionChanged);
+  // A mark at the running transaction's end: until the command ends (or
+  // ClearMark), Undo reverts only what changed after it, and nothing when
+  // nothing did. Each part changed after the mark is copied again.
+  void SetMark();
+  void ClearMark();
   // The running transaction becomes the newest completed one (joined to it
   // in an append context) unless it has no change and no tag.
   void Commit();
@@ -142,6 +147,8 @@ class UndoHistory {
   std::unique_ptr<UndoTransaction> running_;
   bool reopened_ = false;  // running_ is the newest completed one, reopened
   size_t commandStart_ = 0;  // the running command's first change in running_
+  bool marked_ = false;
+  size_t mark_ = 0;  // the first change after the mark in running_
   bool replaying_ = false;
   // Dropped transactions stay, so art and dictionaries they hold never go
   // while a stale handle may still name them.

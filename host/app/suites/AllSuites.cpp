@@ -68,6 +68,7 @@ void PublishLiveEffectSuite(SuiteRegistry&);
 void PublishFoldersSuite(SuiteRegistry&);
 void PublishPaintStyleSuite(SuiteRegistry&);
 void PublishArtboardRangeSuite(SuiteRegistry&);
+void PublishActionManagerSuite(SuiteRegistry&);
 // Placing files
 void PublishPlacedSuite(SuiteRegistry&);
 
@@ -96,7 +97,7 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishSwatchListSuite, PublishSwatchLibrariesSuite, PublishCustomColorSuite, PublishColorConversionSuite,
       PublishColorSuite,      PublishArtStyleParserSuite, PublishLiveEffectSuite, PublishFoldersSuite, PublishPaintStyleSuite,
       // Export
-      PublishArtboardRangeSuite,
+      PublishArtboardRangeSuite, PublishActionManagerSuite,
       // Placing files
       PublishPlacedSuite,
   };

@@ -45,7 +45,23 @@ AIErr GetTag(ai_int32 offset, AIUnicodeStringRef tag, ai_int32* tagInteger) {
   return kNoErr;
 }
 
-const AIUndoSuite kSuite = {SetKind, CountTransactions, SetTag, GetTag};
+AIErr SetMark() {
+  HOST_FAULT(kAIUndoSuite, "SetMark");
+  Document* d = App().Documents().Current();
+  if (d == nullptr) return kNoDocumentErr;
+  d->History().SetMark();
+  return kNoErr;
+}
+
+AIErr ClearMark() {
+  HOST_FAULT(kAIUndoSuite, "ClearMark");
+  Document* d = App().Documents().Current();
+  if (d == nullptr) return kNoDocumentErr;
+  d->History().ClearMark();
+  return kNoErr;
+}
+
+const AIUndoSuite kSuite = {SetKind, CountTransactions, SetTag, GetTag, SetMark, ClearMark};
 
 }  // namespace
 
