@@ -16,7 +16,6 @@ std::string NotBuiltYet(const std::string& command) {
   std::string TeskUtilsPlugin::Handler(std::string) { return NotBuiltYet(command); }
 
 PENDING_COMMAND(Barcode, "barcode")
-PENDING_COMMAND(EditGraphicStyle, "editGraphicStyle")
 PENDING_COMMAND(EditTextStyle, "editTextStyle")
 PENDING_COMMAND(ExportFile, "exportFile")
 PENDING_COMMAND(GetTextStyle, "getTextStyle")
