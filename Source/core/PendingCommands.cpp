@@ -15,8 +15,6 @@ std::string NotBuiltYet(const std::string& command) {
 #define PENDING_COMMAND(Handler, command) \
   std::string TeskUtilsPlugin::Handler(std::string) { return NotBuiltYet(command); }
 
-PENDING_COMMAND(CreateGraphicStyle, "createGraphicStyle")
-PENDING_COMMAND(EditGraphicStyle, "editGraphicStyle")
 PENDING_COMMAND(SetObjectAttributes, "setObjectAttributes")
 
 

@@ -156,6 +156,8 @@ bool SetFocusStrokeField(AIArtHandle art, int32_t position) {
 }
 
 bool ApplyStrokeAlignment(const GStyle& written, AIArtHandle art) {
+  // Nothing written, nothing to align: a style of effects only is no failure.
+  if (written.paintFields.empty()) return true;
   const std::map<int32_t, bool> kinds = PaintFieldFillFlags(art);
   if (kinds.empty()) return false;
   static const std::map<std::string, ai_int32> kAlignments = {

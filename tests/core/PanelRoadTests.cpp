@@ -186,6 +186,6 @@ TEST(PanelRoad, MalformedPayloadsAnswerAnErrorReply) {
 
 TEST(PanelRoad, CommandsOfLaterStagesAnswerNotBuiltYet) {
   PluginHost host;
-  EXPECT_EQ(host.PanelReply("createGraphicStyle"),
-            json::parse(R"({"eventType":"createGraphicStyle","error":"Not built yet: createGraphicStyle"})"));
+  EXPECT_EQ(host.PanelReply("setObjectAttributes"),
+            json::parse(R"({"eventType":"setObjectAttributes","error":"Not built yet: setObjectAttributes"})"));
 }
