@@ -187,5 +187,5 @@ TEST(PanelRoad, MalformedPayloadsAnswerAnErrorReply) {
 TEST(PanelRoad, CommandsOfLaterStagesAnswerNotBuiltYet) {
   PluginHost host;
   EXPECT_EQ(host.PanelReply("rasterize"), json::parse(R"({"eventType":"rasterize","error":"Not built yet: rasterize"})"));
-  EXPECT_EQ(host.PanelReply("getTextStyle")["error"], "Not built yet: getTextStyle");
+  EXPECT_EQ(host.PanelReply("exportFile")["error"], "Not built yet: exportFile");
 }
