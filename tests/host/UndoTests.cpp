@@ -3,6 +3,7 @@
 // Redo move, through the suites as a plug-in calls them.
 #include "HostTest.h"
 #include "model/UndoHistory.h"
+#include "suites/ArtStyleSuite.h"
 #include "suites/UndoSuite.h"
 
 namespace host_tests {
@@ -151,6 +152,31 @@ TEST_F(UndoTest, NamedTextStylesGoBackAndComeAgainAsTheSameObjects) {
   EXPECT_GT(resources.version, version) << "text of the styles lays out again";
   ASSERT_EQ(Redo(), kNoErr);
   EXPECT_EQ(resources.FindCharStyle("Heading"), heading);
+}
+
+TEST_F(UndoTest, NamedGraphicStylesComeBackAfterAddingAndRemoving) {
+  const auto* styles = Acquire<AIArtStyleSuite>(kAIArtStyleSuite, kAIArtStyleSuiteVersion);
+  AIArtStyleHandle style = nullptr;
+  ASSERT_EQ(styles->GetArtStyle(box, &style), kNoErr);
+  AIArtStyleHandle named = nullptr;
+  ASSERT_EQ(styles->AddNamedStyle(style, String("Kept"), true, &named), kNoErr);
+  EndCommand();
+  ASSERT_EQ(styles->RemoveNamedStyle(named, false), kNoErr);
+  ASSERT_EQ(styles->AddNamedStyle(style, String("Added"), true, &named), kNoErr);
+  EndCommand();
+  const auto names = [&] {
+    std::vector<std::string> list;
+    for (const auto& n : doc.Doc().styles) list.push_back(n->name);
+    return list;
+  };
+  EXPECT_EQ(names(), std::vector<std::string>{"Added"});
+  ASSERT_EQ(Undo(), kNoErr);
+  EXPECT_EQ(names(), std::vector<std::string>{"Kept"});
+  ASSERT_EQ(Undo(), kNoErr);
+  EXPECT_TRUE(names().empty());
+  ASSERT_EQ(Redo(), kNoErr);
+  ASSERT_EQ(Redo(), kNoErr);
+  EXPECT_EQ(names(), std::vector<std::string>{"Added"});
 }
 
 TEST_F(UndoTest, AppendJoinsTheNewestTransaction) {

@@ -49,7 +49,12 @@ class OwnedPool {
     list.clear();
     for (size_t i = 0; i < state.order.size(); ++i) {
       auto found = owned_.find(state.order[i]);
-      if (found == owned_.end()) continue;  // cannot happen: records are replayed in order
+      if (found == owned_.end()) {
+        // A list that frees what it removes (named styles): the object comes
+        // back as a new one of the recorded value.
+        list.push_back(std::make_unique<T>(std::move(state.values[i])));
+        continue;
+      }
       *found->second = std::move(state.values[i]);
       list.push_back(std::move(found->second));
       owned_.erase(found);

@@ -144,6 +144,7 @@ AIErr AddNamedStyle(AIArtStyleHandle style, AIUnicodeStringRef name, AIBoolean u
   // A copy, so the art the definition came from does not become the named style.
   auto named = std::make_unique<NamedStyle>(NamedStyle{wanted, std::make_shared<const ArtStyle>(*value), !userName});
   *namedStyle = HandleOf(named->style);
+  d->EditPaint();
   d->styles.push_back(std::move(named));
   return kNoErr;
 }
@@ -155,6 +156,7 @@ AIErr RemoveNamedStyle(AIArtStyleHandle namedStyle, AIBoolean) {
   StyleRef value = App().Paint().ResolveStyle(namedStyle);
   for (auto it = d->styles.begin(); value != nullptr && it != d->styles.end(); ++it) {
     if ((*it)->style == value) {
+      d->EditPaint();
       d->styles.erase(it);
       return kNoErr;
     }
@@ -172,6 +174,7 @@ AIErr RedefineNamedStyle(AIArtStyleHandle namedStyle, AIArtStyleHandle definitio
   NamedStyle* named = NamedStyleOf(*d, old);
   if (named == nullptr) return kNotFoundErr;
   StyleRef redefined = std::make_shared<const ArtStyle>(*value);
+  d->EditPaint();
   WalkSubtree(*d->root, [&](Art& art) {
     if (art.style == old) {
       d->Edit(art);
