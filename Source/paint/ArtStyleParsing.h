@@ -7,3 +7,6 @@
 bool ParseArtStyleOf(AIArtHandle art, const OwnedStyleParser& parser);
 // A style built from the parser set on the art.
 bool SetArtStyleFromParser(AIStyleParser parser, AIArtHandle art);
+// A paint-data record whose values are all "not given": the paint
+// field's own stay.
+AIArtStylePaintData UnchangedPaintData();

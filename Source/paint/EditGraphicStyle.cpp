@@ -8,14 +8,13 @@
 #include "objects/Layers.h"
 #include "objects/ObjectAttributes.h"
 #include "paint/ApplyStyle.h"
+#include "paint/ArtStyleParsing.h"
 #include "paint/NamedStyles.h"
+#include "paint/StyleSearch.h"
 #include "sdk/UnicodeString.h"
 #include "tags/TagSearch.h"
 
 namespace {
-
-constexpr const char* kSearchKeys[] = {"searchFill",    "searchColor",          "searchStroke",
-                                       "searchEffects", "searchPreAndPostEffects"};
 
 // Ordered by handle value, as a set union gives them.
 using ArtSet = std::set<AIArtHandle>;
@@ -50,6 +49,51 @@ ArtList CollectLayerArt(const ArtList& art, AILayerHandle layer) {
     if (item != nullptr && sAIArt->GetLayerOfArt(item, &of) == kNoErr && of == layer) inLayer.push_back(item);
   }
   return inLayer;
+}
+
+// A search or replacement paint field from the request's keys with that
+// prefix ("search" or "replace").
+PField SearchRecord(const json& request, const std::string& prefix, bool effectsGivenWhenPresent) {
+  PField record;
+  record.isFillGiven = ReadField(request, prefix + "Fill", &record.isFill);
+  if (auto color = request.find(prefix + "Color"); color != request.end()) {
+    bool ok = false;
+    record.color = PFieldColor::FromJson(*color, ok);
+    record.colorGiven = ok;
+    // The colour the editor writes comes from the spec, as in a style request.
+    if (color->is_object()) record.colorSpec = ColorSpec::FromJson(*color);
+  }
+  if (auto stroke = request.find(prefix + "Stroke"); stroke != request.end()) {
+    record.pFieldStroke = PFieldStroke::FromJson(*stroke);
+    record.strokeGiven = record.pFieldStroke.HasAnyField();
+  }
+  if (auto effects = request.find(prefix + "Effects"); effects != request.end()) {
+    EffectsFromJson(*effects, record.pfEffects);
+    record.pfEffectsGiven = effectsGivenWhenPresent || !record.pfEffects.empty();
+  }
+  return record;
+}
+
+void SearchAndReplace(const json& request, const ArtList& work) {
+  const PField search = SearchRecord(request, "search", false);
+  const PField replacement = SearchRecord(request, "replace", true);
+  std::vector<Effect> searchEffects, replaceEffects;
+  if (auto found = request.find("searchPreAndPostEffects"); found != request.end()) {
+    EffectsFromJson(*found, searchEffects);
+  }
+  const auto replaceList = request.find("replacePreAndPostEffects");
+  if (replaceList != request.end()) EffectsFromJson(*replaceList, replaceEffects);
+  for (AIArtHandle art : work) {
+    OwnedStyleParser parser;
+    if (!ParseArtStyle(art, parser)) continue;
+    AIStyleParser handle = parser.get();
+    bool changed = false;
+    if (search.HasAnyField() && replacement.HasAnyField()) changed = ReplaceMatchingPaintFields(search, replacement, handle);
+    if (!searchEffects.empty() && replaceList != request.end() && !changed) {
+      changed = ReplaceEffectsInStyle(searchEffects, replaceEffects, handle);
+    }
+    if (changed) SetArtStyleFromParser(handle, art);
+  }
 }
 
 void ApplySource(AIArtStyleHandle source, const ArtList& work, bool replace) {
@@ -158,9 +202,7 @@ std::string TeskUtilsPlugin::EditGraphicStyle(std::string payload) {
   } else if (requestRead) {
     ApplyRequest(style, attributes, targets, work, replace, uiMethod, effectsToMembers);
   } else {
-    for (const char* key : kSearchKeys) {
-      if (HasKey(request, key)) return fail("Not built yet: search and replace");
-    }
+    SearchAndReplace(request, work);
   }
   return DumpReply(reply);
 }

@@ -9,12 +9,6 @@
 
 namespace {
 
-AIArtStylePaintData UnchangedPaintData() {
-  AIArtStylePaintData data;
-  for (AIReal& value : data.values) value = DBL_MAX;
-  return data;
-}
-
 // Reduces the art's style to its basic appearance and gives every fill the
 // fill record and every stroke the stroke record. A stroke the host refuses
 // keeps its old paint.

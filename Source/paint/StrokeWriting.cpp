@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "paint/Arrowheads.h"
+#include "paint/ArtStyleParsing.h"
 #include "paint/StyleHandles.h"
 
 namespace {
@@ -30,12 +31,6 @@ void SetCode(const NamedCode (&table)[N], const std::string& name, ai_int16& cod
   for (const NamedCode& entry : table) {
     if (name == entry.name) code = entry.code;
   }
-}
-
-AIArtStylePaintData UnchangedPaintData() {
-  AIArtStylePaintData data;
-  for (AIReal& value : data.values) value = DBL_MAX;
-  return data;
 }
 
 bool IsInsideOrOutside(const std::string& align) { return align == "Inside" || align == "Outside"; }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <sstream>
 
+#include "paint/ArtStyleParsing.h"
 #include "paint/EffectTemplates.h"
 #include "paint/HostColor.h"
 #include "paint/StrokeWriting.h"
@@ -15,12 +16,6 @@ namespace {
 constexpr int32_t kUnset = -3;   // no position
 constexpr int32_t kAppend = -1;  // after the last entry
 constexpr const char* kEmptyParametersKey = "zavikAIEmptyKey";
-
-AIArtStylePaintData NewPaintData() {
-  AIArtStylePaintData data;
-  for (AIReal& value : data.values) value = DBL_MAX;
-  return data;
-}
 
 // A default stroke record (the host's new stroke) with a colour.
 AIStrokeStyle NewStrokeRecord(const AIColor& color, bool overprint) {
@@ -293,7 +288,7 @@ bool MakeParserPaintField(const PField& request, AIParserPaintField& out) {
   if (!request.IsComplete()) return false;
   const AIColor color = ToAIColor(request.color);
   const bool overprint = request.overprint.value_or(false);
-  AIArtStylePaintData paintData = NewPaintData();
+  AIArtStylePaintData paintData = UnchangedPaintData();
   out = nullptr;
   if (request.isFill) {
     AIFillStyle fill;
@@ -341,7 +336,7 @@ bool EditPaintField(const PField& request, int32_t position, AIStyleParser& pars
 
   AIFillStyle fill;
   AIStrokeStyle stroke;
-  AIArtStylePaintData paintData = NewPaintData();
+  AIArtStylePaintData paintData = UnchangedPaintData();
   AIColor currentColor;
   bool currentOverprint = false;
   if (isFill) {

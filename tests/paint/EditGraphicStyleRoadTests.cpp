@@ -95,3 +95,77 @@ TEST_F(EditGraphicStyleRoad, Errors) {
 
 }  // namespace
 }  // namespace paint_test
+
+namespace paint_test {
+namespace {
+
+class SearchAndReplaceRoad : public EditGraphicStyleRoad {
+ protected:
+  // A tagged rectangle with one fill of the colour; hidden when asked.
+  AIArtHandle Filled(const std::string& tag, hostapp::Color color, bool hidden = false) {
+    AIArtHandle art = doc->AddRect(doc->FirstLayer(), {0, 10, 10, 0}, tag);
+    doc->Tag(art, tag);
+    hostapp::ArtStyle style = *doc->Model(art).style;
+    style.paintFields[0].fill.color = color;
+    style.paintFields[0].visible = !hidden;
+    style.preEffects = {{"Adobe Twirl", true, nullptr}, {"Adobe Zigzag", true, nullptr}};
+    doc->Model(art).style = std::make_shared<const hostapp::ArtStyle>(style);
+    return art;
+  }
+  hostapp::Color FillOf(AIArtHandle art) { return doc->Model(art).style->paintFields[0].fill.color; }
+  std::vector<std::string> PreEffects(AIArtHandle art) {
+    std::vector<std::string> names;
+    for (const auto& e : doc->Model(art).style->preEffects) names.push_back(e.name);
+    return names;
+  }
+};
+
+const hostapp::Color kRed{hostapp::ColorKind::Three, {1, 0, 0}};
+const hostapp::Color kBlue{hostapp::ColorKind::Three, {0, 0, 1}};
+const json kRedJson = {{"colorSpace", "RGB"}, {"channel_1", 255}};
+const json kGreenJson = {{"colorSpace", "RGB"}, {"channel_2", 255}};
+
+TEST_F(SearchAndReplaceRoad, MatchingVisiblePaintFieldsAreEdited) {
+  AIArtHandle red = Filled("a", kRed);
+  AIArtHandle blue = Filled("b", kBlue);
+  AIArtHandle hidden = Filled("c", kRed, true);
+  ASSERT_EQ(Error({{"tagSearch", "a|b|c"},
+                   {"searchFill", true},
+                   {"searchColor", kRedJson},
+                   {"replaceColor", kGreenJson},
+                   {"searchPreAndPostEffects", json::array({{{"name", "Adobe Twirl"}}})},
+                   {"replacePreAndPostEffects", json::array()}}),
+            "");
+  EXPECT_DOUBLE_EQ(FillOf(red).values[1], 1.0) << "red became green";
+  EXPECT_EQ(FillOf(blue), kBlue);
+  EXPECT_EQ(FillOf(hidden), kRed) << "hidden paint fields never match";
+  EXPECT_EQ(PreEffects(red).size(), 2u) << "the paint-field replacement ran: effects stay";
+}
+
+TEST_F(SearchAndReplaceRoad, EffectListsAreReplacedWholeAndOnlyWhenEveryReplacementCanBeMade) {
+  AIArtHandle art = Filled("a", kRed);
+  const json search = json::array({{{"name", "Adobe Twirl"}}});
+  ASSERT_EQ(Error({{"tagSearch", "a"},
+                   {"searchPreAndPostEffects", search},
+                   {"replacePreAndPostEffects",
+                    json::array({{{"name", "Adobe Zigzag"}}, {{"name", "Zavik Sparkle"}}})}}),
+            "");
+  EXPECT_EQ(PreEffects(art), (std::vector<std::string>{"Adobe Twirl", "Adobe Zigzag"}))
+      << "an effect the host lacks leaves the list as it was";
+  ASSERT_EQ(Error({{"tagSearch", "a"},
+                   {"searchPreAndPostEffects", search},
+                   {"replacePreAndPostEffects", json::array({{{"name", "Adobe Roughen"}},
+                                                             {{"name", "Adobe Offset Path"}},
+                                                             {{"name", "Adobe Round Corners"}}})}}),
+            "");
+  EXPECT_EQ(PreEffects(art),
+            (std::vector<std::string>{"Adobe Roughen", "Adobe Offset Path", "Adobe Round Corners"}));
+  ASSERT_EQ(Error({{"tagSearch", "a"},
+                   {"searchPreAndPostEffects", json::array({{{"name", "Adobe Roughen"}}, {{"name", "Adobe Twirl"}}})},
+                   {"replacePreAndPostEffects", json::array()}}),
+            "");
+  EXPECT_EQ(PreEffects(art).size(), 3u) << "every searched name must occur";
+}
+
+}  // namespace
+}  // namespace paint_test
