@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "model/ArtTree.h"
 #include "model/Document.h"
@@ -51,12 +52,14 @@ int ColorChannels(PixelModel model) { return model == PixelModel::CMYK ? 4 : mod
 // Back to front: art further back in the document first; art inside other
 // listed art goes with it.
 std::vector<const Art*> DrawingOrder(std::span<const Art* const> art) {
+  const std::unordered_set<const Art*> listed(art.begin(), art.end());
+  std::unordered_set<const Art*> seen;
   std::vector<const Art*> kept;
   for (const Art* a : art) {
-    if (a == nullptr) continue;
+    if (a == nullptr || !seen.insert(a).second) continue;
     bool inside = false;
-    for (const Art* other : art) inside = inside || (other != nullptr && other != a && IsWithin(*a, *other));
-    if (!inside && std::find(kept.begin(), kept.end(), a) == kept.end()) kept.push_back(a);
+    for (const Art* up = a->parent; up != nullptr && !inside; up = up->parent) inside = listed.count(up) != 0;
+    if (!inside) kept.push_back(a);
   }
   std::unordered_map<const Art*, size_t> place;
   std::vector<const Document*> documents;
@@ -92,6 +95,20 @@ void TakePass(cairo_surface_t* surface, const Pass& pass, bool first, bool alpha
   const int stride = cairo_image_surface_get_stride(surface);
   const int channels = out.channels;
   const int colorStart = alpha ? 1 : 0;
+  if (!alpha && pass.model == PixelModel::RGB) {
+    // Opaque paper: nothing to un-premultiply.
+    for (int y = 0; y < out.height; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+      uint8_t* pixel = out.data.data() + static_cast<size_t>(y) * out.width * 3;
+      for (int x = 0; x < out.width; ++x, pixel += 3) {
+        const uint32_t px = row[x];
+        pixel[0] = static_cast<uint8_t>(px >> 16);
+        pixel[1] = static_cast<uint8_t>(px >> 8);
+        pixel[2] = static_cast<uint8_t>(px);
+      }
+    }
+    return;
+  }
   for (int y = 0; y < out.height; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
     uint8_t* pixel = out.data.data() + static_cast<size_t>(y) * out.width * channels;
