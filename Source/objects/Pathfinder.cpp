@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <unordered_set>
 
 #include "core/PayloadReaders.h"
 #include "core/Suites.h"
@@ -50,7 +51,8 @@ AIPathfinderOptions PathfinderOptions(int32_t flags, int64_t a, int64_t b, int64
 }
 
 ArtList CollectNewlySelectedArt(const ArtList& before) {
-  const ArtSet known(before.begin(), before.end());
+  // A hash set: the lists are the whole document, twice per call.
+  const std::unordered_set<AIArtHandle> known(before.begin(), before.end());
   ArtList fresh;
   for (AIArtHandle art : GetAllArt(false)) {
     if (known.count(art) == 0) fresh.push_back(art);
