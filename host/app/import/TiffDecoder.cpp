@@ -21,6 +21,7 @@ tsize_t Read(thandle_t h, tdata_t data, tsize_t size) {
   auto* file = static_cast<MemoryFile*>(h);
   const toff_t left = file->at < file->bytes->size() ? file->bytes->size() - file->at : 0;
   const toff_t n = std::min<toff_t>(left, static_cast<toff_t>(size));
+  if (n == 0) return 0;  // at or past the end: nothing to point at
   std::memcpy(data, file->bytes->data() + file->at, n);
   file->at += n;
   return static_cast<tsize_t>(n);
