@@ -43,6 +43,7 @@ bench: build-release
 	build/release/bench/zavik_bench
 	build/release/bench/document_bench
 	build/release/bench/place_bench
+	build/release/bench/barcode_bench
 
 clean:
 	rm -rf build
