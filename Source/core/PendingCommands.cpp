@@ -20,5 +20,4 @@ PENDING_COMMAND(EditTextStyle, "editTextStyle")
 PENDING_COMMAND(ExportFile, "exportFile")
 PENDING_COMMAND(GetTextStyle, "getTextStyle")
 PENDING_COMMAND(Rasterize, "rasterize")
-PENDING_COMMAND(SetObjectAttributes, "setObjectAttributes")
 
