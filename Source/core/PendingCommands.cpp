@@ -1,12 +1,12 @@
 // Commands whose handlers are not built yet. Each answers
 // {"eventType": <command>, "error": "Not built yet: <command>"}; a later
-// change replaces its line with the real handler.
+// change replaces its line with the real handler. None is left.
 #include "core/PayloadReaders.h"
 #include "core/TeskUtilsPlugin.h"
 
 namespace {
 
-std::string NotBuiltYet(const std::string& command) {
+[[maybe_unused]] std::string NotBuiltYet(const std::string& command) {
   return DumpReply(json{{"eventType", command}, {"error", "Not built yet: " + command}});
 }
 
@@ -15,6 +15,5 @@ std::string NotBuiltYet(const std::string& command) {
 #define PENDING_COMMAND(Handler, command) \
   std::string TeskUtilsPlugin::Handler(std::string) { return NotBuiltYet(command); }
 
-PENDING_COMMAND(SetObjectAttributes, "setObjectAttributes")
 
 

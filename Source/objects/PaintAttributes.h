@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/JsonFields.h"
+#include "suites/AITypes.h"
 
 struct PaintAttributes {
   std::optional<bool> overprintFill;
@@ -17,3 +18,11 @@ struct PaintAttributes {
 // "Inside", "Outside") for the fields that are set; an alignment code
 // outside 0 … 2 writes nothing.
 json PaintAttributesToJson(const PaintAttributes& attributes);
+// The same keys from a request: the three flags strictly (a value of
+// another type throws PayloadError), "strokeAlign" by its exact text.
+PaintAttributes ReadPaintAttributesJson(const json& object);
+// Fills take overprintFill, strokes overprintStroke, every paint field
+// evenOdd (each when present); a text frame's story takes the overprints
+// too. strokeAlign is read, not applied. False when the style could not
+// be rewritten.
+bool ApplyPaintAttributes(const PaintAttributes& attributes, AIArtHandle art);

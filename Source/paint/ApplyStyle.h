@@ -8,6 +8,9 @@
 // the art; then the strokes aligned. False when the style could not be
 // parsed or set, or the alignment failed (the new style then stays).
 bool ApplyGStyleToArt(const GStyle& style, AIArtHandle art, bool replacePaintFields, bool replaceEffects);
+// False when a paint-field item with an edit mode has an index key that is
+// neither a number nor a boolean: such a request cannot be grouped.
+bool CheckPaintFieldIndexKeys(const GStyle& request);
 // The art's style parsed (and rebuilt once) into `parser`; false leaves it
 // disposed.
 bool ParseArtStyle(AIArtHandle art, OwnedStyleParser& parser);

@@ -3,6 +3,7 @@
 // rectangle.
 #include <optional>
 
+#include "core/CommandFailure.h"
 #include "core/PayloadReaders.h"
 #include "core/TeskUtilsPlugin.h"
 #include "objects/ScopeGuards.h"
@@ -86,6 +87,13 @@ std::string TeskUtilsPlugin::CreateGraphicStyle(std::string payload) {
   const std::string styleName = ReadStrictString(request, "styleName").value_or("");
   bool replace = ReadStrictBool(request, "replace").value_or(false);
   const std::optional<json> newStyle = ReadStrictObject(request, "newStyle");
+  if (newStyle) {
+    // Checked before anything changes.
+    bool ok = false;
+    if (!CheckPaintFieldIndexKeys(GStyle::FromJson(*newStyle, ok))) {
+      throw PayloadError("a paint field's index is neither a number nor a boolean");
+    }
+  }
   json reply = NewReply("createGraphicStyle", request);
   reply["tagSearch"] = tagSearch;
   auto fail = [&](const char* error) {

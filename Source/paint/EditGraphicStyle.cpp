@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 
+#include "core/CommandFailure.h"
 #include "core/PayloadReaders.h"
 #include "core/TeskUtilsPlugin.h"
 #include "objects/Layers.h"
@@ -179,6 +180,7 @@ std::string TeskUtilsPlugin::EditGraphicStyle(std::string payload) {
   bool requestRead = false;
   if (newStyle) {
     style = GStyle::FromJson(*newStyle, requestRead);
+    if (!CheckPaintFieldIndexKeys(style)) throw PayloadError("a paint field's index is neither a number nor a boolean");
     attributes = ReadObjectAttributesJson(*newStyle);
   }
 

@@ -5,6 +5,7 @@
 
 #include "export/DocumentSpecs.h"
 #include "paint/EffectTemplates.h"
+#include "paint/ApplyStyle.h"
 #include "paint/GStyle.h"
 
 namespace {

@@ -184,8 +184,8 @@ TEST(PanelRoad, MalformedPayloadsAnswerAnErrorReply) {
   EXPECT_EQ(JournalOf(host, "version", "[1,"), kCommonRoad);
 }
 
-TEST(PanelRoad, CommandsOfLaterStagesAnswerNotBuiltYet) {
+TEST(PanelRoad, TheLastCommandBuiltAnswersOnThePanelRoad) {
   PluginHost host;
   EXPECT_EQ(host.PanelReply("setObjectAttributes"),
-            json::parse(R"({"eventType":"setObjectAttributes","error":"Not built yet: setObjectAttributes"})"));
+            json::parse(R"({"error":"No artwork found","eventType":"setObjectAttributes","tagSearch":""})"));
 }

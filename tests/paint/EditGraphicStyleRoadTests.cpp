@@ -91,6 +91,16 @@ TEST_F(EditGraphicStyleRoad, Errors) {
   EXPECT_EQ(Error({{"tagSearch", "none"}, {"newStyle", kBlueFill}}), "No artwork found");
   const json bad = host.ScriptReply("editGraphicStyle", {{"tagSearch", "t"}, {"replace", "yes"}});
   EXPECT_TRUE(bad.value("error", "").starts_with("Invalid payload")) << bad;
+  const json index = {{"paintFields", json::array({{{"mode", "edit"}, {"fillIndex", 1}, {"opacity", 50}},
+                                                   {{"mode", "edit"}, {"fillIndex", "first"}}})}};
+  for (const json& payload : {json{{"tagSearch", "t"}, {"newStyle", index}},
+                               json{{"styleName", "Fresh"}, {"newStyle", index}}}) {
+    const char* command = payload.contains("styleName") ? "createGraphicStyle" : "editGraphicStyle";
+    const json reply = host.ScriptReply(command, payload);
+    EXPECT_TRUE(reply.value("error", "").starts_with("Invalid payload")) << reply;
+  }
+  EXPECT_EQ(doc->Model(target).style->paintFields[0].transparency, nullptr) << "no art changed";
+  EXPECT_EQ(doc->Doc().styles.size(), 1u) << "no name registered";
 }
 
 }  // namespace
