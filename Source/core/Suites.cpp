@@ -62,6 +62,7 @@ const AIPaintStyleSuite* sAIPaintStyle = nullptr;
 // Export
 const AIArtboardRangeSuite* sAIArtboardRange = nullptr;
 const AIActionManagerSuite* sAIActionManager = nullptr;
+const AIRasterExportSuite* sAIRasterExport = nullptr;
 }
 
 namespace {
@@ -148,6 +149,7 @@ ImportSuite gImportSuites[] = {
     // Export
     {kAIArtboardRangeSuite, kAIArtboardRangeSuiteVersion, Slot(sAIArtboardRange)},
     {kAIActionManagerSuite, kAIActionManagerSuiteVersion, Slot(sAIActionManager)},
+    {kAIRasterExportSuite, kAIRasterExportSuiteVersion, Slot(sAIRasterExport)},
     // Placing files
     {kAIPlacedSuite, kAIPlacedSuiteVersion, Slot(sAIPlaced)},
 };

@@ -17,6 +17,7 @@
 #include "actions/ActionParams.h"
 #include "color/PaintHandles.h"
 #include "color/SwatchLibraries.h"
+#include "files/RasterExports.h"
 #include "model/DocumentList.h"
 #include "model/StyleParser.h"
 #include "text/EngineObjects.h"
@@ -135,6 +136,8 @@ class Application {
 
   // Parameter blocks of actions and the record of the actions played.
   ActionRecorder& Actions() { return actions_; }
+  // The raster exports asked for, and the byte order of TIFF files.
+  RasterExports& RasterExportLog() { return rasterExports_; }
 
   // The text engine's objects handed to plug-ins.
   TextEngineObjects& TextObjects() { return textObjects_; }
@@ -174,6 +177,7 @@ class Application {
   OwningHandleTable<AIFilePathRef, HostFilePath> filePaths_;
   TextEngineObjects textObjects_;
   ActionRecorder actions_;
+  RasterExports rasterExports_;
   std::vector<std::unique_ptr<SPPlugin>> plugins_;
   std::vector<std::unique_ptr<Notifier>> notifiers_;  // in the order they were added
   HandleTable<AINotifierHandle, Notifier> notifierHandles_;

@@ -25,6 +25,10 @@ const char* const kUsage =
     "  --new WxH       create an empty document of W by H points (each at most 8191.5)\n"
     "                  of the documents opened or created, the last given is current\n"
     "  --save OUT      save the current document afterwards\n"
+    "  --render OUT.png  after the requests ran, draw the current document (every\n"
+    "                  artboard, in the box around them) into an RGB PNG on white\n"
+    "  --artboard N    with --render: only artboard N (1 for the first)\n"
+    "  --ppi R         with --render: pixels per inch (default 72, at most 2400)\n"
     "  --help          this text\n"
     "\n"
     "exit codes: 0 every request was answered (whatever its \"error\"), 1 bad command\n"
@@ -61,10 +65,27 @@ bool ParseSize(const std::string& text, std::pair<double, double>& size) {
   return true;
 }
 
+bool ParseWhole(const std::string& text, int& value) {
+  std::istringstream in(text);
+  if (!(in >> value) || value < 1) return false;
+  in >> std::ws;
+  return in.eof();
+}
+
+constexpr double kMaxRenderPpi = 2400;
+
+bool ParsePpi(const std::string& text, double& value) {
+  std::istringstream in(text);
+  if (!(in >> value) || !(value > 0) || value > kMaxRenderPpi) return false;
+  in >> std::ws;
+  return in.eof();
+}
+
 }  // namespace
 
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
   std::vector<std::string> positional;
+  bool renderPpiGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto value = [&](std::string& out) {
@@ -96,6 +117,25 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
       options.opensBeforeNew = options.openPaths.size();
     } else if (arg == "--save") {
       if (!value(options.savePath)) return false;
+    } else if (arg == "--render") {
+      if (!value(options.renderPath)) return false;
+    } else if (arg == "--artboard") {
+      std::string text;
+      int n = 0;
+      if (!value(text)) return false;
+      if (!ParseWhole(text, n)) {
+        error = "--artboard takes a whole number from 1";
+        return false;
+      }
+      options.renderArtboard = n;
+    } else if (arg == "--ppi") {
+      std::string text;
+      if (!value(text)) return false;
+      if (!ParsePpi(text, options.renderPpi)) {
+        error = "--ppi takes a number above 0 and at most 2400";
+        return false;
+      }
+      renderPpiGiven = true;
     } else if (arg == "--run") {
       if (!value(options.runFile)) return false;
     } else if (arg == "--script") {
@@ -106,6 +146,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
     } else {
       positional.push_back(arg);
     }
+  }
+  if (options.renderPath.empty() && (options.renderArtboard || renderPpiGiven)) {
+    error = "--artboard and --ppi go with --render";
+    return false;
   }
   if (!options.runFile.empty()) {
     if (!positional.empty() || options.script) {

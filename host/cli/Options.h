@@ -12,6 +12,9 @@ struct Options {
   std::optional<std::pair<double, double>> newSize;  // --new WxH
   size_t opensBeforeNew = 0;            // --open paths given before --new
   std::string savePath;                 // --save
+  std::string renderPath;               // --render OUT.png
+  std::optional<int> renderArtboard;    // --artboard N, 1 for the first
+  double renderPpi = 72;                // --ppi R
   std::string runFile;                  // --run FILE.jsonl
   bool script = false;                  // --script: send as a script message
   std::string command;

@@ -50,6 +50,15 @@ bool Session::SaveCurrent(const std::string& path, std::string& reason) {
   return hostapp::WriteNativeDocument(*document, path, reason);
 }
 
+bool Session::RenderCurrent(const RenderRequest& request, std::string& reason) {
+  const hostapp::Document* document = app_->Documents().Current();
+  if (document == nullptr) {
+    reason = "no document to render";
+    return false;
+  }
+  return RenderToPng(*document, request, reason);
+}
+
 bool Session::SendEvent(const std::string& command, const std::string& payload, std::ostream& out) {
   for (const plugplug::EventRecord& event : panel_->Send(command, payload)) out << event.data << '\n';
   return plugplug::EventBus::Instance().HasListener(hostapp::PanelStandIn::kEventPrefix + command);

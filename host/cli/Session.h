@@ -7,6 +7,7 @@
 
 #include "Application.h"
 #include "Options.h"
+#include "RenderOutput.h"
 #include "panel/PanelStandIn.h"
 
 namespace hostsim {
@@ -17,6 +18,7 @@ class Session {
   bool Start(const std::string& pluginPath, std::string& reason);
   bool OpenDocuments(const Options& options, std::string& reason);
   bool SaveCurrent(const std::string& path, std::string& reason);
+  bool RenderCurrent(const RenderRequest& request, std::string& reason);
 
   // Prints every reply the request produced, one per line. SendEvent
   // answers whether the plug-in listens for the command.

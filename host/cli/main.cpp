@@ -54,5 +54,10 @@ int main(int argc, char** argv) {
     std::cerr << "hostsim: " << error << '\n';
     return 1;
   }
+  if (!options.renderPath.empty() &&
+      !session.RenderCurrent({options.renderPath, options.renderArtboard, options.renderPpi}, error)) {
+    std::cerr << "hostsim: " << error << '\n';
+    return 1;
+  }
   return 0;
 }

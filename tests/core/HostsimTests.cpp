@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <lodepng.h>
+
 #include "HostsimRun.h"
 
 namespace {
@@ -95,4 +97,42 @@ TEST(Hostsim, DocumentSizesAndModulesAreChecked) {
   const testing_support::HostsimRun missing = Hostsim("--plugin /nonexistent/com.zavik.aip version", true);
   EXPECT_EQ(missing.exitCode, 2);
   EXPECT_NE(missing.out.find("/nonexistent/com.zavik.aip: no such module"), std::string::npos) << missing.out;
+}
+
+TEST(Hostsim, RendersTheDocumentOrOneArtboardAfterTheRequests) {
+  const auto png = TempPath("render.png");
+  struct Case {
+    std::string arguments;
+    unsigned width, height;
+  };
+  const Case cases[] = {
+      {"--new 100x50 --render " + png.string() + " version", 100, 50},
+      {"--new 100x50 --render " + png.string() + " --ppi 144 version", 200, 100},
+      {"--open " HOSTSIM_FIXTURES "/tagged-shapes.json --render " + png.string() + " --artboard 1 --ppi 36 version",
+       200, 150},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    std::filesystem::remove(png);
+    ASSERT_EQ(Hostsim(c.arguments).exitCode, 0);
+    std::vector<unsigned char> pixels;
+    unsigned width = 0, height = 0;
+    ASSERT_EQ(lodepng::decode(pixels, width, height, png.string(), LCT_RGB, 8), 0u);
+    EXPECT_EQ(width, c.width);
+    EXPECT_EQ(height, c.height);
+  }
+  // The last one drew the shapes: the "red" square's middle is painted.
+  std::vector<unsigned char> pixels;
+  unsigned width = 0, height = 0;
+  ASSERT_EQ(lodepng::decode(pixels, width, height, png.string(), LCT_RGB, 8), 0u);
+  const size_t middle = (static_cast<size_t>(width) * 17 + 17) * 3;  // (35, 265) at half scale
+  EXPECT_NE(std::vector<int>(pixels.begin() + middle, pixels.begin() + middle + 3), (std::vector<int>{255, 255, 255}));
+  std::filesystem::remove(png);
+
+  const testing_support::HostsimRun noBoard = Hostsim("--new 100x50 --render " + png.string() + " --artboard 2 version", true);
+  EXPECT_EQ(noBoard.exitCode, 1);
+  EXPECT_NE(noBoard.out.find("--artboard 2: the document has 1 artboard(s)"), std::string::npos);
+  EXPECT_EQ(Hostsim("--new 100x50 --ppi 144 version").exitCode, 1);
+  EXPECT_EQ(Hostsim("--new 100x50 --render x.png --ppi 0 version").exitCode, 1);
+  EXPECT_NE(Hostsim("--help").out.find("--render OUT.png"), std::string::npos);
 }

@@ -69,6 +69,7 @@ void PublishFoldersSuite(SuiteRegistry&);
 void PublishPaintStyleSuite(SuiteRegistry&);
 void PublishArtboardRangeSuite(SuiteRegistry&);
 void PublishActionManagerSuite(SuiteRegistry&);
+void PublishRasterExportSuite(SuiteRegistry&);
 // Placing files
 void PublishPlacedSuite(SuiteRegistry&);
 
@@ -97,7 +98,7 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishSwatchListSuite, PublishSwatchLibrariesSuite, PublishCustomColorSuite, PublishColorConversionSuite,
       PublishColorSuite,      PublishArtStyleParserSuite, PublishLiveEffectSuite, PublishFoldersSuite, PublishPaintStyleSuite,
       // Export
-      PublishArtboardRangeSuite, PublishActionManagerSuite,
+      PublishArtboardRangeSuite, PublishActionManagerSuite, PublishRasterExportSuite,
       // Placing files
       PublishPlacedSuite,
   };

@@ -1,0 +1,34 @@
+#pragma once
+// The record of every raster export a plug-in asked for, which tests read
+// back, and the host's one setting for them.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/Dictionary.h"
+#include "suites/AITypes.h"
+
+namespace hostapp {
+
+struct RasterExportCall {
+  std::string path;
+  int32_t format = 0;                       // 1 PSD, 2 TIFF
+  std::shared_ptr<const Dictionary> options;  // a copy as handed over; empty when none
+  int32_t colorSpace = -1;                  // of the raster written; -1 when none was
+  AIErr result = kNoErr;
+};
+
+class RasterExports {
+ public:
+  // TIFF files in big-endian byte order ("MM"); little-endian by default.
+  bool bigEndianTiff = false;
+
+  void Record(RasterExportCall call) { calls_.push_back(std::move(call)); }
+  const std::vector<RasterExportCall>& Calls() const { return calls_; }
+  void Clear() { calls_.clear(); }
+
+ private:
+  std::vector<RasterExportCall> calls_;
+};
+
+}  // namespace hostapp
