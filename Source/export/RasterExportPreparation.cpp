@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "barcode/BarcodeDrawing.h"
 #include "core/JsonFields.h"
 #include "core/Suites.h"
 #include "export/ExportGeometry.h"
@@ -55,13 +56,7 @@ AIArtHandle AddMarginRectangle(const AIRealRect& rect, AILayerHandle layer) {
   AIArtHandle group = nullptr;
   if (sAIArt->GetFirstArtOfLayer(layer, &group) != kNoErr || group == nullptr) return nullptr;
   if (sAIArt->SetInsertionPoint(group) != kNoErr) return nullptr;
-  AIArtHandle art = nullptr;
-  if (sAIShapeConstruction->NewRect(rect.top, rect.left, rect.bottom, rect.right, false, &art) != kNoErr ||
-      art == nullptr) {
-    return nullptr;
-  }
-  if (sAIArt->ReorderArt(art, kPlaceInsideOnTop, group) != kNoErr) return nullptr;
-  return art;
+  return AddRectToGroup(group, rect);
 }
 
 bool AddBleedAndPadding(const nlohmann::json& item, const AIRealRect& bounds, double factor, AIRealRect& rasterArea) {
