@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "export/ExportGeometry.h"
+#include "export/PsdTiffWriter.h"
 #include "export/RasterExportPreparation.h"
 #include "export/RasterWriters.h"
 #include "export/XmpMetadata.h"
@@ -22,8 +23,8 @@ constexpr RasterFormat kRasterFormats[] = {
                std::string& error) { return ExportJpeg(item, std::move(file), area, error); }},
     {"png", [](const nlohmann::json& item, ai::FilePath file, const std::string&, AIRealRect area,
                std::string& error) { return ExportPng(item, std::move(file), area, error); }},
-    {"psd", nullptr},
-    {"tif", nullptr},
+    {"psd", ExportPsdTiff},
+    {"tif", ExportPsdTiff},
 };
 
 const RasterFormat* FindRasterFormat(const std::string& format) {
