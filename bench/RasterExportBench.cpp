@@ -1,9 +1,10 @@
 // Raster export of one Letter artboard (612 × 792 points) holding about 500
 // paths and a raster: "exportFile" through the real module and the script
 // road as PNG and JPEG at 150 and 300 ppi (1275 × 1650 and 2550 × 3300
-// pixels); and, in-process, the plug-in's own pixel work of one 300 ppi
-// item (one tile read, the border cut, alpha moved last) with the most
-// pixel-sized buffers alive at once as a counter.
+// pixels), and PSD and TIFF the same; and, in-process, the plug-in's own
+// pixel work of one 300 ppi item (one tile read, the border cut, alpha
+// moved last; the PSD and TIFF patches) with the most pixel-sized buffers
+// alive at once as a counter.
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -19,8 +20,10 @@
 #include <unistd.h>
 
 #include "Application.h"
+#include "export/PsdTiffWriter.h"
 #include "export/RasterPixels.h"
 #include "export/RasterWriters.h"
+#include "export/ResolutionPatching.h"
 #include "model/Document.h"
 #include "model/PathShapes.h"
 #include "sdk/SuiteList.h"
@@ -115,9 +118,29 @@ hostapp::Document& Generate(hostapp::Application& app) {
   return doc;
 }
 
-const char* const kFormats[] = {"png", "jpg"};
+// The plug-in code linked in, its suites taken from a fresh application.
+struct InProcessHost {
+  InProcessHost() {
+    sSPBasic = app.Suites().BasicSuite();
+    if (AcquireSuiteList(gImportSuites, gImportSuitesCount) != kNoErr) std::abort();
+  }
+  ~InProcessHost() {
+    ReleaseSuiteList(gImportSuites, gImportSuitesCount);
+    sSPBasic = nullptr;
+  }
+  hostapp::Application app;
+};
 
-// Args: format (0 PNG, 1 JPEG), resolution.
+// The raster area the preparation gives the Letter artboard at 300 ppi:
+// three pixels more on every side.
+AIRealRect PreparedLetterArea() {
+  const double border = 3 * 72.0 / 300;
+  return AIRealRect{-border, kLetterHeight + border, kLetterWidth + border, -border};
+}
+
+const char* const kFormats[] = {"png", "jpg", "psd", "tif"};
+
+// Args: format (0 PNG, 1 JPEG, 2 PSD, 3 TIFF), resolution.
 void BM_ExportRasterItem(benchmark::State& state) {
   hostapp::Application app;
   std::string reason;
@@ -139,6 +162,10 @@ BENCHMARK(BM_ExportRasterItem)
     ->Args({0, 300})
     ->Args({1, 150})
     ->Args({1, 300})
+    ->Args({2, 150})
+    ->Args({2, 300})
+    ->Args({3, 150})
+    ->Args({3, 300})
     ->Unit(benchmark::kMillisecond);
 
 // The plug-in's pixel work of a transparent 300 ppi PNG item: the raster
@@ -180,12 +207,9 @@ BENCHMARK(BM_PluginPixelWork)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond)
 // item: the most pixel-sized buffers alive at once, the host's raster
 // among them.
 void BM_PngWriterBuffers(benchmark::State& state) {
-  hostapp::Application app;
-  sSPBasic = app.Suites().BasicSuite();
-  if (AcquireSuiteList(gImportSuites, gImportSuitesCount) != kNoErr) std::abort();
-  hostapp::Document& doc = Generate(app);
-  const double border = 3 * 72.0 / 300;
-  const AIRealRect area{-border, kLetterHeight + border, kLetterWidth + border, -border};
+  InProcessHost host;
+  hostapp::Document& doc = Generate(host.app);
+  const AIRealRect area = PreparedLetterArea();
   const nlohmann::json item = {{"resolution", 300}, {"fileResolution", 300}, {"transparentBackground", true}};
   const std::string path = (BenchFolder() / "writer.png").string();
   int peak = 0;
@@ -199,10 +223,57 @@ void BM_PngWriterBuffers(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["buffersAlive"] = peak;
-  ReleaseSuiteList(gImportSuites, gImportSuitesCount);
-  sSPBasic = nullptr;
 }
 BENCHMARK(BM_PngWriterBuffers)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The PSD or TIFF writer in-process on the prepared area of a transparent
+// 300 ppi item: the most pixel-sized buffers alive at once, the host's
+// rasters and its file writer's among them. Arg: 0 PSD, 1 TIFF.
+void BM_PsdTiffWriterBuffers(benchmark::State& state) {
+  InProcessHost host;
+  hostapp::Document& doc = Generate(host.app);
+  const AIRealRect area = PreparedLetterArea();
+  const nlohmann::json item = {{"resolution", 300}, {"fileResolution", 300}, {"transparentBackground", true}};
+  const std::string format = state.range(0) == 0 ? "psd" : "tif";
+  const std::string path = (BenchFolder() / ("writer." + format)).string();
+  int peak = 0;
+  for (auto _ : state) {
+    StartCounting(static_cast<size_t>(kLetterWidth * 300 / 72) * static_cast<size_t>(kLetterHeight * 300 / 72));
+    std::string error;
+    if (!ExportPsdTiff(item, ai::FilePath(ai::UnicodeString(path)), format, area, error)) {
+      state.SkipWithError("not written");
+    }
+    peak = std::max(peak, StopCounting());
+    state.PauseTiming();
+    auto& children = doc.CurrentLayerGroup()->children;  // the raster and the trimmed art the writer made
+    doc.Dispose(*children.front());
+    doc.Dispose(*children.front());
+    state.ResumeTiming();
+  }
+  state.counters["buffersAlive"] = peak;
+  state.SetLabel(format);
+}
+BENCHMARK(BM_PsdTiffWriterBuffers)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The plug-in's patches of a written 300 ppi file: the PSD's resolution,
+// the TIFF's resolution and its metadata tags. Arg: 0 PSD, 1 TIFF.
+void BM_ResolutionPatches(benchmark::State& state) {
+  InProcessHost host;
+  Generate(host.app);
+  const AIRealRect area = PreparedLetterArea();
+  const nlohmann::json item = {{"resolution", 300}, {"fileResolution", 300}};
+  const bool psd = state.range(0) == 0;
+  const std::string path = (BenchFolder() / (psd ? "patch.psd" : "patch.tif")).string();
+  std::string error;
+  if (!ExportPsdTiff(item, ai::FilePath(ai::UnicodeString(path)), psd ? "psd" : "tif", area, error)) std::abort();
+  for (auto _ : state) {
+    const bool patched = psd ? SetPsdResolution(path, 150, error)
+                             : SetTiffResolution(path, 150, error) && RemoveTiffTags(path, {700, 33723, 34377, 34665}, error);
+    if (!patched) state.SkipWithError(error.c_str());
+  }
+  state.SetLabel(psd ? "psd" : "tif");
+}
+BENCHMARK(BM_ResolutionPatches)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
