@@ -121,19 +121,14 @@ bool ExportPsdTiff(const nlohmann::json& item, ai::FilePath path, const std::str
   if (raster == nullptr) return false;
   AIRasterRecord record;
   if (sAIRaster->GetRasterInfo(raster, &record) != kNoErr) return Fail(error, "Can't get a raster record");
-  PixelBuffer trimmed;
-  {
-    bool ok = false;
-    // The untrimmed pixels go before the trimmed art is made.
-    const PixelBuffer pixels = ReadRasterPixels(raster, ok);
-    if (!ok) return Fail(error, "Can't create a raster buffer");
-    if (!CropPixelBuffer(pixels, kRasterBorder, kRasterBorder, trimmed)) {
-      return Fail(error, "Can't trim a raster buffer");
-    }
-  }
-  AIArtHandle trimmedArt = MakeRasterArtFromPixels(trimmed, record, kPlaceAbove, raster);
+  bool ok = false;
+  // Cut in place: one buffer of the raster's size.
+  PixelBuffer pixels = ReadRasterPixels(raster, ok);
+  if (!ok) return Fail(error, "Can't create a raster buffer");
+  if (!CropPixelBuffer(pixels, kRasterBorder, kRasterBorder, pixels)) return Fail(error, "Can't trim a raster buffer");
+  AIArtHandle trimmedArt = MakeRasterArtFromPixels(pixels, record, kPlaceAbove, raster);
   if (trimmedArt == nullptr) return Fail(error, "Can't create a trimmed art");
-  trimmed = PixelBuffer{};
+  pixels = PixelBuffer{};
 
   AIRealRect bounds;
   if (sAIArt->GetArtBounds(raster, nullptr, kNoStrokeBounds, &bounds) != kNoErr) {
