@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Suites.h"
 #include "objects/ArtboardSpec.h"
 #include "sdk/AppContext.h"
 #include "tags/ArtCollection.h"
@@ -18,6 +19,24 @@ class DocumentContext {
   DocumentContext() = default;
   DocumentContext(const DocumentContext&) = delete;
   DocumentContext& operator=(const DocumentContext&) = delete;
+};
+
+// Reverts what this item changed since its mark, and nothing before it.
+class ItemUndo {
+ public:
+  ItemUndo() { marked_ = sAIUndo->SetMark() == kNoErr; }
+  ItemUndo(const ItemUndo&) = delete;
+  ItemUndo& operator=(const ItemUndo&) = delete;
+  ~ItemUndo() {
+    if (marked_) sAIUndo->ClearMark();
+  }
+  // Without a mark an undo could reach changes made before the item.
+  void Undo() {
+    if (marked_) sAIDocument->Undo();
+  }
+
+ private:
+  bool marked_ = false;
 };
 
 // The plug-in's application context for the length of the scope.

@@ -37,24 +37,6 @@ const VectorFormat* FindVectorFormat(const std::string& format) {
   return nullptr;
 }
 
-// Reverts what this item changed since its mark, and nothing before it.
-class ItemUndo {
- public:
-  ItemUndo() { marked_ = sAIUndo->SetMark() == kNoErr; }
-  ItemUndo(const ItemUndo&) = delete;
-  ItemUndo& operator=(const ItemUndo&) = delete;
-  ~ItemUndo() {
-    if (marked_) sAIUndo->ClearMark();
-  }
-  // Without a mark an undo could reach changes made before the item.
-  void Undo() {
-    if (marked_) sAIDocument->Undo();
-  }
-
- private:
-  bool marked_ = false;
-};
-
 struct ItemPaths {
   std::string format;
   std::string finalPath;

@@ -76,14 +76,16 @@ bool OutlineTextOfArt(const std::string& search, std::string& error) {
   return true;
 }
 
-bool PrepareVectorExport(const json& item, const ArtList& selection, std::string& error) {
+bool ReduceDocumentToItem(const json& item, const ArtList& selection, bool collectInContext, std::string& error) {
   const std::string range = ReadStrictString(item, "artboardRange").value_or("");
   const bool selected = ReadStrictBool(item, "exportSelected").value_or(false);
   ArtList art;
   if (selected) {
     art = selection;
-  } else {
+  } else if (collectInContext) {
     PluginDocumentContext context;
+    art = CollectExportArt(item);
+  } else {
     art = CollectExportArt(item);
   }
   if (art.empty()) {
@@ -105,6 +107,11 @@ bool PrepareVectorExport(const json& item, const ArtList& selection, std::string
   if (ReadField(item, "fittingMethod", &fitting) && !fitting.empty()) {
     FitText(DumpReply(json{{"fittingMethod", fitting}}));
   }
+  return true;
+}
+
+bool PrepareVectorExport(const json& item, const ArtList& selection, std::string& error) {
+  if (!ReduceDocumentToItem(item, selection, true, error)) return false;
   bool outline = false;
   if (ReadField(item, "outlineText", &outline) && outline) {
     std::string ignored;

@@ -13,6 +13,13 @@
 // have changed the document by then.
 bool PrepareVectorExport(const nlohmann::json& item, const ArtList& selection, std::string& error);
 
+// What both preparations start with: the item's art (the selection when
+// "exportSelected", collected inside the plug-in's context when asked),
+// every other art, layer and artboard gone, and the text fitted by the
+// item's "fittingMethod". False with the step's sentence.
+bool ReduceDocumentToItem(const nlohmann::json& item, const ArtList& selection, bool collectInContext,
+                          std::string& error);
+
 // Disposes of every leaf of the document that is not one of the art's.
 void RemoveOtherArt(const ArtList& keep);
 // Deletes the top-level layers not kept, and every hidden one.

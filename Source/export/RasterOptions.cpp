@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/CommandFailure.h"
 #include "core/PayloadReaders.h"
 #include "core/Suites.h"
 #include "export/Units.h"
@@ -57,4 +58,22 @@ RasterOptions ReadRasterOptions(const json& request, bool& ok) {
   options.colorModel = *model;
   ok = true;
   return options;
+}
+
+bool RasterizeTypeOf(const RasterOptions& options, AIRasterizeType& type) {
+  constexpr AIRasterizeType kOpaque[] = {kRasterizeRGB, kRasterizeCMYK, kRasterizeGrayscale};
+  constexpr AIRasterizeType kWithAlpha[] = {kRasterizeARGB, kRasterizeACMYK, kRasterizeAGrayscale};
+  if (options.colorModel < kRasterRGB || options.colorModel > kRasterGrayscale) return false;
+  type = (options.transparentBackground ? kWithAlpha : kOpaque)[options.colorModel - 1];
+  return true;
+}
+
+bool ReadExportRasterOptions(const json& item, RasterOptions& options) {
+  bool ok = false;
+  try {
+    options = ReadRasterOptions(item, ok);
+  } catch (const PayloadError&) {
+    ok = false;
+  }
+  return ok;
 }

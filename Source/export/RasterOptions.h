@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/JsonFields.h"
+#include "suites/RasterizeSuite.h"
 
 enum RasterColorModel : uint32_t { kRasterRGB = 1, kRasterCMYK = 2, kRasterGrayscale = 3 };
 
@@ -26,3 +27,11 @@ struct RasterOptions {
 // type throw PayloadError; "transparentBackground" and "clippingMaskOffset"
 // (in the document's ruler unit) are lenient.
 RasterOptions ReadRasterOptions(const json& request, bool& ok);
+
+// The host's rasterize type of the options' colour model, with an alpha
+// channel for a transparent background; false for another model.
+bool RasterizeTypeOf(const RasterOptions& options, AIRasterizeType& type);
+
+// ReadRasterOptions for a raster writer: false for any option it can't
+// read, a present option of the wrong type included.
+bool ReadExportRasterOptions(const json& item, RasterOptions& options);

@@ -4,6 +4,7 @@
 
 #include "core/Suites.h"
 #include "export/Units.h"
+#include "objects/ArtSetScope.h"
 #include "objects/CompoundPaths.h"
 #include "objects/FrameArt.h"
 #include "objects/Pathfinder.h"
@@ -14,29 +15,6 @@ namespace {
 // The longest side of a raster, in pixels.
 constexpr double kMaxRasterSide = 16383.0;
 constexpr ai_int32 kRasterizeBaseOptions = kRasterizeOptionsDontAlign;
-
-// Disposes the art set on every exit.
-class ArtSetScope {
- public:
-  ArtSetScope() {
-    if (sAIArtSet->NewArtSet(&set_) != kNoErr) set_ = nullptr;
-  }
-  ~ArtSetScope() {
-    if (set_ != nullptr) sAIArtSet->DisposeArtSet(&set_);
-  }
-  ArtSetScope(const ArtSetScope&) = delete;
-  ArtSetScope& operator=(const ArtSetScope&) = delete;
-  AIArtSetHandle get() const { return set_; }
-  // Disposes now, answering whether the host could.
-  bool Dispose() {
-    const AIErr error = sAIArtSet->DisposeArtSet(&set_);
-    set_ = nullptr;
-    return error == kNoErr;
-  }
-
- private:
-  AIArtSetHandle set_ = nullptr;
-};
 
 // Disposes the art (a helper the routine made) on every exit.
 class DisposeOnExit {
@@ -74,14 +52,6 @@ void AddMargin(double margin, AIArtHandle last, AIArtSetHandle set, AIRealRect& 
   if (sAIArtSet->AddArtToArtSet(set, rect) != kNoErr) return;
   AIRealRect measured;
   if (sAIRasterize->ComputeArtBounds(set, &measured, false) == kNoErr) bounds = measured;
-}
-
-bool RasterType(const RasterOptions& options, AIRasterizeType& type) {
-  constexpr AIRasterizeType kOpaque[] = {kRasterizeRGB, kRasterizeCMYK, kRasterizeGrayscale};
-  constexpr AIRasterizeType kWithAlpha[] = {kRasterizeARGB, kRasterizeACMYK, kRasterizeAGrayscale};
-  if (options.colorModel < 1 || options.colorModel > 3) return false;
-  type = (options.transparentBackground ? kWithAlpha : kOpaque)[options.colorModel - 1];
-  return true;
 }
 
 // The resolution times the document scale, lowered so that the longest
@@ -132,7 +102,7 @@ AIArtHandle RasterizeArtList(const RasterOptions& options, ArtList art) {
   if (options.clippingMaskOffset) AddMargin(*options.clippingMaskOffset, list.back(), set.get(), bounds, margin);
 
   AIRasterizeSettings settings;
-  if (!RasterType(options, settings.type)) return nullptr;
+  if (!RasterizeTypeOf(options, settings.type)) return nullptr;
   settings.resolution = LimitedResolution(options.resolution * GetDocumentScale(), bounds);
   settings.antialiasing = options.antiAlias == 0 ? kRasterizeAntialiasNone : kRasterizeAntialiasArt;
   settings.options = static_cast<AIRasterizeOptions>(

@@ -2,15 +2,20 @@
 
 #include "paint/ArtStyleParsing.h"
 #include "paint/StrokeWriting.h"
+#include "text/TextFeatures.h"
 
-namespace {
-
-bool IsTextFrame(AIArtHandle art) {
+bool TextRangeOfTextFrame(AIArtHandle art, ATE::ITextRange& range) {
   ai_int16 type = 0;
-  return sAIArt->GetArtType(art, &type) == kNoErr && type == kTextFrameArt;
+  if (sAIArt->GetArtType(art, &type) != kNoErr || type != kTextFrameArt) return false;
+  ATETextFrameRef frameRef = nullptr;
+  if (sAITextFrame->GetATETextFrame(art, &frameRef) != kNoErr || frameRef == nullptr) return false;
+  try {
+    range = ATE::ITextFrame(frameRef).GetTextRange(true);
+    return true;
+  } catch (...) {
+    return false;
+  }
 }
-
-}  // namespace
 
 bool ParseArtStyle(AIArtHandle art, OwnedStyleParser& parser) {
   if (art == nullptr || !ParseArtStyleOf(art, parser)) {
@@ -38,9 +43,12 @@ bool MergeArtStyles(AIArtStyleHandle first, AIArtStyleHandle second, AIArtStyleH
 
 bool ApplyGStyleToArt(const GStyle& style, AIArtHandle art, bool replacePaintFields, bool replaceEffects) {
   GStyle request = style;
-  if (IsTextFrame(art)) {
-    // A frame's fills and strokes belong to its text, not its own style.
-    // The raw items go too, or normalisation would bring them back.
+  ATE::ITextRange text;
+  if (TextRangeOfTextFrame(art, text)) {
+    // A frame's fills and strokes belong to its characters, not its own
+    // style. The raw items go too, or normalisation would bring them back.
+    const TextFeatures features(request);
+    if (features.HasAny()) ApplyTextFeatures(features, text);
     request.paintFields.clear();
     request.paintFieldsJson.clear();
   }

@@ -194,6 +194,20 @@ struct GStyle {
   json ToJson() const;
 };
 
+// How a parsed style is laid out, without reading what its entries hold:
+// what the writer and normalisation need to place a request, far cheaper
+// than a whole GStyle.
+struct StyleLayout {
+  struct Field {
+    int32_t position = 0;  // in the host's list
+    bool isFill = true;    // neither fill nor stroke counts as a fill
+  };
+  std::vector<Field> paintFields;  // the fields that could be got, in order
+  int32_t preEffects = 0;
+  int32_t postEffects = 0;
+};
+StyleLayout ReadStyleLayout(AIStyleParser parser);
+
 // The transparency of a parsed paint field and of a parsed style's blend
 // field (a default Blending when the style has none).
 Blending PaintFieldBlending(AIParserPaintField paintField);

@@ -182,6 +182,28 @@ GStyle::GStyle(AIStyleParser parser) {
   blending = StyleBlending(parser);
 }
 
+StyleLayout ReadStyleLayout(AIStyleParser parser) {
+  StyleLayout layout;
+  const ai_int32 preCount = sAIArtStyleParser->CountPreEffects(parser);
+  for (ai_int32 i = 0; i < preCount; ++i) {
+    AIParserLiveEffect entry = nullptr;
+    if (sAIArtStyleParser->GetNthPreEffect(parser, i, &entry) == kNoErr) ++layout.preEffects;
+  }
+  const ai_int32 fieldCount = sAIArtStyleParser->CountPaintFields(parser);
+  for (ai_int32 i = 0; i < fieldCount; ++i) {
+    AIParserPaintField entry = nullptr;
+    if (sAIArtStyleParser->GetNthPaintField(parser, i, &entry) != kNoErr) continue;
+    const bool isFill = sAIArtStyleParser->IsFill(entry) != 0 || sAIArtStyleParser->IsStroke(entry) == 0;
+    layout.paintFields.push_back({i, isFill});
+  }
+  const ai_int32 postCount = sAIArtStyleParser->CountPostEffects(parser);
+  for (ai_int32 i = 0; i < postCount; ++i) {
+    AIParserLiveEffect entry = nullptr;
+    if (sAIArtStyleParser->GetNthPostEffect(parser, i, &entry) == kNoErr) ++layout.postEffects;
+  }
+  return layout;
+}
+
 GStyle GStyle::FromArt(AIArtHandle art) {
   AIArtStyleHandle style = nullptr;
   if (sAIArtStyle->GetArtStyle(art, &style) != kNoErr) return GStyle{};

@@ -117,7 +117,7 @@ bool CheckPaintFieldIndexKeys(const GStyle& request) {
 }
 
 void GStyle::Normalize(AIStyleParser& parser) {
-  const GStyle current(parser);
+  const StyleLayout current = ReadStyleLayout(parser);
   std::vector<PaintFieldNumbers> table;
   int32_t fills = 0, strokes = 0;
   for (size_t i = 0; i < current.paintFields.size(); ++i) {
@@ -160,7 +160,7 @@ void GStyle::Normalize(AIStyleParser& parser) {
     if (field.mode == "add" || field.mode == "replace") DefaultKindAndColor(field);
   }
 
-  const auto preCount = static_cast<int32_t>(current.preEffects.size());
+  const int32_t preCount = current.preEffects;
   for (size_t i = postEffects.size(); i-- > 0;) {
     const Effect& effect = postEffects[i];
     if (effect.combinedIndex && effect.effectIndexGiven && effect.effectIndex < preCount) {
@@ -173,5 +173,5 @@ void GStyle::Normalize(AIStyleParser& parser) {
     if (effect.combinedIndex && effect.effectIndexGiven) effect.effectIndex -= preCount;
     effect.combinedIndex = false;
   }
-  postEffects = FillDefaultEffectModes(std::move(postEffects), static_cast<int32_t>(current.postEffects.size()));
+  postEffects = FillDefaultEffectModes(std::move(postEffects), current.postEffects);
 }

@@ -428,16 +428,20 @@ void GStyle::ApplyEffects(std::vector<Effect> effects, std::vector<EffectInfo> i
 void GStyle::AddToParser(AIStyleParser& parser, bool replacePaintFields, bool replaceEffects,
                          GStyle* writtenStyle) const {
   if (built) WriteStyleBlending(blending, parser, replacePaintFields);
-  const GStyle current(parser);
+  const StyleLayout current = ReadStyleLayout(parser);
   std::vector<EffectInfo> preInfo, postInfo;
-  for (size_t i = 0; i < current.preEffects.size(); ++i) preInfo.push_back({static_cast<int32_t>(i), false});
-  for (size_t i = 0; i < current.postEffects.size(); ++i) postInfo.push_back({static_cast<int32_t>(i), false});
+  for (int32_t i = 0; i < current.preEffects; ++i) preInfo.push_back({i, false});
+  for (int32_t i = 0; i < current.postEffects; ++i) postInfo.push_back({i, false});
   std::vector<PfInfo> pfInfo;
-  for (const PField& field : current.paintFields) {
+  int32_t fills = 0, strokes = 0;
+  for (const StyleLayout::Field& field : current.paintFields) {
     PfInfo info;
-    info.pfIndex = field.pfIndex;
-    if (field.fillIndexGiven) info.fillIndex = field.fillIndex;
-    if (field.strokeIndexGiven) info.strokeIndex = field.strokeIndex;
+    info.pfIndex = field.position;
+    if (field.isFill) {
+      info.fillIndex = fills++;
+    } else {
+      info.strokeIndex = strokes++;
+    }
     pfInfo.push_back(info);
   }
 

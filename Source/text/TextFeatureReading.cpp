@@ -196,3 +196,25 @@ TextFeatures::TextFeatures(const std::string& styleName, bool isCharacterStyle) 
   } catch (...) {
   }
 }
+
+TextFeatures::TextFeatures(GStyle style) {
+  bool fillTaken = false;
+  bool strokeTaken = false;
+  for (const PField& field : style.paintFields) {
+    if (fillTaken && strokeTaken) break;
+    if ((field.modeGiven && field.mode == "remove") || !field.colorGiven) continue;
+    const bool isStroke = field.isFillGiven && !field.isFill;
+    if (!isStroke && !fillTaken) {
+      fillTaken = true;
+      fillColor = field.color;
+      if (field.overprint) overprintFill = *field.overprint;
+    } else if (isStroke && !strokeTaken) {
+      strokeTaken = true;
+      strokeColor = field.color;
+      if (field.overprint) overprintStroke = *field.overprint;
+      if (!field.strokeGiven) continue;
+      if (field.pFieldStroke.widthGiven) strokeWidth = field.pFieldStroke.width;
+      if (field.pFieldStroke.lineJoinGiven) strokeJoin = field.pFieldStroke.lineJoin;
+    }
+  }
+}

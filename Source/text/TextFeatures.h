@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "paint/GStyle.h"
 #include "paint/PFieldColor.h"
 #include "sdk/TextEngine.h"
 #include "sdk/UnicodeString.h"
@@ -42,6 +43,10 @@ struct TextFeatures {
   // The named style's own kind of features in the current document; empty
   // when there is no such style.
   TextFeatures(const std::string& styleName, bool isCharacterStyle);
+  // The fill and stroke a graphic style gives text: the first fill and the
+  // first stroke among its paint fields that have a colour and are not
+  // being removed.
+  explicit TextFeatures(GStyle style);
 
   bool HasAny() const;
   // Null when nothing is present.

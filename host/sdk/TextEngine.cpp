@@ -273,9 +273,9 @@ IStory ITextFrame::GetStory() const {
   return IStory(story);
 }
 
-ITextRange ITextFrame::GetTextRange() const {
+ITextRange ITextFrame::GetTextRange(bool includeOverflow) const {
   ATETextRangeRef range = nullptr;
-  check_ai_error(sATETextFrame->GetTextRange(GetRef(), &range));
+  check_ai_error(sATETextFrame->GetTextRange(GetRef(), includeOverflow, &range));
   return ITextRange(range);
 }
 

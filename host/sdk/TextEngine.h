@@ -186,7 +186,9 @@ class ITextFrame : public Held<ATETextFrameRef, sATETextFrame> {
  public:
   using Held::Held;
   IStory GetStory() const;
-  ITextRange GetTextRange() const;
+  // The frame's text; with `includeOverflow` the last frame of its story
+  // also holds what is not laid out.
+  ITextRange GetTextRange(bool includeOverflow = true) const;
   ai_int32 CountLines() const;
   ITextRange GetLineRange(ai_int32 index) const;
   // The frame's lines in order.

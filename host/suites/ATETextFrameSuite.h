@@ -9,8 +9,9 @@ struct ATETextFrameSuite {
   AIErr (*AddRef)(ATETextFrameRef frame);
   AIErr (*Release)(ATETextFrameRef frame);
   AIErr (*GetStory)(ATETextFrameRef frame, ATEStoryRef* story);
-  // The part of the story laid out in this frame.
-  AIErr (*GetTextRange)(ATETextFrameRef frame, ATETextRangeRef* range);
+  // The part of the story laid out in this frame; with `includeOverflow`
+  // the story's last frame also takes the text that is not laid out.
+  AIErr (*GetTextRange)(ATETextFrameRef frame, AIBoolean includeOverflow, ATETextRangeRef* range);
   // The frame's lines in order, each with its range (a paragraph break
   // belongs to the last line of its paragraph).
   AIErr (*CountLines)(ATETextFrameRef frame, ai_int32* count);

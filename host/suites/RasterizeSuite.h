@@ -1,5 +1,7 @@
 #pragma once
 // Drawing a set of art into one new raster art.
+#include <cstdint>
+
 #include "suites/ArtTypes.h"
 #include "suites/ColorConversionSuite.h"
 
@@ -24,6 +26,11 @@ enum AIRasterizeOptions : ai_int32 {
   kRasterizeOptionsOutlineText = 0x8,
   kRasterizeOptionsSpotColorRasterOk = 0x200,
 };
+
+// The largest raster Rasterize makes: sides and pixels past these answer
+// kBadParameterErr.
+constexpr ai_int32 kMaxRasterizeSide = 32767;
+constexpr int64_t kMaxRasterizePixels = int64_t{1} << 28;
 
 constexpr ai_int16 kRasterizeAntialiasNone = 1;
 constexpr ai_int16 kRasterizeAntialiasArt = 2;

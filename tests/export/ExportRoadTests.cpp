@@ -13,7 +13,7 @@ namespace {
 
 class ExportFileRoad : public ExportRoad {};
 
-TEST_F(ExportFileRoad, FormatsBecomeItemsVectorFirstAndRasterNotBuiltYet) {
+TEST_F(ExportFileRoad, FormatsBecomeItemsVectorFirst) {
   const json before = doc->Dump();
   json reply = Export({{"formats", {"PNG", "Pdf", "gif"}}, {"uid", "u1"}});
   ASSERT_TRUE(reply.contains("Results")) << reply.dump();
@@ -26,8 +26,8 @@ TEST_F(ExportFileRoad, FormatsBecomeItemsVectorFirstAndRasterNotBuiltYet) {
   for (int i = 1; i <= 3; ++i) {
     EXPECT_EQ(results[i]["fileName"], "name " + std::to_string(i));
     EXPECT_EQ(results[i]["fileFormat"], "png");
-    EXPECT_EQ(results[i]["error"], "Not built yet: png export");
-    EXPECT_EQ(results[i]["exportSuccessful"], false);
+    EXPECT_EQ(results[i]["exportSuccessful"], true) << results[i].dump();
+    EXPECT_TRUE(fs::exists(OutPath("name " + std::to_string(i) + ".png")));
   }
   auto info = PdfInfo(OutPath("name.pdf"));
   EXPECT_EQ(info["Pages"], "3");

@@ -2,10 +2,12 @@
 // name it registered, merging and redefining, and names compared exactly.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "DocumentBuilder.h"
 #include "PluginHost.h"
+#include "files/NativeDocument.h"
 #include "model/ArtStyle.h"
 #include "suites/ArtStyleParserSuite.h"
 #include "suites/ShapeConstructionSuite.h"
@@ -66,6 +68,34 @@ TEST_F(CreateGraphicStyleRoad, FromTaggedArtOrFromARequestOnEveryRoad) {
   EXPECT_EQ(doc->Doc().styles.size(), 3u);
 }
 
+TEST_F(CreateGraphicStyleRoad, ANamedStyleSurvivesSaveAndReopen) {
+  const json style = {
+      {"paintFields", json::array({{{"mode", "add"}, {"isFill", true}, {"color", {{"colorSpace", "RGB"}, {"channel_1", 255}}}},
+                                   {{"mode", "add"}, {"isFill", false}, {"color", {{"colorSpace", "RGB"}, {"channel_3", 255}}},
+                                    {"pFieldStroke", {{"width", 3}, {"dashVector", {6, 3}}}}}})},
+      {"postEffects", json::array({{{"name", "Adobe Drop Shadow"}}})}};
+  ASSERT_EQ(Error({{"styleName", "Shadowed"}, {"newStyle", style}}), "");
+  const std::string file = (std::filesystem::path(::testing::TempDir()) / "named-style.ai").string();
+  std::string reason;
+  ASSERT_TRUE(hostapp::WriteNativeDocument(doc->Doc(), file, reason)) << reason;
+  const auto reopened = hostapp::ReadNativeDocument(file, reason);
+  ASSERT_NE(reopened, nullptr) << reason;
+  ASSERT_EQ(reopened->styles.size(), 1u);
+  EXPECT_EQ(reopened->styles[0]->name, "Shadowed");
+  const hostapp::ArtStyle& read = *reopened->styles[0]->style;
+  const hostapp::ArtStyle& kept = *Named("Shadowed")->style;
+  ASSERT_EQ(read.paintFields.size(), kept.paintFields.size());
+  for (size_t i = 0; i < read.paintFields.size(); ++i) {
+    EXPECT_EQ(read.paintFields[i].IsFill(), kept.paintFields[i].IsFill()) << i;
+    EXPECT_EQ(read.paintFields[i].fill.color, kept.paintFields[i].fill.color) << i;
+    EXPECT_EQ(read.paintFields[i].stroke.color, kept.paintFields[i].stroke.color) << i;
+    EXPECT_EQ(read.paintFields[i].stroke.width, kept.paintFields[i].stroke.width) << i;
+    EXPECT_EQ(read.paintFields[i].stroke.dash, kept.paintFields[i].stroke.dash) << i;
+  }
+  ASSERT_EQ(read.postEffects.size(), 1u);
+  EXPECT_EQ(read.postEffects[0].name, "Adobe Drop Shadow");
+}
+
 TEST_F(CreateGraphicStyleRoad, ErrorsAndTheRollBackOfANewName) {
   EXPECT_EQ(Error(json::object()), "No style name");
   EXPECT_EQ(Error({{"styleName", ""}}), "No style name");
@@ -104,6 +134,8 @@ TEST_F(CreateGraphicStyleRoad, ErrorsAndTheRollBackOfANewName) {
   host.App().FaultInjection().Fail(kAIArtStyleParserSuite, "MergeStyleIntoParser");
   EXPECT_EQ(Error({{"styleName", "Kept"}, {"tagSearch", "src"}}), "Can't merge styles");
   host.App().FaultInjection().Clear();
+  EXPECT_EQ(Named("Kept")->style, before) << "a failed merge changes no style";
+  EXPECT_EQ(host.App().Parsers().parsers.LiveCount(), 0u) << "and its parser is disposed";
   host.App().FaultInjection().Fail(kAIArtStyleSuite, "CreateArtStyleFromPathStyle");
   EXPECT_EQ(Error({{"styleName", "Other"}, {"newStyle", kRedFill}}), "Can't create a new style");
   host.App().FaultInjection().Clear();

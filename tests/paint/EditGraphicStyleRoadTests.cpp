@@ -2,6 +2,7 @@
 // precedence, layers, the group query, and attributes set with a request.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 #include "DocumentBuilder.h"
@@ -103,6 +104,52 @@ TEST_F(EditGraphicStyleRoad, Errors) {
   EXPECT_EQ(doc->Doc().styles.size(), 1u) << "no name registered";
 }
 
+// A text frame's fill and stroke go to its characters (what overflows the
+// frame too), read back through "getTextStyle"; the rest of the request
+// reaches the frame's own style.
+TEST_F(EditGraphicStyleRoad, TextFramesTakeFillAndStrokeInTheirCharacters) {
+  const std::string words = "Colours reach every character, those that overflow the frame as well";
+  AIArtHandle frame = doc->AddAreaText(doc->FirstLayer(), {0, 30, 40, 0}, words, "frame");
+  doc->Tag(frame, "x");
+  auto characters = [&] {
+    return host.ScriptReply("getTextStyle", {{"tagSearch", "x"}, {"searchText", words}})["textFeatures"];
+  };
+  auto rgb = [](int r, int g, int b) {
+    return json{{"colorSpace", "RGB"}, {"channel_1", r}, {"channel_2", g}, {"channel_3", b}};
+  };
+  auto channels = [](const json& color) {
+    if (!color.is_object()) return std::vector<int>{};
+    return std::vector<int>{color.value("channel_1", -1), color.value("channel_2", -1), color.value("channel_3", -1)};
+  };
+  const size_t own = FieldsOf(frame);
+  const json shadow = json::array({{{"name", "Adobe Drop Shadow"}}});
+
+  const json fillAndStroke = {
+      {"paintFields", json::array({{{"mode", "add"}, {"isFill", true}, {"color", rgb(255, 0, 0)}},
+                                   {{"mode", "add"}, {"isFill", false}, {"color", rgb(0, 0, 255)},
+                                    {"pFieldStroke", {{"width", 2}, {"lineJoin", "round"}}}}})},
+      {"postEffects", shadow}};
+  ASSERT_EQ(Error({{"tagSearch", "x"}, {"newStyle", fillAndStroke}}), "");
+  json features = characters();
+  EXPECT_EQ(channels(features["fillColor"]), (std::vector<int>{255, 0, 0})) << features;
+  EXPECT_EQ(channels(features["strokeColor"]), (std::vector<int>{0, 0, 255})) << features;
+  EXPECT_EQ(features["strokeWidth"], 2);
+  EXPECT_EQ(features["strokeJoin"], "round");
+  EXPECT_EQ(FieldsOf(frame), own) << "the frame's own paint fields as they were";
+  EXPECT_EQ(doc->Model(frame).style->postEffects.size(), 1u);
+
+  const json green = {{"paintFields", json::array({{{"isFill", true}, {"color", rgb(0, 255, 0)}}})}};
+  ASSERT_EQ(Error({{"tagSearch", "x"}, {"newStyle", green}, {"replace", true}}), "");
+  EXPECT_EQ(channels(characters()["fillColor"]), (std::vector<int>{0, 255, 0}));
+  EXPECT_EQ(FieldsOf(frame), 0u) << "replacing leaves the frame's own style no paint field";
+
+  const json removeOnly = {{"paintFields", json::array({{{"mode", "remove"}, {"fillIndex", 1}, {"color", rgb(9, 9, 9)}}})},
+                           {"postEffects", shadow}};
+  ASSERT_EQ(Error({{"tagSearch", "x"}, {"newStyle", removeOnly}}), "");
+  EXPECT_EQ(channels(characters()["fillColor"]), (std::vector<int>{0, 255, 0})) << "a removed field colours nothing";
+  EXPECT_EQ(doc->Model(frame).style->postEffects.size(), 1u) << "the effects still reach the frame";
+}
+
 }  // namespace
 }  // namespace paint_test
 
@@ -150,6 +197,35 @@ TEST_F(SearchAndReplaceRoad, MatchingVisiblePaintFieldsAreEdited) {
   EXPECT_EQ(FillOf(blue), kBlue);
   EXPECT_EQ(FillOf(hidden), kRed) << "hidden paint fields never match";
   EXPECT_EQ(PreEffects(red).size(), 2u) << "the paint-field replacement ran: effects stay";
+}
+
+// A search whose only stroke option is the alignment: a centred stroke has
+// none, so it never matches; neither does a fill.
+TEST_F(SearchAndReplaceRoad, AnAlignmentAloneMatchesStrokesOnThatSideOnly) {
+  std::map<std::string, AIArtHandle> art;
+  for (const char* side : {"Inside", "Outside", "Center"}) {
+    std::string tag = side;
+    tag[0] = static_cast<char>(tag[0] - 'A' + 'a');
+    art[side] = Filled(tag, kRed);
+    const json stroke = {{"mode", "add"}, {"isFill", false}, {"color", kRedJson},
+                         {"pFieldStroke", {{"width", 1}, {"strokeAlign", side}}}};
+    ASSERT_EQ(Error({{"tagSearch", tag}, {"newStyle", {{"paintFields", json::array({stroke})}}}}), "");
+  }
+  ASSERT_EQ(Error({{"tagSearch", "inside|outside|center"},
+                   {"searchStroke", {{"strokeAlign", "Inside"}}},
+                   {"replaceColor", kGreenJson}}),
+            "");
+  auto colorOf = [&](const std::string& side, bool fill) {
+    for (const auto& field : doc->Model(art[side]).style->paintFields) {
+      if (field.IsFill() == fill) return fill ? field.fill.color : field.stroke.color;
+    }
+    return hostapp::Color{};
+  };
+  auto strokeOf = [&](const char* side) { return colorOf(side, false); };
+  EXPECT_DOUBLE_EQ(strokeOf("Inside").values[1], 1.0) << "the inside stroke became green";
+  EXPECT_EQ(strokeOf("Outside"), kRed);
+  EXPECT_EQ(strokeOf("Center"), kRed);
+  for (const auto& entry : art) EXPECT_EQ(colorOf(entry.first, true), kRed) << entry.first;
 }
 
 TEST_F(SearchAndReplaceRoad, EffectListsAreReplacedWholeAndOnlyWhenEveryReplacementCanBeMade) {

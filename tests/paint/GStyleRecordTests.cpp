@@ -3,6 +3,7 @@
 // to and from a host dictionary.
 #include "PaintKit.h"
 #include "paint/GStyle.h"
+#include "text/TextFeatures.h"
 
 namespace paint_test {
 namespace {
@@ -386,6 +387,45 @@ TEST_F(BlendingDictionary, ReadsRoundingHalvesAwayFromZero) {
     EXPECT_EQ(blending.isolateBlending, true);
     EXPECT_FALSE(blending.opacityDefineKnockout.has_value());
     EXPECT_EQ(blending.opacityEnabled, false);  // left to the caller
+  }
+}
+
+// The fill and stroke text takes from a graphic style: the first fill and
+// the first stroke that have a colour and are not being removed.
+TEST(GStyleRecords, TextFeaturesTakeTheFirstColouredFillAndStroke) {
+  auto gray = [](int level) { return json{{"colorSpace", "Grayscale"}, {"channel_1", level}}; };
+  auto color = [&](int level) {
+    bool ok = false;
+    return PFieldColor::FromJson(gray(level), ok).ToJson();
+  };
+  const struct {
+    json paintFields;
+    json features;
+  } cases[] = {
+      {json::array({{{"isFill", true}, {"color", gray(10)}, {"overprint", true}},
+                    {{"isFill", true}, {"color", gray(20)}, {"overprint", false}}}),
+       {{"fillColor", color(10)}, {"overprintFill", true}}},
+      // Of unstated kind counts as a fill; removed and colourless fields are skipped.
+      {json::array({{{"isFill", true}, {"color", gray(10)}, {"mode", "remove"}},
+                    {{"isFill", false}, {"pFieldStroke", {{"width", 4}}}},
+                    {{"color", gray(30)}}}),
+       {{"fillColor", color(30)}}},
+      {json::array({{{"isFill", false}, {"color", gray(40)}}}), {{"strokeColor", color(40)}}},
+      {json::array({{{"isFill", false}, {"color", gray(40)}, {"overprint", true},
+                     {"pFieldStroke", {{"width", 2.5}, {"lineJoin", "round"}, {"lineCap", "round"}}}},
+                    {{"isFill", false}, {"color", gray(50)}, {"pFieldStroke", {{"width", 9}}}},
+                    {{"isFill", true}, {"color", gray(60)}}}),
+       {{"fillColor", color(60)}, {"strokeColor", color(40)}, {"overprintStroke", true}, {"strokeWidth", 2.5},
+        {"strokeJoin", "round"}}},
+      {json::array({{{"isFill", false}, {"color", gray(40)}, {"pFieldStroke", {{"lineJoin", "bevel"}}}}}),
+       {{"strokeColor", color(40)}, {"strokeJoin", "bevel"}}},
+      {json::array({{{"mode", "remove"}, {"fillIndex", 1}}}), nullptr},
+  };
+  for (const auto& c : cases) {
+    bool ok = false;
+    const GStyle style = GStyle::FromJson({{"paintFields", c.paintFields}}, ok);
+    ASSERT_TRUE(ok) << c.paintFields;
+    EXPECT_EQ(TextFeatures(style).ToJson(), c.features) << c.paintFields;
   }
 }
 

@@ -44,6 +44,18 @@ TEST_F(SetObjectAttributesRoad, ObjectAndPaintAttributesOnEveryRoad) {
   EXPECT_NE(text.find("\"name\":\"renamed\""), std::string::npos) << read;
 }
 
+// A text frame's overprints go to every character of its story as well,
+// read back through "getTextStyle".
+TEST_F(SetObjectAttributesRoad, TextFramesOverprintTheirCharacters) {
+  const std::string words = "overprinted words";
+  AIArtHandle frame = doc->AddTextFrame(doc->FirstLayer(), words, {0, 0}, "frame");
+  doc->Tag(frame, "x");
+  ASSERT_FALSE(host.ScriptReply("setObjectAttributes", {{"tagSearch", "x"}, {"overprintStroke", true}}).contains("error"));
+  json features = host.ScriptReply("getTextStyle", {{"tagSearch", "x"}, {"searchText", words}})["textFeatures"];
+  EXPECT_EQ(features["overprintStroke"], true) << features;
+  EXPECT_EQ(features["overprintFill"], false) << "only what the request sets";
+}
+
 TEST_F(SetObjectAttributesRoad, ErrorsChangeNothing) {
   EXPECT_EQ(host.ScriptReply("setObjectAttributes", {{"locked", true}})["error"], "No artwork found");
   EXPECT_EQ(host.ScriptReply("setObjectAttributes", {{"tagSearch", "none"}, {"locked", true}})["error"],

@@ -210,6 +210,33 @@ TEST_F(StyleNormalize, CombinedEffectsAreFiledAgainstTheCurrentPreEffects) {
   EXPECT_EQ(request.postEffects[0].mode, "add");
 }
 
+// The alignment goes to the strokes the request wrote, at the positions
+// they were written to; the other strokes and every colour stay.
+TEST_F(StyleNormalize, StrokeAlignmentFollowsTheWrittenStrokes) {
+  AIArtHandle art = Styled();
+  auto aligned = [&] {
+    std::vector<std::string> out;
+    for (const PaintField& f : doc->Model(art).style->paintFields) {
+      if (f.IsFill()) continue;
+      std::string side = "Center";
+      if (f.infoParameters != nullptr && f.infoParameters->entries.count("StrokeOffsetInside") != 0) {
+        side = std::get<bool>(f.infoParameters->entries.at("StrokeOffsetInside")) ? "Inside" : "Outside";
+      }
+      out.push_back(std::to_string(static_cast<int>(f.stroke.color.values[0] * 100 + 0.5)) + side);
+    }
+    return out;
+  };
+  const GStyle added = Request({{"paintFields", json::array({{{"mode", "add"}, {"isFill", false}, {"color", Gray(40)},
+                                                              {"pFieldStroke", {{"strokeAlign", "Inside"}}}}})}});
+  ASSERT_TRUE(ApplyGStyleToArt(added, art, false, false));
+  EXPECT_EQ(aligned(), (Names{"40Inside", "20Center"})) << testing::PrintToString(Fields(art));
+  const GStyle edited = Request({{"paintFields", json::array({{{"mode", "edit"}, {"strokeIndex", 2},
+                                                               {"pFieldStroke", {{"strokeAlign", "Outside"}}}}})}});
+  ASSERT_TRUE(ApplyGStyleToArt(edited, art, false, false));
+  EXPECT_EQ(aligned(), (Names{"40Inside", "20Outside"}));
+  EXPECT_EQ(Fields(art).size(), 4u);
+}
+
 TEST_F(StyleNormalize, TextFramesKeepTheRequestsPaintOutOfTheirOwnStyle) {
   AIArtHandle frame = doc->AddTextFrame(doc->FirstLayer(), "Hello", {0, 0}, "frame");
   const hostapp::StyleRef before = doc->Model(frame).style;

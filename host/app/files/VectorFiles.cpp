@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "render/DrawArt.h"
+
 namespace hostapp {
 
 double PageWidth(const AIRealRect& page) { return std::fabs(page.right - page.left); }
@@ -12,7 +14,13 @@ void DrawDocumentPage(cairo_t* cr, const Document& document, const AIRealRect& p
   cairo_save(cr);
   cairo_translate(cr, -page.left, page.top);
   cairo_scale(cr, 1, -1);
-  (void)document;
+  cairo_rectangle(cr, std::fmin(page.left, page.right), std::fmin(page.top, page.bottom), PageWidth(page),
+                  PageHeight(page));
+  cairo_clip(cr);
+  // One RGB pass: every colour in the host's RGB, text kept as text.
+  render::DrawContext context{cr, &document, render::Pass{render::PixelModel::RGB, 0}};
+  context.textAsGlyphs = true;
+  render::DrawDocumentLayers(context, document);
   cairo_restore(cr);
 }
 

@@ -8,7 +8,9 @@
 #include "model/Document.h"
 #include "model/Layer.h"
 #include "model/RasterPixels.h"
+#include "render/TextGlyphs.h"
 #include "text/Outlines.h"
+#include "text/Utf.h"
 
 namespace hostapp::render {
 namespace {
@@ -125,7 +127,40 @@ void DrawGlyphs(const DrawContext& context, const Art& frame) {
   const int16_t model = context.document != nullptr ? context.document->colorModel : 0;
   for (const GlyphOutline& glyph : GlyphOutlines(frame)) {
     for (const PathData& contour : glyph.contours) AddPath(context.cr, contour);
-    PaintStyle(context, *GlyphStyle(glyph, *DefaultArtStyle(kPathArt, model), model));
+    PaintStyle(context, *GlyphStyle(glyph.look, *DefaultArtStyle(kPathArt, model), model));
+  }
+}
+
+std::u16string CodeUnits(char32_t code) {
+  if (code < 0x10000) return std::u16string(1, static_cast<char16_t>(code));
+  const char32_t v = code - 0x10000;
+  return {static_cast<char16_t>(0xD800 + (v >> 10)), static_cast<char16_t>(0xDC00 + (v & 0x3FF))};
+}
+
+// Fills show the glyph as text; strokes go round its outline.
+void ShowGlyphs(const DrawContext& context, const Art& frame) {
+  cairo_t* cr = context.cr;
+  SavedState saved(cr);
+  const int16_t model = context.document != nullptr ? context.document->colorModel : 0;
+  const ArtStyle& base = *DefaultArtStyle(kPathArt, model);
+  for (const LaidGlyph& laid : LaidGlyphs(frame)) {
+    cairo_glyph_t glyph;
+    if (!PrepareGlyph(cr, laid, glyph)) continue;
+    const std::string utf8 = Utf16ToUtf8(CodeUnits(laid.code));
+    const cairo_text_cluster_t cluster{static_cast<int>(utf8.size()), 1};
+    const StyleRef style = GlyphStyle(laid.look, base, model);
+    for (const PaintField& field : style->paintFields) {
+      if (!field.visible) continue;
+      if (field.IsFill()) {
+        bool painted = false;
+        SetSource(context, field.fill.color, painted);
+        if (painted) cairo_show_text_glyphs(cr, utf8.data(), static_cast<int>(utf8.size()), &glyph, 1, &cluster, 1, cairo_text_cluster_flags_t{});
+      } else if (field.IsStroke()) {
+        cairo_glyph_path(cr, &glyph, 1);
+        Stroke(context, field.stroke);
+        cairo_new_path(cr);
+      }
+    }
   }
 }
 
@@ -255,7 +290,11 @@ void DrawArtTree(const DrawContext& context, const Art& art) {
   } else if (const auto* raster = art.As<RasterData>()) {
     DrawRaster(context, *raster);
   } else if (art.As<TextFrameData>() != nullptr) {
-    DrawGlyphs(context, art);
+    if (context.textAsGlyphs) {
+      ShowGlyphs(context, art);
+    } else {
+      DrawGlyphs(context, art);
+    }
   } else if (const auto* symbol = art.As<SymbolData>()) {
     DrawSymbol(context, *symbol);
   } else if (const auto* placed = art.As<PlacedData>()) {
@@ -263,6 +302,12 @@ void DrawArtTree(const DrawContext& context, const Art& art) {
   } else {
     DrawChildren(context, art, false);
   }
+}
+
+void DrawDocumentLayers(const DrawContext& context, const Document& document) {
+  std::vector<const Art*> layers;
+  for (const auto& layerGroup : document.root->children) layers.push_back(layerGroup.get());
+  for (auto it = layers.rbegin(); it != layers.rend(); ++it) DrawArtTree(context, **it);
 }
 
 }  // namespace hostapp::render

@@ -13,9 +13,14 @@ struct DrawContext {
   const Document* document = nullptr;  // for custom colours and symbols; may be null
   Pass pass;
   bool antialias = true;
+  // Vector surfaces: text as glyphs of its fonts, which the file keeps as
+  // text; else as filled outlines.
+  bool textAsGlyphs = false;
 };
 
 void DrawArtTree(const DrawContext& context, const Art& art);
+// Every visible layer of the document, the bottom one first.
+void DrawDocumentLayers(const DrawContext& context, const Document& document);
 
 // The hook placed art is drawn through (see Renderer.h).
 const PlacedContent& CurrentPlacedContent();

@@ -1,5 +1,7 @@
 #include "suites/ATETextFrameSuite.h"
 
+#include <algorithm>
+
 #include "suites/TextSuiteSupport.h"
 
 namespace hostapp {
@@ -33,13 +35,20 @@ const FrameLayout* LaidOut(Art& frame) {
                                                                           : nullptr;
 }
 
-AIErr GetTextRange(ATETextFrameRef frame, ATETextRangeRef* range) {
+AIErr GetTextRange(ATETextFrameRef frame, AIBoolean includeOverflow, ATETextRangeRef* range) {
   HOST_FAULT(kATETextFrameSuite, "GetTextRange");
   Art* art = LiveFrameOf(frame);
   if (art == nullptr) return kStaleHandleErr;
   if (range == nullptr) return kBadParameterErr;
   const FrameLayout* laid = LaidOut(*art);
-  *range = NewRange(StoryPointer(*art), laid ? laid->start : 0, laid ? laid->end : 0);
+  uint32_t start = laid ? laid->start : 0;
+  uint32_t end = laid ? laid->end : 0;
+  Story& story = *StoryOf(*art);
+  if (includeOverflow && FrameIndex(story, *art) + 1 == static_cast<int>(story.frames.size())) {
+    start = std::min(start, LayoutOf(story).laidOut);
+    end = story.Size();
+  }
+  *range = NewRange(StoryPointer(*art), start, end);
   return kNoErr;
 }
 

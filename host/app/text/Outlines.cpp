@@ -116,8 +116,8 @@ PathData ContourPath(const std::vector<Cubic>& curves) {
 
 }  // namespace
 
-std::vector<GlyphOutline> GlyphOutlines(const Art& frame) {
-  std::vector<GlyphOutline> glyphs;
+std::vector<LaidGlyph> LaidGlyphs(const Art& frame) {
+  std::vector<LaidGlyph> glyphs;
   Story* story = StoryOf(frame);
   Document* document = frame.document;
   if (story == nullptr || document == nullptr) return glyphs;
@@ -126,7 +126,6 @@ std::vector<GlyphOutline> GlyphOutlines(const Art& frame) {
   if (index < 0 || static_cast<size_t>(index) >= layout.frames.size()) return glyphs;
   const FrameLayout& laid = layout.frames[static_cast<size_t>(index)];
   const TextResources& resources = document->textResources;
-  std::vector<GlyphContour> contours;
   for (size_t i = laid.start; i < laid.end; ++i) {
     const char16_t unit = story->text[i];
     if (unit >= 0xDC00 && unit <= 0xDFFF) continue;
@@ -134,13 +133,22 @@ std::vector<GlyphOutline> GlyphOutlines(const Art& frame) {
     if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < story->Size()) {
       code = 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (story->text[i + 1] - 0xDC00);
     }
-    const GlyphPlace& g = layout.glyphs[i];
-    GlyphBox box;
-    if (g.font == nullptr || !g.font->Outline(code, contours, box) || contours.empty()) continue;
     const ResolvedChar look = ToResolved(
         resources.ResolveChar(*story->chars[i], story->paragraphs[story->ParagraphAt(i)]), FontCatalog::Installed());
+    glyphs.push_back({code, &layout.glyphs[i], look});
+  }
+  return glyphs;
+}
+
+std::vector<GlyphOutline> GlyphOutlines(const Art& frame) {
+  std::vector<GlyphOutline> glyphs;
+  std::vector<GlyphContour> contours;
+  for (const LaidGlyph& laid : LaidGlyphs(frame)) {
+    const GlyphPlace& g = *laid.place;
+    GlyphBox box;
+    if (g.font == nullptr || !g.font->Outline(laid.code, contours, box) || contours.empty()) continue;
     GlyphOutline glyph;
-    glyph.look = look;
+    glyph.look = laid.look;
     for (const GlyphContour& contour : contours) {
       std::vector<Cubic> curves = ContourCurves(contour);
       for (Cubic& c : curves) {
@@ -153,8 +161,8 @@ std::vector<GlyphOutline> GlyphOutlines(const Art& frame) {
   return glyphs;
 }
 
-StyleRef GlyphStyle(const GlyphOutline& glyph, const ArtStyle& style, int16_t colorModel) {
-  return PaintedLikeText(style, glyph.look, colorModel);
+StyleRef GlyphStyle(const ResolvedChar& look, const ArtStyle& style, int16_t colorModel) {
+  return PaintedLikeText(style, look, colorModel);
 }
 
 Art* OutlineTextFrame(Art& frame) {

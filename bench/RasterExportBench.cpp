@@ -1,0 +1,222 @@
+// Raster export of one Letter artboard (612 × 792 points) holding about 500
+// paths and a raster: "exportFile" through the real module and the script
+// road as PNG and JPEG at 150 and 300 ppi (1275 × 1650 and 2550 × 3300
+// pixels); and, in-process, the plug-in's own pixel work of one 300 ppi
+// item (one tile read, the border cut, alpha moved last) with the most
+// pixel-sized buffers alive at once as a counter.
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <new>
+#include <random>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "Application.h"
+#include "export/RasterPixels.h"
+#include "export/RasterWriters.h"
+#include "model/Document.h"
+#include "model/PathShapes.h"
+#include "sdk/SuiteList.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kLetterWidth = 612;
+constexpr double kLetterHeight = 792;
+constexpr int kPaths = 500;
+
+// Allocations of at least this many bytes count as pixel buffers; the
+// ones alive are remembered so that any delete finds them.
+std::atomic<size_t> gLargeSize{SIZE_MAX};
+std::mutex gLargeMutex;
+std::array<void*, 64> gLarge{};
+int gLargePeak = 0;
+
+void RememberLarge(void* p) {
+  std::lock_guard<std::mutex> lock(gLargeMutex);
+  int alive = 0;
+  bool kept = false;
+  for (void*& slot : gLarge) {
+    if (slot == nullptr && !kept) {
+      slot = p;
+      kept = true;
+    }
+    if (slot != nullptr) ++alive;
+  }
+  gLargePeak = std::max(gLargePeak, alive);
+}
+
+void ForgetLarge(void* p) {
+  if (p == nullptr) return;
+  std::lock_guard<std::mutex> lock(gLargeMutex);
+  for (void*& slot : gLarge) {
+    if (slot == p) slot = nullptr;
+  }
+}
+
+void StartCounting(size_t bytes) {
+  std::lock_guard<std::mutex> lock(gLargeMutex);
+  gLarge.fill(nullptr);
+  gLargePeak = 0;
+  gLargeSize = bytes;
+}
+
+int StopCounting() {
+  gLargeSize = SIZE_MAX;
+  std::lock_guard<std::mutex> lock(gLargeMutex);
+  return gLargePeak;
+}
+
+fs::path BenchFolder() {
+  fs::path folder = fs::temp_directory_path() / ("zavik-raster-bench-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  return folder;
+}
+
+// The artboard's paths in random colours and a 200 × 200 pixel raster
+// placed over a quarter of it; the document has a file, as export needs.
+hostapp::Document& Generate(hostapp::Application& app) {
+  hostapp::Document& doc = app.Documents().New("raster-bench");
+  doc.artboards.resize(1);
+  doc.artboards[0].bounds = AIRealRect{0, kLetterHeight, kLetterWidth, 0};
+  hostapp::Art& layer = *doc.CurrentLayerGroup();
+  std::mt19937 random(5);
+  std::uniform_real_distribution<double> x(0, kLetterWidth - 60), y(0, kLetterHeight - 60), size(4, 60), unit(0, 1);
+  for (int i = 0; i < kPaths; ++i) {
+    hostapp::Art& path = doc.NewArt(kPathArt, hostapp::AtBack(layer));
+    const double left = x(random), bottom = y(random);
+    path.data = hostapp::RectanglePath(AIRealRect{left, bottom + size(random), left + size(random), bottom}, false);
+    hostapp::ArtStyle style = *path.style;
+    style.paintFields.at(0).fill.color =
+        hostapp::Color{hostapp::ColorKind::Three, {unit(random), unit(random), unit(random), 0}};
+    path.style = std::make_shared<const hostapp::ArtStyle>(style);
+  }
+  hostapp::Art& raster = doc.NewArt(kRasterArt, hostapp::AtFront(layer));
+  hostapp::RasterData& data = *raster.As<hostapp::RasterData>();
+  data.pixelWidth = 200;
+  data.pixelHeight = 200;
+  data.colorSpace = 1;
+  data.bitsPerPixel = 24;
+  std::vector<uint8_t> pixels(200 * 200 * 3);
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 7);
+  data.pixels = std::make_shared<const std::vector<uint8_t>>(std::move(pixels));
+  data.box = AIRealRect{100, 700, 406, 394};
+  const fs::path file = BenchFolder() / "source.ai";
+  std::ofstream(file) << "saved";
+  doc.filePath = file.string();
+  return doc;
+}
+
+const char* const kFormats[] = {"png", "jpg"};
+
+// Args: format (0 PNG, 1 JPEG), resolution.
+void BM_ExportRasterItem(benchmark::State& state) {
+  hostapp::Application app;
+  std::string reason;
+  SPPluginRef plugin = app.LoadPlugin(ZAVIK_PLUGIN_MODULE, reason);
+  if (plugin == nullptr || app.StartPlugin(plugin) != kNoErr) std::abort();
+  Generate(app);
+  const std::string payload = std::string(R"({"formats":[")") + kFormats[state.range(0)] +
+                              R"("],"artboardRange":"1","resolution":)" + std::to_string(state.range(1)) +
+                              R"(,"folderPath":[")" + (BenchFolder() / "out").string() + R"("],"fileName":["page"]})";
+  for (auto _ : state) {
+    const auto reply = app.SendScriptMessage(plugin, "exportFile", payload);
+    if (reply.reply.find("\"exportSuccessful\":true") == std::string::npos) state.SkipWithError(reply.reply.c_str());
+    benchmark::DoNotOptimize(reply);
+  }
+  state.SetLabel(kFormats[state.range(0)]);
+}
+BENCHMARK(BM_ExportRasterItem)
+    ->Args({0, 150})
+    ->Args({0, 300})
+    ->Args({1, 150})
+    ->Args({1, 300})
+    ->Unit(benchmark::kMillisecond);
+
+// The plug-in's pixel work of a transparent 300 ppi PNG item: the raster
+// with its three-pixel border read in one tile, cut, and its alpha moved.
+void BM_PluginPixelWork(benchmark::State& state) {
+  hostapp::Application app;
+  sSPBasic = app.Suites().BasicSuite();
+  if (AcquireSuiteList(gImportSuites, gImportSuitesCount) != kNoErr) std::abort();
+  hostapp::Document& doc = app.Documents().New("pixels");
+  const int width = static_cast<int>(kLetterWidth * state.range(0) / 72) + 6;
+  const int height = static_cast<int>(kLetterHeight * state.range(0) / 72) + 6;
+  hostapp::Art& art = doc.NewArt(kRasterArt, hostapp::AtFront(*doc.CurrentLayerGroup()));
+  hostapp::RasterData& data = *art.As<hostapp::RasterData>();
+  data.pixelWidth = width;
+  data.pixelHeight = height;
+  data.colorSpace = 0x11;  // alpha first
+  data.bitsPerPixel = 32;
+  data.pixels = std::make_shared<const std::vector<uint8_t>>(static_cast<size_t>(width) * height * 4, uint8_t{200});
+  data.box = AIRealRect{0, kLetterHeight, kLetterWidth, 0};
+  const AIArtHandle raster = app.Documents().HandleOf(&art);
+  StartCounting(static_cast<size_t>(width - 6) * (height - 6));  // a pixel buffer of one channel or more
+  for (auto _ : state) {
+    bool ok = false;
+    PixelBuffer read = ReadRasterPixels(raster, ok);
+    PixelBuffer trimmed;
+    if (!ok || !CropPixelBuffer(read, 3, 3, trimmed)) state.SkipWithError("pixels not read");
+    read = PixelBuffer{};
+    PixelBuffer image;
+    if (!ReorderPixelChannels(trimmed, image)) state.SkipWithError("not reordered");
+    benchmark::DoNotOptimize(image.data.data());
+  }
+  state.counters["buffersAlive"] = StopCounting();
+  ReleaseSuiteList(gImportSuites, gImportSuitesCount);
+  sSPBasic = nullptr;
+}
+BENCHMARK(BM_PluginPixelWork)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// The PNG writer in-process on the prepared area of a transparent 300 ppi
+// item: the most pixel-sized buffers alive at once, the host's raster
+// among them.
+void BM_PngWriterBuffers(benchmark::State& state) {
+  hostapp::Application app;
+  sSPBasic = app.Suites().BasicSuite();
+  if (AcquireSuiteList(gImportSuites, gImportSuitesCount) != kNoErr) std::abort();
+  hostapp::Document& doc = Generate(app);
+  const double border = 3 * 72.0 / 300;
+  const AIRealRect area{-border, kLetterHeight + border, kLetterWidth + border, -border};
+  const nlohmann::json item = {{"resolution", 300}, {"fileResolution", 300}, {"transparentBackground", true}};
+  const std::string path = (BenchFolder() / "writer.png").string();
+  int peak = 0;
+  for (auto _ : state) {
+    StartCounting(static_cast<size_t>(kLetterWidth * 300 / 72) * static_cast<size_t>(kLetterHeight * 300 / 72));
+    std::string error;
+    if (!ExportPng(item, ai::FilePath(ai::UnicodeString(path)), area, error)) state.SkipWithError("not written");
+    peak = std::max(peak, StopCounting());
+    state.PauseTiming();
+    doc.Dispose(*doc.CurrentLayerGroup()->children.front());  // the raster the writer made
+    state.ResumeTiming();
+  }
+  state.counters["buffersAlive"] = peak;
+  ReleaseSuiteList(gImportSuites, gImportSuitesCount);
+  sSPBasic = nullptr;
+}
+BENCHMARK(BM_PngWriterBuffers)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+// Counts the large allocations alive; everything else passes through.
+void* operator new(size_t size) {
+  void* p = std::malloc(size == 0 ? 1 : size);
+  if (p == nullptr) throw std::bad_alloc();
+  if (size >= gLargeSize.load()) RememberLarge(p);
+  return p;
+}
+void operator delete(void* p) noexcept {
+  if (gLargeSize.load() != SIZE_MAX) ForgetLarge(p);
+  std::free(p);
+}
+void operator delete(void* p, size_t) noexcept { operator delete(p); }
+
+BENCHMARK_MAIN();
