@@ -141,8 +141,9 @@ BENCHMARK(BM_ExportRasterItem)
     ->Args({1, 300})
     ->Unit(benchmark::kMillisecond);
 
-// The plug-in's pixel work of a transparent 300 ppi PNG item: the raster
-// with its three-pixel border read in one tile, cut, and its alpha moved.
+// The plug-in's pixel work of one item (args: resolution, alpha): the
+// raster with its three-pixel border read in one tile, cut, and for a PNG
+// with alpha the alpha moved last.
 void BM_PluginPixelWork(benchmark::State& state) {
   hostapp::Application app;
   sSPBasic = app.Suites().BasicSuite();
@@ -154,27 +155,28 @@ void BM_PluginPixelWork(benchmark::State& state) {
   hostapp::RasterData& data = *art.As<hostapp::RasterData>();
   data.pixelWidth = width;
   data.pixelHeight = height;
-  data.colorSpace = 0x11;  // alpha first
-  data.bitsPerPixel = 32;
-  data.pixels = std::make_shared<const std::vector<uint8_t>>(static_cast<size_t>(width) * height * 4, uint8_t{200});
+  const bool alpha = state.range(1) != 0;  // a PNG with alpha, else a JPEG's RGB
+  const size_t channels = alpha ? 4 : 3;
+  data.colorSpace = alpha ? 0x11 : 1;
+  data.bitsPerPixel = static_cast<int32_t>(8 * channels);
+  data.pixels =
+      std::make_shared<const std::vector<uint8_t>>(static_cast<size_t>(width) * height * channels, uint8_t{200});
   data.box = AIRealRect{0, kLetterHeight, kLetterWidth, 0};
   const AIArtHandle raster = app.Documents().HandleOf(&art);
   StartCounting(static_cast<size_t>(width - 6) * (height - 6));  // a pixel buffer of one channel or more
   for (auto _ : state) {
+    // As the PNG writer does it: cut and reordered in place.
     bool ok = false;
-    PixelBuffer read = ReadRasterPixels(raster, ok);
-    PixelBuffer trimmed;
-    if (!ok || !CropPixelBuffer(read, 3, 3, trimmed)) state.SkipWithError("pixels not read");
-    read = PixelBuffer{};
-    PixelBuffer image;
-    if (!ReorderPixelChannels(trimmed, image)) state.SkipWithError("not reordered");
+    PixelBuffer image = ReadRasterPixels(raster, ok);
+    if (!ok || !CropPixelBuffer(image, 3, 3, image)) state.SkipWithError("pixels not read");
+    if (alpha && !ReorderPixelChannels(image, image)) state.SkipWithError("not reordered");
     benchmark::DoNotOptimize(image.data.data());
   }
   state.counters["buffersAlive"] = StopCounting();
   ReleaseSuiteList(gImportSuites, gImportSuitesCount);
   sSPBasic = nullptr;
 }
-BENCHMARK(BM_PluginPixelWork)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PluginPixelWork)->Args({150, 1})->Args({300, 1})->Args({150, 0})->Args({300, 0})->Unit(benchmark::kMillisecond);
 
 // The PNG writer in-process on the prepared area of a transparent 300 ppi
 // item: the most pixel-sized buffers alive at once, the host's raster
@@ -207,6 +209,8 @@ BENCHMARK(BM_PngWriterBuffers)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 // Counts the large allocations alive; everything else passes through.
+// The replacements pair malloc with free themselves.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(size_t size) {
   void* p = std::malloc(size == 0 ? 1 : size);
   if (p == nullptr) throw std::bad_alloc();

@@ -59,7 +59,7 @@ bool ExportRasterItem(const nlohmann::json& item, const ArtList& selection, cons
   }
   bool written = false;
   {
-    DocumentContext context;
+    [[maybe_unused]] DocumentContext context;
     written = row->write(prepared, ai::FilePath(ai::UnicodeString(tempPath)), format, rasterArea, error);
   }
   undo.Undo();

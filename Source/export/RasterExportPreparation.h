@@ -4,6 +4,7 @@
 // grid, and the bleed and padding rectangles in the background colour with
 // a three-pixel border that the writers cut off again. The caller undoes
 // all of it afterwards.
+#include <cstdint>
 #include <string>
 
 #include <nlohmann/json.hpp>

@@ -93,39 +93,70 @@ PixelBuffer ReadRasterPixels(AIArtHandle raster, bool& ok) {
 bool CropPixelBuffer(const PixelBuffer& src, size_t cx, size_t cy, PixelBuffer& dst) {
   if (!IsValidPixelBuffer(src)) return false;
   if (cx == 0 && cy == 0) {
-    dst = src;
+    if (&dst != &src) dst = src;
     return true;
   }
   // Written so that no doubling can overflow: 2 × cx ≥ width, 2 × cy ≥ height.
   if (cx >= src.width || cx >= src.width - cx || cy >= src.height || cy >= src.height - cy) return false;
-  PixelBuffer trimmed;
-  trimmed.channels = src.channels;
-  trimmed.width = src.width - 2 * cx;
-  trimmed.height = src.height - 2 * cy;
-  const size_t rowBytes = trimmed.width * trimmed.channels;
-  const size_t srcRowBytes = src.width * src.channels;
-  trimmed.data.resize(rowBytes * trimmed.height);
-  const uint8_t* from = src.data.data() + src.channels * (src.width * cy + cx);
-  for (size_t row = 0; row < trimmed.height; ++row, from += srcRowBytes) {
-    std::memcpy(trimmed.data.data() + row * rowBytes, from, rowBytes);
+  const size_t width = src.width - 2 * cx;
+  const size_t height = src.height - 2 * cy;
+  const size_t channels = src.channels;
+  const size_t rowBytes = width * channels;
+  const size_t srcRowBytes = src.width * channels;
+  const size_t offset = channels * (src.width * cy + cx);
+  if (&dst == &src) {
+    // In place: every row moves towards the front, never over one not yet moved.
+    uint8_t* data = dst.data.data();
+    for (size_t row = 0; row < height; ++row) std::memmove(data + row * rowBytes, data + offset + row * srcRowBytes, rowBytes);
+    dst.data.resize(rowBytes * height);
+  } else {
+    std::vector<uint8_t> data;
+    data.reserve(rowBytes * height);
+    const uint8_t* from = src.data.data() + offset;
+    for (size_t row = 0; row < height; ++row, from += srcRowBytes) data.insert(data.end(), from, from + rowBytes);
+    dst.data = std::move(data);
   }
-  dst = std::move(trimmed);
+  dst.width = width;
+  dst.height = height;
+  dst.channels = channels;
   return true;
 }
 
 bool ReorderPixelChannels(const PixelBuffer& src, PixelBuffer& dst) {
   if (!IsValidPixelBuffer(src) || src.channels < 2) return false;
-  PixelBuffer moved;
-  moved.width = src.width;
-  moved.height = src.height;
-  moved.channels = src.channels;
-  moved.data.resize(src.data.size());
-  const size_t n = src.channels;
-  for (size_t at = 0; at < src.data.size(); at += n) {
-    std::memcpy(moved.data.data() + at, src.data.data() + at + 1, n - 1);
-    moved.data[at + n - 1] = src.data[at];
+  if (&dst != &src) {
+    dst.width = src.width;
+    dst.height = src.height;
+    dst.channels = src.channels;
+    dst.data.resize(src.data.size());
   }
-  dst = std::move(moved);
+  const size_t n = src.channels;
+  const uint8_t* from = src.data.data();
+  uint8_t* to = dst.data.data();
+  const size_t size = src.data.size();
+  // Each pixel is read whole before it is written, so src may be dst. The
+  // two counts the writers use get loops of their own.
+  if (n == 4) {
+    for (size_t at = 0; at < size; at += 4) {
+      const uint8_t a = from[at], b = from[at + 1], c = from[at + 2], d = from[at + 3];
+      to[at] = b;
+      to[at + 1] = c;
+      to[at + 2] = d;
+      to[at + 3] = a;
+    }
+  } else if (n == 2) {
+    for (size_t at = 0; at < size; at += 2) {
+      const uint8_t a = from[at], b = from[at + 1];
+      to[at] = b;
+      to[at + 1] = a;
+    }
+  } else {
+    for (size_t at = 0; at < size; at += n) {
+      const uint8_t first = from[at];
+      std::memmove(to + at, from + at + 1, n - 1);
+      to[at + n - 1] = first;
+    }
+  }
   return true;
 }
 

@@ -31,11 +31,12 @@ PixelBuffer ReadRasterPixels(AIArtHandle raster, bool& ok);
 
 // `dst` is `src` without `cx` columns on the left and right and `cy` rows
 // at the top and bottom; false for an invalid source or nothing left.
+// `dst` may be `src`: then no second buffer is made.
 bool CropPixelBuffer(const PixelBuffer& src, size_t cx, size_t cy, PixelBuffer& dst);
 
 // The first channel of every pixel moved last (alpha, red, green, blue
 // becomes red, green, blue, alpha); false for an invalid source or one of
-// fewer than two channels.
+// fewer than two channels. `dst` may be `src`.
 bool ReorderPixelChannels(const PixelBuffer& src, PixelBuffer& dst);
 
 // New raster art at the paint order relative to the reference art, of the

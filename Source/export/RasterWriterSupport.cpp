@@ -13,6 +13,7 @@ bool RasterizeTrimmedPixels(const RasterOptions& options, const AIRealRect& rast
   AIArtHandle raster = RasterizeExportArt(options, rasterArea);
   if (raster == nullptr) return false;
   bool ok = false;
-  const PixelBuffer pixels = ReadRasterPixels(raster, ok);
-  return ok && CropPixelBuffer(pixels, kRasterBorder, kRasterBorder, trimmed);
+  trimmed = ReadRasterPixels(raster, ok);
+  // Cut in place: one buffer of the raster's size, not two.
+  return ok && CropPixelBuffer(trimmed, kRasterBorder, kRasterBorder, trimmed);
 }

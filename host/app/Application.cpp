@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "import/PlacedDrawing.h"
 #include "suites/NotifierSuite.h"
 #include "suites/UndoSuite.h"
 #include "text/Utf.h"
@@ -33,6 +34,7 @@ Application*& gCurrent = detail::gCurrentApplication;
 Application::Application() : previous_(gCurrent) {
   gCurrent = this;
   PublishAllSuites(suites_);
+  import::DrawPlacedFiles();
 }
 
 Application::~Application() {

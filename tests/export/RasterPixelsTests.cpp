@@ -156,6 +156,14 @@ TEST(PixelBuffers, CropCutsTheBorderOrRefuses) {
   broken.data.pop_back();
   EXPECT_FALSE(CropPixelBuffer(broken, 0, 0, out));
   EXPECT_FALSE(CropPixelBuffer(Buffer(6, 6, 3), 3, 3, out));  // six pixels or fewer can't lose three a side
+
+  // In place, as the writers cut: the same pixels as into another buffer.
+  PixelBuffer same = Buffer(10, 9, 3);
+  ASSERT_TRUE(CropPixelBuffer(same, 3, 3, out));
+  ASSERT_TRUE(CropPixelBuffer(same, 3, 3, same));
+  EXPECT_EQ(same.width, 4u);
+  EXPECT_EQ(same.height, 3u);
+  EXPECT_EQ(same.data, out.data);
 }
 
 TEST(PixelBuffers, ReorderMovesTheFirstChannelLast) {
@@ -175,6 +183,13 @@ TEST(PixelBuffers, ReorderMovesTheFirstChannelLast) {
   ASSERT_TRUE(ReorderPixelChannels(rgb, out));
   EXPECT_EQ(out.data, (std::vector<uint8_t>{2, 3, 1, 5, 6, 4}));
   EXPECT_FALSE(ReorderPixelChannels(Buffer(3, 3, 1), out));
+  for (size_t channels : {2u, 4u, 5u}) {
+    PixelBuffer same = Buffer(3, 2, channels);
+    ASSERT_TRUE(ReorderPixelChannels(same, out));
+    ASSERT_TRUE(ReorderPixelChannels(same, same));
+    EXPECT_EQ(same.data, out.data) << channels;
+    EXPECT_EQ(same.data[channels - 1], 0) << channels;  // the first channel, now last
+  }
   PixelBuffer broken = argb;
   broken.data.push_back(0);
   EXPECT_FALSE(ReorderPixelChannels(broken, out));
