@@ -63,6 +63,7 @@ const AIPaintStyleSuite* sAIPaintStyle = nullptr;
 const AIArtboardRangeSuite* sAIArtboardRange = nullptr;
 const AIActionManagerSuite* sAIActionManager = nullptr;
 const AIRasterExportSuite* sAIRasterExport = nullptr;
+const AIContextSuite* sAIContext = nullptr;
 }
 
 namespace {
@@ -150,6 +151,7 @@ ImportSuite gImportSuites[] = {
     {kAIArtboardRangeSuite, kAIArtboardRangeSuiteVersion, Slot(sAIArtboardRange)},
     {kAIActionManagerSuite, kAIActionManagerSuiteVersion, Slot(sAIActionManager)},
     {kAIRasterExportSuite, kAIRasterExportSuiteVersion, Slot(sAIRasterExport)},
+    {kAIContextSuite, kAIContextSuiteVersion, Slot(sAIContext)},
     // Placing files
     {kAIPlacedSuite, kAIPlacedSuiteVersion, Slot(sAIPlaced)},
 };

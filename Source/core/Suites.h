@@ -63,6 +63,7 @@
 #include "suites/ArtboardRangeSuite.h"
 #include "suites/ActionManagerSuite.h"
 #include "suites/RasterExportSuite.h"
+#include "suites/ContextSuite.h"
 
 extern "C" {
 extern const AIUndoSuite* sAIUndo;
@@ -125,6 +126,7 @@ extern const AIColorSuite* sAIColor;
 extern const AIArtboardRangeSuite* sAIArtboardRange;
 extern const AIActionManagerSuite* sAIActionManager;
 extern const AIRasterExportSuite* sAIRasterExport;
+extern const AIContextSuite* sAIContext;
 }
 
 // The plug-in's own suite list, acquired by PostStartup.

@@ -9,6 +9,7 @@ void PublishCSXSExtensionSuite(SuiteRegistry&);
 void PublishPreferenceSuite(SuiteRegistry&);
 void PublishUIThemeSuite(SuiteRegistry&);
 void PublishAppContextSuite(SuiteRegistry&);
+void PublishContextSuite(SuiteRegistry&);
 void PublishSPAccessSuite(SuiteRegistry&);
 void PublishUnicodeStringSuite(SuiteRegistry&);
 void PublishFilePathSuite(SuiteRegistry&);
@@ -98,7 +99,7 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishSwatchListSuite, PublishSwatchLibrariesSuite, PublishCustomColorSuite, PublishColorConversionSuite,
       PublishColorSuite,      PublishArtStyleParserSuite, PublishLiveEffectSuite, PublishFoldersSuite, PublishPaintStyleSuite,
       // Export
-      PublishArtboardRangeSuite, PublishActionManagerSuite, PublishRasterExportSuite,
+      PublishArtboardRangeSuite, PublishActionManagerSuite, PublishRasterExportSuite, PublishContextSuite,
       // Placing files
       PublishPlacedSuite,
   };
