@@ -17,24 +17,25 @@ struct Walk {
   void* userData;
   AIErr error = kNoErr;
 
-  // One colour through the callback; false stops the walk.
-  bool Visit(Color& color) {
+  // One colour through the callback.
+  ColorVisit Visit(Color& color) {
     AIColor host = ToHostColor(color, document);
     AIErr result = kNoErr;
     AIBoolean changed = false;
     adjust(&host, userData, &result, &changed);
     if (result != kNoErr) {
       error = result;
-      return false;
+      return ColorVisit::Stop;
     }
-    if (!changed) return true;
+    if (!changed) return ColorVisit::Kept;
     Color value;
     if (!ToModelColor(host, document, value)) {
       error = kBadParameterErr;
-      return false;
+      return ColorVisit::Stop;
     }
+    if (value == color) return ColorVisit::Kept;
     color = value;
-    return true;
+    return ColorVisit::Changed;
   }
 };
 

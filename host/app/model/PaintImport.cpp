@@ -13,8 +13,9 @@ class PaintImporter {
  public:
   PaintImporter(const Document& source, Document& target) : source_(source), target_(target) {}
 
-  void Remap(Color& color) {
-    if (color.ref == 0) return;
+  ColorVisit Remap(Color& color) {
+    if (color.ref == 0) return ColorVisit::Kept;
+    const uint32_t before = color.ref;
     switch (color.kind) {
       case ColorKind::Custom:
         color.ref = Mapped(customs_, color.ref, [&](uint32_t ref) { return CustomNumber(ref); });
@@ -28,6 +29,7 @@ class PaintImporter {
       default:
         break;
     }
+    return color.ref == before ? ColorVisit::Kept : ColorVisit::Changed;
   }
 
  private:
@@ -88,7 +90,7 @@ void ImportPaintOfCopy(Art& copy, const Document& source, Document& target) {
     if (art.style == nullptr) return;
     ArtStyle style = *art.style;
     bool altered = false;
-    VisitStyleColors(style, [&](Color& color) { importer.Remap(color); return true; }, altered);
+    VisitStyleColors(style, [&](Color& color) { return importer.Remap(color); }, altered);
     if (altered) art.style = std::make_shared<const ArtStyle>(std::move(style));
   });
 }
