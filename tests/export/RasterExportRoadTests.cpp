@@ -165,6 +165,14 @@ TEST_F(RasterExportRoad, ArtShowsUpToTheBleedAndTheBackgroundFillsThePadding) {
   EXPECT_EQ(png.Pixel(0, 0), kOpaqueBlue);
   EXPECT_EQ(png.Pixel(339, 439), kOpaqueBlue);
 
+  // No margins: the background covers the bounds, the border is cut off.
+  const PngFile plain = ReadPng(ExportOne("png", {{"artboardRange", "3"}, {"background", kBlue}}));
+  EXPECT_EQ(plain.width, 300u);
+  EXPECT_EQ(plain.height, 400u);
+  EXPECT_EQ(plain.Pixel(0, 0), kOpaqueBlue);
+  EXPECT_EQ(plain.Pixel(299, 399), kOpaqueRed);  // "over" reaches past the corner
+  EXPECT_EQ(plain.Pixel(299, 0), kOpaqueBlue);
+
   // A bleed larger than the padding: no strips, the art shows to the bleed.
   const PngFile bled =
       ReadPng(ExportOne("png", {{"artboardRange", "3"}, {"bleed", 20}, {"padding", 0}, {"background", kBlue}}));
