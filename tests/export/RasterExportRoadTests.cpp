@@ -100,6 +100,10 @@ TEST_F(RasterExportRoad, PngCarriesItsSizeChunksAndPixels) {
   EXPECT_EQ(fine.width, 300u);
   EXPECT_EQ(fine.physX, 2835u);
   EXPECT_EQ(fine.physY, 2835u);
+  // A file resolution of 0 (0.4 rounds down; the raster is made at 72) too.
+  const PngFile none = ReadPng(ExportOne("png", {{"artboardRange", "3"}, {"resolution", 0.4}, {"scale", 180}}));
+  EXPECT_EQ(none.width, 300u);
+  EXPECT_EQ(none.physX, 2835u);
 }
 
 TEST_F(RasterExportRoad, JpegIsBaselineWithItsDensityInTheJfifHeader) {
@@ -119,6 +123,8 @@ TEST_F(RasterExportRoad, JpegIsBaselineWithItsDensityInTheJfifHeader) {
 
   const std::string fine = Contents(ExportOne("jpg", {{"artboardRange", "3"}, {"resolution", 2000}, {"scale", 0.036}}));
   EXPECT_EQ(fine.substr(13, 5), std::string("\x01\x07\xD0\x07\xD0", 5));  // 2000 kept
+  const std::string none = Contents(ExportOne("jpg", {{"artboardRange", "3"}, {"resolution", 0.4}, {"scale", 180}}));
+  EXPECT_EQ(none.substr(13, 5), std::string("\x01\x00\x48\x00\x48", 5));  // 0 declares 72
 
   const JpegFile grey = ReadJpeg(ExportOne("jpg", {{"artboardRange", "3"}, {"colorSpace", "Grayscale"}}));
   EXPECT_EQ(grey.components, 1);
