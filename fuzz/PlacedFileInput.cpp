@@ -40,6 +40,7 @@ std::string RunPlacedFileInput(const uint8_t* data, size_t size) {
     case 'p': return CheckImage(DecodePng(bytes));
     case 'j': return CheckImage(DecodeJpeg(bytes));
     case 't': return CheckImage(DecodeTiff(bytes));
+    case 'g': return CheckImage(DecodeGif(bytes));
     case 's': {
       const std::optional<VectorContent> svg = ReadSvg(bytes);
       if (!svg) return {};

@@ -94,10 +94,13 @@ std::string Fail(json& reply, const std::string& error) {
 }
 
 // A stroked rectangle of the placed art's bounds above it; an error text
-// or empty.
+// or empty. A new rectangle may carry fewer than the two paint fields the
+// reduction without paint removes: its basic appearance is then kept, and
+// the stroke's style, which replaces every paint field, drops the rest.
 std::string AddBoundingBox(AIArtHandle placed) {
   AIArtHandle box = MakeBoundsRectangle(placed, true);
-  if (box == nullptr || sAIArt->ReorderArt(box, kPlaceAbove, placed) != kNoErr || !ReduceToBasicAppearance(box, false)) {
+  if (box == nullptr || sAIArt->ReorderArt(box, kPlaceAbove, placed) != kNoErr ||
+      !(ReduceToBasicAppearance(box, false) || ReduceToBasicAppearance(box, true))) {
     return "Can't add a bounding box";
   }
   if (!StrokeBoundingBox(box)) return "Can't change stroke color";

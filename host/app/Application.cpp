@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "import/PlacedDrawing.h"
 #include "suites/NotifierSuite.h"
 #include "suites/UndoSuite.h"
 #include "text/Utf.h"
@@ -33,6 +34,7 @@ Application*& gCurrent = detail::gCurrentApplication;
 Application::Application() : previous_(gCurrent) {
   gCurrent = this;
   PublishAllSuites(suites_);
+  import::DrawPlacedFiles();
 }
 
 Application::~Application() {
@@ -215,9 +217,7 @@ bool Application::AssignString(AIUnicodeStringRef string, std::string_view utf8)
 
 void SetHostString(HostString& string, std::string_view utf8) {
   if (IsValidUtf8(utf8)) {
-    string.bytes.assign(utf8);  // reuses the string's buffer
-    string.bytesValid = true;
-    string.unitsValid = false;
+    SetValidHostString(string, utf8);
   } else {
     string.units = Utf8ToUtf16(utf8);
     string.unitsValid = true;

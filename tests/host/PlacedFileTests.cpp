@@ -1,5 +1,6 @@
 // Readers of placed files: images, SVG, PDF and text, and their refusals.
 #include <cairo-pdf.h>
+#include <gif_lib.h>
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 #include <zlib.h>
@@ -98,6 +99,63 @@ TEST(PlacedImages, JpegDecodesItsSizeAndDensity) {
   EXPECT_EQ(image.height, 6);
   EXPECT_NEAR(image.WidthPoints(), 4, 0.01);
   EXPECT_GT((*image.pixels)[0], 240);
+}
+
+// The 4 × 3 fixture pixels as the frame at (1, 1) of a 6 × 4 screen,
+// interlaced, with pixel (3, 2) of the frame transparent.
+void WriteGif(const std::filesystem::path& path) {
+  constexpr int kClear = 12;
+  ColorMapObject* map = GifMakeMapObject(16, nullptr);
+  for (int i = 0; i < 12; ++i) map->Colors[i] = {GifByteType(60 * (i % 4)), GifByteType(100 * (i / 4)), 200};
+  int error = 0;
+  GifFileType* gif = EGifOpenFileName(path.c_str(), false, &error);
+  ASSERT_NE(gif, nullptr);
+  EGifSetGifVersion(gif, true);
+  EXPECT_EQ(EGifPutScreenDesc(gif, 6, 4, 8, 0, map), GIF_OK);
+  GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, 0, kClear};
+  GifByteType extension[4];
+  const size_t length = EGifGCBToExtension(&control, extension);
+  EXPECT_EQ(EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension), GIF_OK);
+  EXPECT_EQ(EGifPutImageDesc(gif, 1, 1, 4, 3, true, nullptr), GIF_OK);
+  for (const int row : {0, 2, 1}) {  // the interlaced order of three rows
+    GifPixelType line[4];
+    for (int c = 0; c < 4; ++c) line[c] = GifPixelType(row == 2 && c == 3 ? kClear : row * 4 + c);
+    EXPECT_EQ(EGifPutLine(gif, line, 4), GIF_OK);
+  }
+  EXPECT_EQ(EGifCloseFile(gif, &error), GIF_OK);
+  GifFreeMapObject(map);
+}
+
+TEST(PlacedImages, GifGivesItsFirstFrameOnTheScreenWithTransparency) {
+  const auto path = TempFile("frame.gif");
+  WriteGif(path);
+  auto content = Read(path);
+  ASSERT_TRUE(content);
+  const auto& image = std::get<DecodedImage>(content->content);
+  EXPECT_EQ(image.width, 6);
+  EXPECT_EQ(image.height, 4);
+  EXPECT_TRUE(image.alpha);
+  auto pixel = [&](int x, int y) {
+    const auto at = image.pixels->begin() + (y * 6 + x) * 4;
+    return std::vector<int>(at, at + 4);
+  };
+  EXPECT_EQ(pixel(0, 0), (std::vector<int>{0, 0, 0, 0}));          // the screen outside the frame
+  EXPECT_EQ(pixel(1, 1), (std::vector<int>{0, 0, 200, 255}));      // the frame's row 0, column 0
+  EXPECT_EQ(pixel(3, 2), (std::vector<int>{120, 100, 200, 255}));  // row 1 after row 2 in the file
+  EXPECT_EQ(pixel(3, 3), (std::vector<int>{120, 200, 200, 255}));
+  EXPECT_EQ(pixel(4, 3)[3], 0);  // the transparent index
+  EXPECT_NEAR(NaturalBox(*content).right, 6, 1e-6);
+
+  // Cut short, or a screen past the size limit, it is refused.
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+  const auto cut = TempFile("cut.gif");
+  std::ofstream(cut, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size() - 8));
+  EXPECT_FALSE(Read(cut));
+  bytes[6] = bytes[7] = bytes[8] = bytes[9] = char(0xff);  // 65535 × 65535
+  const auto huge = TempFile("huge.gif");
+  std::ofstream(huge, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  EXPECT_FALSE(Read(huge));
 }
 
 TEST(PlacedImages, BadAndOversizedFilesAreRefused) {

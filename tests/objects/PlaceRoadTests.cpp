@@ -1,6 +1,7 @@
 // "place": files, copies and text into the document and into the frames
 // of tagged art.
 #include <cairo-pdf.h>
+#include <lodepng.h>
 
 #include <algorithm>
 #include <climits>
@@ -9,12 +10,15 @@
 
 #include "ObjectRoad.h"
 #include "files/DocumentFiles.h"
+#include "render/Renderer.h"
+#include "suites/RasterSuite.h"
 
 namespace objects_test {
 namespace {
 
 namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
+using Pixels = std::vector<uint8_t>;
 
 const std::string kPlace = std::string(PLACE_FIXTURES_DIR) + "/";
 const std::string kPng = kPlace + "pixels-4x3.png";
@@ -60,9 +64,50 @@ class Placing : public ObjectRoad {
     return lines;
   }
 
+  // The art drawn alone over the area at a point a pixel, without
+  // smoothing, in RGB on white paper.
+  Pixels Render(AIArtHandle art, const AIRealRect& area) {
+    const hostapp::Art* model = &doc->Model(art);
+    hostapp::render::RenderSettings settings;
+    settings.antialias = false;
+    settings.area = area;
+    hostapp::render::PixelImage image;
+    EXPECT_EQ(hostapp::render::RenderArt({&model, 1}, settings, image), hostapp::render::RenderError::None);
+    return image.data;
+  }
+  static Pixels PixelAt(const Pixels& rgb, int width, int x, int y) {
+    const auto at = rgb.begin() + (static_cast<ptrdiff_t>(y) * width + x) * 3;
+    return {at, at + 3};
+  }
+  // Pixel (x, y) of raster art as its channels, read through the Raster suite.
+  Pixels TilePixel(AIArtHandle art, int x, int y, int channels) {
+    const AIRasterSuite* raster = nullptr;
+    EXPECT_EQ(host.App().Suites().Acquire(kAIRasterSuite, kAIRasterSuiteVersion, reinterpret_cast<const void**>(&raster)),
+              kNoErr);
+    Pixels pixel(static_cast<size_t>(channels));
+    AITile tile;
+    tile.data = pixel.data();
+    tile.bounds = {0, 0, 1, 1, 0, channels};
+    tile.rowBytes = channels;
+    tile.colBytes = channels;
+    const AISlice one{y, x, y + 1, x + 1, 0, channels};
+    const AISlice inTile{0, 0, 1, 1, 0, channels};
+    EXPECT_EQ(raster->GetRasterTile(art, &one, &tile, &inTile), kNoErr);
+    return pixel;
+  }
+
   AIArtHandle layer = nullptr;
   fs::path temp;
 };
+
+// Red 60·column, green 100·row, blue 200: the pixels of pixels-4x3.png.
+Pixels FixturePixels() {
+  Pixels pixels;
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 4; ++c) pixels.insert(pixels.end(), {uint8_t(60 * c), uint8_t(100 * r), 200});
+  }
+  return pixels;
+}
 
 TEST_F(Placing, AnImageWithoutTargetsIsCentredTurnedAndTagged) {
   const json reply = Place({{"filePath", kPng}, {"rotation", 90}, {"tags", {"pic"}}, {"seriesTag", "n"}});
@@ -91,6 +136,60 @@ TEST_F(Placing, ALinkedImageIsPlacedArtShowingThePath) {
   EXPECT_NEAR(b.top - b.bottom, 3, 1e-4);
   // No dialogs while the host placed it, and back to all afterwards.
   EXPECT_EQ(Journal("SetInteractionAllowed"), (Names{"SetInteractionAllowed -1", "SetInteractionAllowed 2"}));
+}
+
+TEST_F(Placing, EmbeddedAndLinkedImagesShowTheFilesPixels) {
+  for (const char* name : {"pixels-4x3.png", "pixels-4x3.tif"}) {
+    SCOPED_TRACE(name);
+    const std::string file = Copy(kPlace + name, name);
+    ASSERT_FALSE(Place({{"filePath", file}}).contains("error"));
+    const AIArtHandle embedded = Top();
+    ASSERT_EQ(TypeOf(embedded), kRasterArt);
+    const auto& raster = *doc->Model(embedded).As<hostapp::RasterData>();
+    EXPECT_EQ(raster.colorSpace, 1);  // RGB, 8 bits a channel
+    EXPECT_EQ(raster.bitsPerPixel, 24);
+    EXPECT_EQ(TilePixel(embedded, 2, 1, 3), (Pixels{120, 100, 200}));
+    const AIRealRect area = Bounds(embedded);
+    EXPECT_EQ(Render(embedded, area), FixturePixels());
+
+    // Linked, at the same place: drawn from the file, the same pixels.
+    ASSERT_FALSE(Place({{"filePath", file}, {"embed", false}}).contains("error"));
+    const AIArtHandle linked = Top();
+    ASSERT_EQ(TypeOf(linked), kPlacedArt);
+    EXPECT_EQ(Render(linked, area), FixturePixels());
+    // Without its file it draws nothing: white paper.
+    fs::remove(file);
+    EXPECT_EQ(Render(linked, area), Pixels(4 * 3 * 3, 255));
+  }
+}
+
+TEST_F(Placing, AnImagesAlphaComesFirstInTheRaster) {
+  // Two pixels: opaque red, half-transparent blue.
+  const std::vector<unsigned char> rgba = {255, 0, 0, 255, 0, 0, 255, 128};
+  const std::string file = (temp / "alpha.png").string();
+  ASSERT_EQ(lodepng::encode(file, rgba, 2, 1, LCT_RGBA), 0u);
+  ASSERT_FALSE(Place({{"filePath", file}}).contains("error"));
+  const AIArtHandle placed = Top();
+  EXPECT_EQ(doc->Model(placed).As<hostapp::RasterData>()->colorSpace, 17);  // RGB with alpha
+  EXPECT_EQ(TilePixel(placed, 0, 0, 4), (Pixels{255, 255, 0, 0}));
+  EXPECT_EQ(TilePixel(placed, 1, 0, 4), (Pixels{128, 0, 0, 255}));
+  const Pixels drawn = Render(placed, Bounds(placed));
+  EXPECT_EQ(PixelAt(drawn, 2, 0, 0), (Pixels{255, 0, 0}));
+  EXPECT_EQ(PixelAt(drawn, 2, 1, 0), (Pixels{127, 127, 255}));  // half blue over white
+}
+
+TEST_F(Placing, LinkedArtShowsItsFileAsItIsNow) {
+  const std::string file = (temp / "swatch.png").string();
+  ASSERT_EQ(lodepng::encode(file, std::vector<unsigned char>{255, 0, 0, 255, 0, 0}, 2, 1, LCT_RGB), 0u);
+  ASSERT_FALSE(Place({{"filePath", file}, {"embed", false}}).contains("error"));
+  const AIArtHandle linked = Top();
+  const AIRealRect area = Bounds(linked);
+  EXPECT_EQ(Render(linked, area), (Pixels{255, 0, 0, 255, 0, 0}));
+  // The file rewritten: the next drawing reads it again.
+  ASSERT_EQ(lodepng::encode(file, std::vector<unsigned char>{0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255}, 2, 2, LCT_RGB),
+            0u);
+  const Pixels drawn = Render(linked, area);  // the placed box stays 2 × 1: the top half of the new file
+  EXPECT_EQ(PixelAt(drawn, 2, 0, 0), (Pixels{0, 0, 255}));
 }
 
 TEST_F(Placing, FilesThatCantBePlacedLeaveNothing) {
@@ -268,6 +367,31 @@ TEST_F(Placing, TemplateLayerIsNamedAfterTheFile) {
   EXPECT_EQ(layers[0]->dimmedPercent, 50);
 }
 
+TEST_F(Placing, BoundingBoxIsABlackHairlineAboveThePlacedFileAndEndsTheCommand) {
+  AIArtHandle target = Rect(layer, {0, 100, 100, 0}, "target", "t");
+  const json reply = Place({{"filePath", kPng}, {"tagSearch", "t"}, {"addBoundingBox", true}, {"tags", {"pic"}}});
+  EXPECT_EQ(reply, (json{{"eventType", "place"}, {"tagSearch", "t"}}));
+  const auto top = ChildrenOf(layer);
+  ASSERT_EQ(top.size(), 3u);  // the box, the image, the untouched target
+  const AIArtHandle box = top[0], image = top[1];
+  EXPECT_EQ(top[2], target);
+  ASSERT_EQ(TypeOf(box), kPathArt);
+  ASSERT_EQ(TypeOf(image), kRasterArt);
+  const AIRealRect b = Bounds(box), i = Bounds(image);
+  EXPECT_NEAR(b.left, i.left, 1e-4);  // the image's own rectangle
+  EXPECT_NEAR(b.top, i.top, 1e-4);
+  EXPECT_NEAR(b.right, i.right, 1e-4);
+  EXPECT_NEAR(b.bottom, i.bottom, 1e-4);
+  // Only the stroke: the new rectangle's black fill went.
+  EXPECT_EQ(doc->Model(box).style->paintFields.size(), 1u);
+  const hostapp::PaintField* stroke = doc->Model(box).style->FocusStroke();
+  ASSERT_NE(stroke, nullptr);
+  EXPECT_EQ(stroke->stroke.color.kind, hostapp::ColorKind::Four);
+  EXPECT_EQ(stroke->stroke.color.values, (std::array<double, 4>{0, 0, 0, 1}));
+  EXPECT_DOUBLE_EQ(stroke->stroke.width, 1);
+  EXPECT_TRUE(TagTexts(image).empty());  // nothing after the box: no tags
+}
+
 TEST_F(Placing, SvgIsAlwaysEmbeddedButSvgInCapitalsIsNot) {
   EXPECT_FALSE(Place({{"filePath", kPlace + "shapes.svg"}, {"embed", false}}).contains("error"));
   EXPECT_EQ(TypeOf(Top()), kGroupArt);
@@ -275,6 +399,11 @@ TEST_F(Placing, SvgIsAlwaysEmbeddedButSvgInCapitalsIsNot) {
   EXPECT_EQ(TypeOf(Top()), kPlacedArt);
   const AIRealRect b = Bounds(Top());
   EXPECT_NEAR(b.right - b.left, 200, 1e-3);
+  // Linked, it draws the file's art: the red box, the blue path around its hole.
+  const Pixels drawn = Render(Top(), b);
+  EXPECT_EQ(PixelAt(drawn, 200, 50, 25), (Pixels{255, 0, 0}));
+  EXPECT_EQ(PixelAt(drawn, 200, 105, 65), (Pixels{0, 0, 255}));
+  EXPECT_EQ(PixelAt(drawn, 200, 115, 75), (Pixels{255, 255, 255}));
 }
 
 TEST_F(Placing, PdfAndNativeDocumentsArriveUnwrapped) {
@@ -308,6 +437,29 @@ TEST_F(Placing, CopiesOfFoundArtAreNumberedAfterTheOriginal) {
     if (art != star) numbers.push_back(TagTexts(art).back());
   }
   EXPECT_EQ(numbers, (Names{"t2", "t3"}));
+}
+
+TEST_F(Placing, WithoutTheOriginalsNumberTheCopiesFromTheStart) {
+  AIArtHandle star = Rect(layer, {0, 10, 10, 0}, "star", "s");
+  Rect(layer, {100, 100, 200, 0}, "a", "t");
+  Rect(layer, {300, 100, 400, 0}, "b", "t");
+  EXPECT_FALSE(
+      Place({{"placeTagSearch", "s"}, {"tagSearch", "t"}, {"seriesTag", "T"}, {"tagOriginal", false}}).contains("error"));
+  EXPECT_EQ(TagTexts(star), (Names{"s"}));
+  Names numbers;
+  for (AIArtHandle art : ChildrenOf(layer)) {
+    if (art != star) numbers.push_back(TagTexts(art).back());
+  }
+  EXPECT_EQ(numbers, (Names{"t1", "t2"}));
+}
+
+TEST_F(Placing, TextWithoutTargetsOrInImageModePlacesNothing) {
+  Rect(layer, {0, 100, 100, 0}, "a", "t");
+  const json before = doc->Dump();
+  EXPECT_EQ(Place({{"textToPlace", "Hello"}}), (json{{"eventType", "place"}, {"tagSearch", ""}}));
+  EXPECT_EQ(Place({{"textToPlace", "Hello"}, {"tagSearch", "t"}, {"mode", "image"}}),
+            (json{{"eventType", "place"}, {"tagSearch", "t"}}));
+  EXPECT_EQ(doc->Dump(), before);
 }
 
 TEST_F(Placing, SymbolsComeFromTheFileOrByName) {

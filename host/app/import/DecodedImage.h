@@ -33,6 +33,8 @@ struct DecodedImage {
 std::optional<DecodedImage> DecodePng(const std::vector<uint8_t>& bytes);
 std::optional<DecodedImage> DecodeJpeg(const std::vector<uint8_t>& bytes);
 std::optional<DecodedImage> DecodeTiff(const std::vector<uint8_t>& bytes);
+// The first frame of a GIF.
+std::optional<DecodedImage> DecodeGif(const std::vector<uint8_t>& bytes);
 
 // A resolution read from a file; 72 for none, nonsense or a zero.
 double SaneResolution(double ppi);

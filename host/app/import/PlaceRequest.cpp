@@ -32,32 +32,13 @@ std::unique_ptr<Art> ClippedBy(std::unique_ptr<Art> art, const AIRealRect& clip)
   return group;
 }
 
-// The content as detached art, its top left corner at the origin. Embedded
-// pages and artboards hold their content in a clip group clipped by the
-// page: a group around that clip group, as a real editor embeds them.
 std::unique_ptr<Art> DetachedContent(const PlacedContent& content, const std::string& native, bool link) {
-  if (link) {
-    auto placed = NewDetachedArt(kPlacedArt);
-    PlacedData& data = *placed->As<PlacedData>();
-    data.file = native;
-    data.box = NaturalBox(content);
-    return placed;
-  }
-  if (const auto* image = std::get_if<DecodedImage>(&content.content)) {
-    return NewRasterArt(*image, NaturalImageMatrix(*image, 0, 0));
-  }
-  const auto& vector = std::get<VectorContent>(content.content);
-  auto art = DetachedCopy(*vector.art);
-  const AIRealRect& box = vector.box;
-  TransformArt(*art, Translation(-box.left, -box.top), {});
-  if (!content.clippedToPage) return art;
-  // The page's elements themselves go into the clip group, under its mask.
-  auto clip = ClippedBy(NewDetachedArt(kGroupArt), {0, 0, box.right - box.left, box.bottom - box.top});
-  clip->children.Release(*clip->children.back());
-  while (!art->children.empty()) AppendChild(*clip, art->children.Release(*art->children.front()));
-  auto outer = NewDetachedArt(kGroupArt);
-  AppendChild(*outer, std::move(clip));
-  return outer;
+  if (!link) return EmbeddedArt(content);
+  auto placed = NewDetachedArt(kPlacedArt);
+  PlacedData& data = *placed->As<PlacedData>();
+  data.file = native;
+  data.box = NaturalBox(content);
+  return placed;
 }
 
 Art* InsertContent(Document& document, const PlacedContent& content, const std::string& native, bool link,
@@ -112,6 +93,25 @@ bool Contains(const AIRealRect& outer, const AIRealRect& inner) {
 }
 
 }  // namespace
+
+std::unique_ptr<Art> EmbeddedArt(const PlacedContent& content) {
+  if (const auto* image = std::get_if<DecodedImage>(&content.content)) {
+    return NewRasterArt(*image, NaturalImageMatrix(*image, 0, 0));
+  }
+  const auto* vector = std::get_if<VectorContent>(&content.content);
+  if (vector == nullptr) return nullptr;
+  auto art = DetachedCopy(*vector->art);
+  const AIRealRect& box = vector->box;
+  TransformArt(*art, Translation(-box.left, -box.top), {});
+  if (!content.clippedToPage) return art;
+  // The page's elements themselves go into the clip group, under its mask.
+  auto clip = ClippedBy(NewDetachedArt(kGroupArt), {0, 0, box.right - box.left, box.bottom - box.top});
+  clip->children.Release(*clip->children.back());
+  while (!art->children.empty()) AppendChild(*clip, art->children.Release(*art->children.front()));
+  auto outer = NewDetachedArt(kGroupArt);
+  AppendChild(*outer, std::move(clip));
+  return outer;
+}
 
 Art* PlaceAsNewArt(Document& document, const PlacedContent& content, const std::string& native, bool link) {
   Place place;

@@ -1,11 +1,18 @@
 #pragma once
 // Placing a file into a document, as the Placed suite runs a request.
+#include <memory>
 #include <string>
 
 #include "import/PlacedFiles.h"
 #include "model/Document.h"
 
 namespace hostapp::import {
+
+// The content as detached art in the coordinates of its natural box (top
+// left corner at the origin), as embedding makes it: an image as raster
+// art, vector content as a group; pages and artboards as a group around a
+// clip group clipped by the page. Null for text.
+std::unique_ptr<Art> EmbeddedArt(const PlacedContent& content);
 
 // New art for the content at the insertion point, centred on the active
 // artboard: linked, placed art showing the file; embedded, the content as

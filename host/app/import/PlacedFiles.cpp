@@ -11,7 +11,7 @@
 namespace hostapp::import {
 namespace {
 
-enum class Reader { Png, Jpeg, Tiff, Svg, Pdf, Native, Text, Rtf };
+enum class Reader { Png, Jpeg, Tiff, Gif, Svg, Pdf, Native, Text, Rtf };
 
 struct ReaderOfExtension {
   const char* extension;
@@ -22,7 +22,7 @@ constexpr ReaderOfExtension kReaders[] = {
     {"png", Reader::Png},  {"jpg", Reader::Jpeg}, {"jpeg", Reader::Jpeg},  {"jpe", Reader::Jpeg},
     {"tif", Reader::Tiff}, {"tiff", Reader::Tiff}, {"svg", Reader::Svg},   {"svgz", Reader::Svg},
     {"pdf", Reader::Pdf},  {"ai", Reader::Native}, {"ait", Reader::Native}, {"txt", Reader::Text},
-    {"rtf", Reader::Rtf},
+    {"rtf", Reader::Rtf},  {"gif", Reader::Gif},
 };
 
 std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path) {
@@ -72,6 +72,7 @@ std::optional<PlacedContent> ReadPlacedFile(const std::string& native, ReadFailu
     case Reader::Png: content = Wrap(DecodePng(*bytes)); break;
     case Reader::Jpeg: content = Wrap(DecodeJpeg(*bytes)); break;
     case Reader::Tiff: content = Wrap(DecodeTiff(*bytes)); break;
+    case Reader::Gif: content = Wrap(DecodeGif(*bytes)); break;
     case Reader::Svg: content = Wrap(ReadSvg(*bytes)); break;
     case Reader::Pdf: content = Wrap(ReadPdf(*bytes), true); break;
     case Reader::Text: {

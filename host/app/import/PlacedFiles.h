@@ -23,7 +23,7 @@ struct PlacedContent {
 enum class ReadFailure { None, Missing, Unreadable };
 
 // Reads the file at the native path by its lower-cased extension: png,
-// jpg/jpeg/jpe, tif/tiff, svg/svgz, pdf, ai/ait, txt, rtf. Any other kind,
+// jpg/jpeg/jpe, tif/tiff, gif, svg/svgz, pdf, ai/ait, txt, rtf. Any other kind,
 // a folder, a file past kMaxFileBytes or content its reader refuses is
 // Unreadable; a path that doesn't exist is Missing.
 std::optional<PlacedContent> ReadPlacedFile(const std::string& native, ReadFailure& failure);
