@@ -100,6 +100,10 @@ TEST_F(RasterExportRoad, PngCarriesItsSizeChunksAndPixels) {
   EXPECT_EQ(fine.width, 300u);
   EXPECT_EQ(fine.physX, 2835u);
   EXPECT_EQ(fine.physY, 2835u);
+  // A file resolution of 0 (0.4 rounds down; the raster is made at 72) too.
+  const PngFile none = ReadPng(ExportOne("png", {{"artboardRange", "3"}, {"resolution", 0.4}, {"scale", 180}}));
+  EXPECT_EQ(none.width, 300u);
+  EXPECT_EQ(none.physX, 2835u);
 }
 
 TEST_F(RasterExportRoad, JpegIsBaselineWithItsDensityInTheJfifHeader) {
@@ -119,6 +123,8 @@ TEST_F(RasterExportRoad, JpegIsBaselineWithItsDensityInTheJfifHeader) {
 
   const std::string fine = Contents(ExportOne("jpg", {{"artboardRange", "3"}, {"resolution", 2000}, {"scale", 0.036}}));
   EXPECT_EQ(fine.substr(13, 5), std::string("\x01\x07\xD0\x07\xD0", 5));  // 2000 kept
+  const std::string none = Contents(ExportOne("jpg", {{"artboardRange", "3"}, {"resolution", 0.4}, {"scale", 180}}));
+  EXPECT_EQ(none.substr(13, 5), std::string("\x01\x00\x48\x00\x48", 5));  // 0 declares 72
 
   const JpegFile grey = ReadJpeg(ExportOne("jpg", {{"artboardRange", "3"}, {"colorSpace", "Grayscale"}}));
   EXPECT_EQ(grey.components, 1);
@@ -164,6 +170,14 @@ TEST_F(RasterExportRoad, ArtShowsUpToTheBleedAndTheBackgroundFillsThePadding) {
   EXPECT_EQ(png.Pixel(70, 170), kOpaqueBlack);  // "c"
   EXPECT_EQ(png.Pixel(0, 0), kOpaqueBlue);
   EXPECT_EQ(png.Pixel(339, 439), kOpaqueBlue);
+
+  // No margins: the background covers the bounds, the border is cut off.
+  const PngFile plain = ReadPng(ExportOne("png", {{"artboardRange", "3"}, {"background", kBlue}}));
+  EXPECT_EQ(plain.width, 300u);
+  EXPECT_EQ(plain.height, 400u);
+  EXPECT_EQ(plain.Pixel(0, 0), kOpaqueBlue);
+  EXPECT_EQ(plain.Pixel(299, 399), kOpaqueRed);  // "over" reaches past the corner
+  EXPECT_EQ(plain.Pixel(299, 0), kOpaqueBlue);
 
   // A bleed larger than the padding: no strips, the art shows to the bleed.
   const PngFile bled =
