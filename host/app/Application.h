@@ -178,6 +178,7 @@ class Application {
   std::vector<std::unique_ptr<Notifier>> notifiers_;  // in the order they were added
   HandleTable<AINotifierHandle, Notifier> notifierHandles_;
   std::vector<SPPluginRef> contextStack_;
+  int messageDepth_ = 0;  // plug-in messages running (one may send another)
   int interactionLevel_ = 2;
   bool selectionChanged_ = false;
   std::vector<std::string> journal_;
