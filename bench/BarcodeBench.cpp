@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <memory>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -24,6 +26,12 @@ std::string ItemData(int i) {
   char text[16];
   std::snprintf(text, sizeof text, "ITEM-%04d", i + 1);
   return text;
+}
+
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 // Version 2 holds "ITEM-0001" at level H.
@@ -51,14 +59,16 @@ BENCHMARK(BM_ZintEncodeQr)->Unit(benchmark::kMillisecond);
 void BM_BarcodeBatch(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    hostapp::Application app;
+    auto host = std::make_unique<hostapp::Application>();
+    hostapp::Application& app = *host;
     std::string reason;
     SPPluginRef plugin = app.LoadPlugin(ZAVIK_PLUGIN_MODULE, reason);
     if (plugin == nullptr || app.StartPlugin(plugin) != kNoErr) std::abort();
     app.Documents().New("bench");
     state.ResumeTiming();
 
-    double first = 0, last = 0;
+    double first = 0, last = 0, total = 0;
+    double firstCpu = 0, lastCpu = 0, totalCpu = 0;
     for (int slice = 0; slice < kCodes / kSlice; ++slice) {
       json items = json::array();
       for (int i = slice * kSlice; i < (slice + 1) * kSlice; ++i) {
@@ -66,15 +76,29 @@ void BM_BarcodeBatch(benchmark::State& state) {
       }
       const std::string payload = json{{"data", items}}.dump();
       const auto start = std::chrono::steady_clock::now();
+      const double startCpu = ThreadCpuSeconds();
       const std::string reply = app.SendScriptMessage(plugin, "batchCall", payload).reply;
       const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      const double cpu = ThreadCpuSeconds() - startCpu;
       if (json::parse(reply).value("errorsPresent", true)) std::abort();
-      if (slice == 0) first = seconds;
-      last = seconds;
+      total += seconds;
+      totalCpu += cpu;
+      if (slice == 0) first = seconds, firstCpu = cpu;
+      last = seconds, lastCpu = cpu;
     }
     state.counters["first100_ms_per_code"] = first * 1000 / kSlice;
     state.counters["last100_ms_per_code"] = last * 1000 / kSlice;
     state.counters["last_over_first"] = last / first;
+    state.counters["mean_ms_per_code"] = total * 1000 / kCodes;
+    // The same in processor time, which a loaded machine inflates less.
+    state.counters["cpu_first100_ms_per_code"] = firstCpu * 1000 / kSlice;
+    state.counters["cpu_last100_ms_per_code"] = lastCpu * 1000 / kSlice;
+    state.counters["cpu_last_over_first"] = lastCpu / firstCpu;
+    state.counters["cpu_mean_ms_per_code"] = totalCpu * 1000 / kCodes;
+    // Tearing the host down is not part of drawing the codes.
+    state.PauseTiming();
+    host.reset();
+    state.ResumeTiming();
   }
   state.counters["per_code"] =
       benchmark::Counter(kCodes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

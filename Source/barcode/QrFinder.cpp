@@ -39,25 +39,48 @@ ArtList ArtChildren(AIArtHandle art) {
   return children;
 }
 
-ArtList ArtsWithinBounds(const ArtList& list, const AIRealRect& rect) {
-  ArtList within;
+namespace {
+
+// An art with its bounds, measured once however often they are compared.
+struct MeasuredArt {
+  AIArtHandle art = nullptr;
+  AIRealRect bounds{};
+  bool measured = false;
+};
+
+std::vector<MeasuredArt> Measure(const ArtList& list) {
+  std::vector<MeasuredArt> measured;
+  measured.reserve(list.size());
   for (AIArtHandle art : list) {
-    AIRealRect bounds;
-    if (GetArtBoundsOf(art, false, bounds) && sAIRealMath->AIRealRectInAIRect(&bounds, &rect)) within.push_back(art);
+    MeasuredArt entry{art};
+    entry.measured = GetArtBoundsOf(art, false, entry.bounds);
+    measured.push_back(entry);
+  }
+  return measured;
+}
+
+ArtList WithinBounds(const std::vector<MeasuredArt>& list, const AIRealRect& rect) {
+  ArtList within;
+  for (const MeasuredArt& entry : list) {
+    if (entry.measured && sAIRealMath->AIRealRectInAIRect(&entry.bounds, &rect)) within.push_back(entry.art);
   }
   return within;
 }
+
+}  // namespace
+
+ArtList ArtsWithinBounds(const ArtList& list, const AIRealRect& rect) { return WithinBounds(Measure(list), rect); }
 
 bool SplitQrFinderAndData(const BarcodeOptions& options, AIArtHandle symbolPart, AIArtHandle& finder,
                           AIArtHandle& data, double& module) {
   const ArtList children = ArtChildren(symbolPart);
   if (children.empty()) return false;
+  const std::vector<MeasuredArt> measuredChildren = Measure(children);
   double m = 0;
   bool measured = false;
-  for (AIArtHandle child : children) {
-    AIRealRect b;
-    if (!GetArtBoundsOf(child, false, b)) continue;
-    const double side = std::min(RectWidth(b), RectHeight(b));
+  for (const MeasuredArt& child : measuredChildren) {
+    if (!child.measured) continue;
+    const double side = std::min(RectWidth(child.bounds), RectHeight(child.bounds));
     m = measured ? std::min(m, side) : side;
     measured = true;
   }
@@ -75,7 +98,7 @@ bool SplitQrFinderAndData(const BarcodeOptions& options, AIArtHandle symbolPart,
   ArtList finderList;
   std::unordered_set<AIArtHandle> inFinder;
   for (const AIRealRect& corner : corners) {
-    const ArtList found = ArtsWithinBounds(children, corner);
+    const ArtList found = WithinBounds(measuredChildren, corner);
     if (found.empty()) return false;
     for (AIArtHandle art : found) {
       if (inFinder.insert(art).second) finderList.push_back(art);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Suites.h"
+#include "objects/DocumentScope.h"
 #include "tags/ArtId.h"
 
 ArtList GetArtTree(AIArtHandle art) { return CollectArtTree(art); }
@@ -51,7 +52,7 @@ ArtList NormalizeArtList(ArtList list) {
   }
   const ArtSet wanted(list.begin(), list.end());
   ArtList ordered;
-  for (AIArtHandle art : GetAllArt(false)) {
+  for (AIArtHandle art : ChildrenInDocumentOrder(inLayer ? nullptr : firstParent)) {
     if (wanted.count(art) != 0) ordered.push_back(art);
   }
   return ordered;

@@ -7,6 +7,7 @@
 #include "objects/ArtTree.h"
 #include "objects/FrontDoor.h"
 #include "objects/ResultTags.h"
+#include "paint/ArtStyleParsing.h"
 #include "tags/TagSearch.h"
 #include "text/TextOutlines.h"
 
@@ -28,15 +29,21 @@ AIArtHandle MakeCompoundPathFromArt(ArtList art) {
   const ArtList tree = GetArtTree(art.back());
   if (tree.empty()) return nullptr;
 
-  // The appearance of the last art of the tree goes to the compound path.
-  AIPathStyle style;
-  if (sAIPathStyle->GetPathStyle(tree.back(), &style) != kNoErr) return nullptr;
+  // The appearance of the last art of the tree goes to the compound path,
+  // whole (effects and all paint fields), through a parser.
+  AIArtStyleHandle appearance = nullptr;
+  OwnedStyleParser parser;
+  if (!parser || sAIArtStyle->GetArtStyle(tree.back(), &appearance) != kNoErr || appearance == nullptr ||
+      sAIArtStyleParser->ParseStyle(parser.get(), appearance) != kNoErr) {
+    return nullptr;
+  }
   AIArtHandle compound = nullptr;
   if (sAIArt->NewArt(kCompoundPathArt, kPlaceAbove, art.front(), &compound) != kNoErr || compound == nullptr) {
     return nullptr;
   }
   for (AIArtHandle member : art) sAIArt->ReorderArt(member, kPlaceInsideOnBottom, compound);
-  if (sAIPathStyle->SetPathStyle(compound, &style) != kNoErr) return nullptr;
+  if (!SetArtStyleFromParser(parser.get(), compound) || parser.Dispose() != kNoErr) return nullptr;
+  AIPathStyle style;
   if (sAIPathStyle->GetPathStyle(compound, &style) != kNoErr) return nullptr;
   style.evenodd = true;
   if (sAIPathStyle->SetPathStyle(compound, &style) != kNoErr) return nullptr;

@@ -9,6 +9,7 @@
 #include "core/PayloadReaders.h"
 #include "core/Suites.h"
 #include "core/TeskUtilsPlugin.h"
+#include "objects/DocumentScope.h"
 #include "objects/ResultTags.h"
 #include "tags/TagSearch.h"
 #include "tags/TagStorage.h"
@@ -68,7 +69,7 @@ AIArtHandle CombineArt(ArtList art, const std::string& modeName, std::string& er
     return nullptr;
   }
   const TagSet tags = ReadTagsOfArtList(art);
-  art = OrderByDocumentStacking(KeepTopmostArt(art), true);
+  art = StackOperands(KeepTopmostArt(art));
   if (art.empty()) {
     error = "Tagged art not found";
     return nullptr;
@@ -76,7 +77,11 @@ AIArtHandle CombineArt(ArtList art, const std::string& modeName, std::string& er
   if (mode->name == "crop") std::rotate(art.begin(), art.end() - 1, art.end());
   art = OutlineTextOfArtList(art);
   std::erase(art, nullptr);
-  const ArtList before = mode->resultIsNewArt ? GetAllArt(false) : ArtList{};
+  // The new art is looked for where the host puts the result, so that the
+  // cost does not grow with the document.
+  const AIArtHandle scope = mode->resultIsNewArt ? ResultScope(art) : nullptr;
+  ArtList before;
+  if (mode->resultIsNewArt) before = scope != nullptr ? CollectArtTree(scope) : GetAllArt(false);
 
   AIPathfinderData data;
   data.fSelectedArt = art.data();
@@ -88,8 +93,12 @@ AIArtHandle CombineArt(ArtList art, const std::string& modeName, std::string& er
   }
   AIArtHandle result = data.result;
   if (mode->resultIsNewArt) {
-    const ArtList fresh = CollectNewlySelectedArt(before);
-    result = fresh.empty() ? nullptr : fresh.front();
+    if (scope != nullptr) {
+      result = FirstNewArtWithin(scope, before);
+    } else {
+      const ArtList fresh = CollectNewlySelectedArt(before);
+      result = fresh.empty() ? nullptr : fresh.front();
+    }
   }
   if (result != nullptr) AddTagsToArt(result, tags);
   return result;

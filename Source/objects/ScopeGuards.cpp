@@ -1,6 +1,7 @@
 #include "objects/ScopeGuards.h"
 
 #include "core/Suites.h"
+#include "objects/DocumentScope.h"
 #include "tags/ArtCollection.h"
 
 namespace {
@@ -30,13 +31,27 @@ bool ShowLayer(AILayerHandle layer) {
 }  // namespace
 
 ArtStateGuard::ArtStateGuard() {
+  const auto take = [this](AILayerHandle layer) {
+    if (UnlockLayer(layer)) unlockedLayers.push_back(layer);
+    if (ShowLayer(layer)) shownLayers.push_back(layer);
+  };
+  // The layers in the order the document's art meets their layer groups.
+  // The layer list gives that without visiting every art (a command in a
+  // long batch would slow down as the document fills); an editing mode
+  // narrows the document to one group, which only the art query knows.
+  if (!InEditingMode()) {
+    AILayerHandle layer = nullptr;
+    if (sAILayer->GetFirstLayer(&layer) != kNoErr) return;
+    while (layer != nullptr) {
+      take(layer);
+      if (sAILayer->GetNextPreorderLayer(layer, &layer) != kNoErr) return;
+    }
+    return;
+  }
   MatchedArt all;
   all.QueryDocument(kAnyArtSpec);
   for (AIArtHandle art : all.Art()) {
-    AILayerHandle layer = LayerOfLayerGroup(art);
-    if (layer == nullptr) continue;
-    if (UnlockLayer(layer)) unlockedLayers.push_back(layer);
-    if (ShowLayer(layer)) shownLayers.push_back(layer);
+    if (AILayerHandle layer = LayerOfLayerGroup(art)) take(layer);
   }
 }
 

@@ -42,6 +42,12 @@ uint32_t ComputeCrc32(std::string_view text) {
     crc = kCrc[7][low & 0xFF] ^ kCrc[6][(low >> 8) & 0xFF] ^ kCrc[5][(low >> 16) & 0xFF] ^ kCrc[4][low >> 24] ^
           kCrc[3][high & 0xFF] ^ kCrc[2][(high >> 8) & 0xFF] ^ kCrc[1][(high >> 16) & 0xFF] ^ kCrc[0][high >> 24];
   }
+  if (left >= 4) {  // a UUID text's last four bytes
+    const uint32_t word = LoadLittleEndian32(bytes) ^ crc;
+    crc = kCrc[3][word & 0xFF] ^ kCrc[2][(word >> 8) & 0xFF] ^ kCrc[1][(word >> 16) & 0xFF] ^ kCrc[0][word >> 24];
+    left -= 4;
+    bytes += 4;
+  }
   for (; left > 0; --left, ++bytes) crc = (crc >> 8) ^ kCrc[0][(crc ^ *bytes) & 0xFF];
   return crc;
 }

@@ -1,6 +1,7 @@
 #include "tags/SearchIndex.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "core/Suites.h"
@@ -17,8 +18,14 @@ struct IndexStorage {
   // Tag texts, back to back; tag t is [textStarts[t], textStarts[t + 1]).
   std::string texts;
   std::vector<uint32_t> textStarts;
-  std::vector<uint64_t> tagHashes;
-  std::vector<int32_t> tagSlots;  // open addressing: tag per slot, or kNoNode
+  // Open addressing. A slot keeps its tag's hash and length, so a probe
+  // reads nothing else for a text of up to eight bytes.
+  struct TagSlot {
+    uint64_t hash = 0;
+    int32_t tag = kNoNode;
+    uint32_t length = 0;
+  };
+  std::vector<TagSlot> tagSlots;
   std::vector<int32_t> lastNodeOfTag;
   std::vector<std::pair<int32_t, int32_t>> occurrences;  // (tag, node) while reading
   std::vector<uint32_t> tagStarts;                       // nodes of tag t: tagNodes[tagStarts[t] ..]
@@ -33,7 +40,6 @@ struct IndexStorage {
     nodes.clear();
     texts.clear();
     textStarts.assign(1, 0);
-    tagHashes.clear();
     tagSlots.clear();
     lastNodeOfTag.clear();
     occurrences.clear();
@@ -76,27 +82,25 @@ uint64_t LoadWord(const char* bytes) {
   return word;
 }
 
-// The last bytes of a text, fewer than eight: a switch the compiler keeps
-// inline, where a copy of variable length would be a library call.
+// The last bytes of a text, fewer than eight, as one word: two loads that
+// overlap, or three bytes, so that every byte counts and no library call
+// is made. For a given count the word is one-to-one with the bytes.
 uint64_t LoadTail(const char* bytes, size_t count) {
-  const auto byte = [bytes](size_t i) { return static_cast<uint64_t>(static_cast<unsigned char>(bytes[i])) << (8 * i); };
-  uint64_t word = 0;
-  switch (count) {
-    case 7: word |= byte(6); [[fallthrough]];
-    case 6: word |= byte(5); [[fallthrough]];
-    case 5: word |= byte(4); [[fallthrough]];
-    case 4: word |= byte(3); [[fallthrough]];
-    case 3: word |= byte(2); [[fallthrough]];
-    case 2: word |= byte(1); [[fallthrough]];
-    case 1: word |= byte(0); [[fallthrough]];
-    default: break;
+  if (count >= 4) {
+    uint32_t first = 0, last = 0;
+    std::memcpy(&first, bytes, 4);
+    std::memcpy(&last, bytes + count - 4, 4);
+    return first | static_cast<uint64_t>(last) << 32;
   }
-  return word;
+  if (count == 0) return 0;
+  const auto byte = [bytes](size_t i) { return static_cast<uint64_t>(static_cast<unsigned char>(bytes[i])); };
+  return byte(0) | byte(count / 2) << 8 | byte(count - 1) << 16;
 }
 
-// Eight bytes a step; tag texts are short. A text of up to eight bytes goes
-// through one xor, one odd multiply and one xor-shift, each invertible, so
-// texts of one such length never share a hash (FindTag relies on it).
+// Eight bytes a step; tag texts are short. A text of up to eight bytes is
+// one word (LoadTail) through one xor, one odd multiply and one xor-shift,
+// each invertible, so texts of one such length never share a hash
+// (FindTag relies on it).
 uint64_t HashText(std::string_view text) {
   constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
   uint64_t hash = text.size() * kMultiplier;
@@ -106,7 +110,8 @@ uint64_t HashText(std::string_view text) {
   return hash ^ (hash >> 29);
 }
 
-bool SameBytes(std::string_view a, std::string_view b) {
+// Out of line: most tag texts are short and never compared byte by byte.
+[[gnu::noinline]] bool SameBytes(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   size_t i = 0;
   for (; i + 8 <= a.size(); i += 8) {
@@ -182,19 +187,17 @@ void SearchIndex::Build() {
   GroupTagOccurrences();
 }
 
-int32_t SearchIndex::FindTag(std::string_view text, uint64_t hash) const {
+inline int32_t SearchIndex::FindTag(std::string_view text, uint64_t hash) const {
   const IndexStorage& s = *storage_;
   if (s.tagSlots.empty()) return kNoNode;
   const size_t mask = s.tagSlots.size() - 1;
   for (size_t slot = static_cast<size_t>(hash) & mask;; slot = (slot + 1) & mask) {
-    const int32_t tag = s.tagSlots[slot];
-    if (tag == kNoNode) return kNoNode;
-    const auto t = static_cast<size_t>(tag);
-    if (s.tagHashes[t] != hash) continue;
+    const IndexStorage::TagSlot& entry = s.tagSlots[slot];
+    if (entry.tag == kNoNode) return kNoNode;
+    if (entry.hash != hash || entry.length != text.size()) continue;
     // Up to eight bytes the hash is one-to-one for a given length, so equal
     // hashes and lengths are equal texts.
-    const std::string_view stored = TagText(t);
-    if (text.size() <= 8 ? stored.size() == text.size() : SameBytes(stored, text)) return tag;
+    if (text.size() <= 8 || SameBytes(TagText(static_cast<size_t>(entry.tag)), text)) return entry.tag;
   }
 }
 
@@ -202,33 +205,37 @@ void SearchIndex::IndexTag(std::string_view text, int32_t node) {
   IndexStorage& s = *storage_;
   const uint64_t hash = HashText(text);
   int32_t tag = FindTag(text, hash);
-  if (tag == kNoNode) {
-    const size_t count = TagCount();
-    if ((count + 1) * 2 > s.tagSlots.size()) {
-      // Grow and put every tag back in its place.
-      s.tagSlots.assign(TableSizeFor(count + 1), kNoNode);
-      const size_t mask = s.tagSlots.size() - 1;
-      for (size_t t = 0; t < count; ++t) {
-        size_t slot = static_cast<size_t>(s.tagHashes[t]) & mask;
-        while (s.tagSlots[slot] != kNoNode) slot = (slot + 1) & mask;
-        s.tagSlots[slot] = static_cast<int32_t>(t);
-      }
-    }
-    tag = static_cast<int32_t>(count);
-    s.texts.append(text);
-    s.textStarts.push_back(static_cast<uint32_t>(s.texts.size()));
-    s.tagHashes.push_back(hash);
-    s.lastNodeOfTag.push_back(kNoNode);
-    const size_t mask = s.tagSlots.size() - 1;
-    size_t slot = static_cast<size_t>(hash) & mask;
-    while (s.tagSlots[slot] != kNoNode) slot = (slot + 1) & mask;
-    s.tagSlots[slot] = tag;
-  }
+  if (tag == kNoNode) tag = AddTag(text, hash);
   // One art can hold a text twice (under two names); it is one occurrence.
   int32_t& last = s.lastNodeOfTag[static_cast<size_t>(tag)];
   if (last == node) return;
   last = node;
   s.occurrences.emplace_back(tag, node);
+}
+
+int32_t SearchIndex::AddTag(std::string_view text, uint64_t hash) {
+  IndexStorage& s = *storage_;
+  const size_t count = TagCount();
+  const auto place = [&s](const IndexStorage::TagSlot& entry) {
+    const size_t mask = s.tagSlots.size() - 1;
+    size_t slot = static_cast<size_t>(entry.hash) & mask;
+    while (s.tagSlots[slot].tag != kNoNode) slot = (slot + 1) & mask;
+    s.tagSlots[slot] = entry;
+  };
+  if ((count + 1) * 2 > s.tagSlots.size()) {
+    // Grow and put every tag back in its place.
+    std::vector<IndexStorage::TagSlot> old(TableSizeFor(count + 1));
+    old.swap(s.tagSlots);
+    for (const IndexStorage::TagSlot& entry : old) {
+      if (entry.tag != kNoNode) place(entry);
+    }
+  }
+  const auto tag = static_cast<int32_t>(count);
+  s.texts.append(text);
+  s.textStarts.push_back(static_cast<uint32_t>(s.texts.size()));
+  s.lastNodeOfTag.push_back(kNoNode);
+  place({hash, tag, static_cast<uint32_t>(text.size())});
+  return tag;
 }
 
 // Counting sort of the occurrences by tag; each tag's art stay in
@@ -252,6 +259,31 @@ void SearchIndex::AppendNodesOfTag(size_t tag, NodeSet& nodes) const {
   nodes.insert(nodes.end(), s.tagNodes.begin() + s.tagStarts[tag], s.tagNodes.begin() + s.tagStarts[tag + 1]);
 }
 
+// The art of several tags: sorted when they are few, else marked and
+// collected in one pass over the document.
+NodeSet SearchIndex::NodesOfTags(std::span<const size_t> tags) {
+  const IndexStorage& s = *storage_;
+  NodeSet nodes;
+  size_t total = 0;
+  for (size_t tag : tags) total += s.tagStarts[tag + 1] - s.tagStarts[tag];
+  if (tags.size() <= 1 || total * 16 < Size()) {
+    nodes.reserve(total);
+    for (size_t tag : tags) AppendNodesOfTag(tag, nodes);
+    SortUnique(nodes);
+    return nodes;
+  }
+  Charge(Size());
+  std::vector<uint8_t> marks(Size(), 0);
+  for (size_t tag : tags) {
+    for (uint32_t i = s.tagStarts[tag]; i < s.tagStarts[tag + 1]; ++i) marks[static_cast<size_t>(s.tagNodes[i])] = 1;
+  }
+  nodes.reserve(total);
+  for (size_t node = 0; node < marks.size(); ++node) {
+    if (marks[node] != 0) nodes.push_back(static_cast<int32_t>(node));
+  }
+  return nodes;
+}
+
 SharedNodes SearchIndex::NodesOfTag(std::string_view text) {
   const int32_t tag = FindTag(text, HashText(text));
   if (tag == kNoNode) return SharedNodes();
@@ -271,6 +303,31 @@ std::vector<uint8_t> SearchIndex::Mark(const NodeSet& nodes) {
   return marks;
 }
 
+namespace {
+
+// (id, position) pairs, positions ascending, into ascending id order, equal
+// ids keeping their order: a stable radix sort, eleven bits a pass, for
+// large answers (a negated search answers most of the document).
+void SortByIdStably(std::vector<std::pair<int32_t, int32_t>>& keyed) {
+  if (keyed.size() < 1024) {
+    std::sort(keyed.begin(), keyed.end());  // positions are distinct
+    return;
+  }
+  constexpr int kBits = 11;
+  constexpr uint32_t kMask = (1u << kBits) - 1;
+  const auto key = [](int32_t id) { return static_cast<uint32_t>(id) ^ 0x80000000u; };  // signed order
+  std::vector<std::pair<int32_t, int32_t>> other(keyed.size());
+  for (int shift = 0; shift < 32; shift += kBits) {
+    std::array<uint32_t, kMask + 2> starts{};
+    for (const auto& entry : keyed) ++starts[((key(entry.first) >> shift) & kMask) + 1];
+    for (size_t b = 1; b < starts.size(); ++b) starts[b] += starts[b - 1];
+    for (const auto& entry : keyed) other[starts[(key(entry.first) >> shift) & kMask]++] = entry;
+    keyed.swap(other);
+  }
+}
+
+}  // namespace
+
 ArtList SearchIndex::ArtInIdOrder(const NodeSet& nodes) const {
   std::vector<std::pair<int32_t, int32_t>> keyed;  // (id, position)
   keyed.reserve(nodes.size());
@@ -278,7 +335,7 @@ ArtList SearchIndex::ArtInIdOrder(const NodeSet& nodes) const {
     const IndexedArt& art = At(node);
     if (art.listed) keyed.emplace_back(art.id, node);
   }
-  std::sort(keyed.begin(), keyed.end());
+  SortByIdStably(keyed);
   ArtList art;
   art.reserve(keyed.size());
   for (const auto& [id, node] : keyed) art.push_back(At(node).art);

@@ -84,13 +84,12 @@ class SearchIndex {
   // How many (art, tag) pairs the tags `accept` takes hold, and their art
   // as a set.
   template <typename Accept>
-  NodeSet NodesOfTagsWhere(Accept accept) const {
-    NodeSet nodes;
+  NodeSet NodesOfTagsWhere(Accept accept) {
+    std::vector<size_t> tags;
     for (size_t tag = 0; tag < TagCount(); ++tag) {
-      if (accept(TagText(tag))) AppendNodesOfTag(tag, nodes);
+      if (accept(TagText(tag))) tags.push_back(tag);
     }
-    SortUnique(nodes);
-    return nodes;
+    return NodesOfTags(tags);
   }
 
   // Marks every position of the set.
@@ -110,8 +109,10 @@ class SearchIndex {
 
  private:
   void IndexTag(std::string_view text, int32_t node);
+  int32_t AddTag(std::string_view text, uint64_t hash);
   void GroupTagOccurrences();
   void AppendNodesOfTag(size_t tag, NodeSet& nodes) const;
+  NodeSet NodesOfTags(std::span<const size_t> tags);
   int32_t FindTag(std::string_view text, uint64_t hash) const;
 
   std::unique_ptr<IndexStorage> storage_;

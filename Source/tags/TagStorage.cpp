@@ -15,8 +15,6 @@ const std::u32string TagReservedChars = U" {},:+*";
 
 namespace {
 
-constexpr size_t kTagNameLength = 7 + 8;
-
 // The reserved characters of a tag: the reserved texts, the first
 // character of every operator token, and NUL, which the host's C strings
 // would cut the text at (the value would lose what its name was made of).
@@ -31,14 +29,6 @@ const std::u32string& ReservedCharacters() {
   }();
   return reserved;
 }
-
-constexpr std::array<bool, 256> MakeHexDigitTable() {
-  std::array<bool, 256> table{};
-  for (const char* c = "0123456789abcdefABCDEF"; *c != '\0'; ++c) table[static_cast<unsigned char>(*c)] = true;
-  return table;
-}
-
-constexpr std::array<bool, 256> kHexDigit = MakeHexDigitTable();
 
 void WriteTag(AIArtHandle art, const std::string& text) {
   sAITag->SetTag(art, MakeTagName(text).c_str(), kAITagTypeString, text.c_str());
@@ -58,28 +48,9 @@ void RemoveProgramTags(AIArtHandle art, Predicate remove) {
 
 }  // namespace
 
-bool TagReader::Count(AIArtHandle art, ai_int32& count) {
-  count = 0;
-  return sAITag->CountTags(art, &count) == kNoErr;
-}
-
 std::string_view TagReader::NameAt(AIArtHandle art, ai_int32 n) {
   const char* name = NamePointerAt(art, n);
   return name != nullptr ? std::string_view(name) : std::string_view();
-}
-
-const char* TagReader::NamePointerAt(AIArtHandle art, ai_int32 n) {
-  const char* name = nullptr;
-  return sAITag->GetNthTag(art, n, &name) == kNoErr ? name : nullptr;
-}
-
-bool TagReader::Value(AIArtHandle art, const char* name, std::string_view& value) {
-  if (sAITag->GetTag(art, name, kAITagTypeString, value_.Ref()) != kNoErr) return false;
-  const char* bytes = nullptr;
-  size_t length = 0;
-  if (sAIUnicodeString->GetAsBytes(value_.Ref(), kAIUTF8CharacterEncoding, &bytes, &length) != kNoErr) return false;
-  value = std::string_view(bytes, length);
-  return true;
 }
 
 std::string MakeTagName(std::string_view text) {
@@ -89,24 +60,14 @@ std::string MakeTagName(std::string_view text) {
 }
 
 bool IsTagName(std::string_view name) {
+  using tag_names::kHexDigit;
+  using tag_names::kTagNameLength;
   if (name.size() != kTagNameLength) return false;
   static constexpr char kPrefix[] = "_v_tag_";
   bool ok = true;
   for (size_t i = 0; i < sizeof kPrefix - 1; ++i) ok &= name[i] == kPrefix[i];
   for (size_t i = sizeof kPrefix - 1; i < kTagNameLength; ++i) ok &= kHexDigit[static_cast<unsigned char>(name[i])];
   return ok;
-}
-
-bool IsTagName(const char* name) {
-  // A constant prefix, so the compares unroll; each stops at a shorter text's NUL.
-  static constexpr char kPrefix[] = "_v_tag_";
-  for (size_t i = 0; i < sizeof kPrefix - 1; ++i) {
-    if (name[i] != kPrefix[i]) return false;
-  }
-  for (size_t i = sizeof kPrefix - 1; i < kTagNameLength; ++i) {
-    if (!kHexDigit[static_cast<unsigned char>(name[i])]) return false;
-  }
-  return name[kTagNameLength] == '\0';
 }
 
 std::u32string NormalizeTag(std::u32string_view text) {

@@ -220,9 +220,7 @@ bool Application::AssignString(AIUnicodeStringRef string, std::string_view utf8)
 
 void SetHostString(HostString& string, std::string_view utf8) {
   if (IsValidUtf8(utf8)) {
-    string.bytes.assign(utf8);  // reuses the string's buffer
-    string.bytesValid = true;
-    string.unitsValid = false;
+    SetValidHostString(string, utf8);
   } else {
     string.units = Utf8ToUtf16(utf8);
     string.unitsValid = true;

@@ -37,6 +37,12 @@ struct HostString {
 
 // Sets a string from UTF-8 text; invalid sequences read as U+FFFD.
 void SetHostString(HostString& string, std::string_view utf8);
+// The same for text known to be valid UTF-8 (text the host wrote itself).
+inline void SetValidHostString(HostString& string, std::string_view utf8) {
+  string.bytes.assign(utf8);  // reuses the string's buffer
+  string.bytesValid = true;
+  string.unitsValid = false;
+}
 // The UTF-16 form, for reading.
 const std::u16string& HostStringUnits(HostString& string);
 // The UTF-16 form, for changing in place: the byte form is dropped.

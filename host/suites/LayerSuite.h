@@ -56,4 +56,9 @@ struct AILayerSuite {
   // (0..100 percent). Errors: kBadParameterErr for a percent outside 0..100.
   AIErr (*SetLayerDimPlacedImages)(AILayerHandle layer, AIBoolean dim);
   AIErr (*SetLayerDimmedPercent)(AILayerHandle layer, ai_int32 percent);
+
+  // Every layer in layer order, sublayers included (a layer, then its
+  // sublayers, then the next layer); start from GetFirstLayer; null after
+  // the last.
+  AIErr (*GetNextPreorderLayer)(AILayerHandle layer, AILayerHandle* next);
 };

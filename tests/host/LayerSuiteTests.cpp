@@ -46,6 +46,25 @@ TEST_F(LayerSuiteTest, TopLevelLayersAreCountedAndWalkedFromTheTop) {
   EXPECT_EQ(next, nullptr) << "a sublayer's next layer is its next sibling layer";
 }
 
+TEST_F(LayerSuiteTest, PreorderWalkMeetsSublayersWhereTheySit) {
+  AILayerHandle deeper = doc.AddSublayer(sub, "Deeper");
+  AILayerHandle sub2 = doc.AddSublayer(layer1, "Sub 2");
+  std::vector<AILayerHandle> met;
+  AILayerHandle layer = nullptr;
+  ASSERT_EQ(layers->GetFirstLayer(&layer), kNoErr);
+  while (layer != nullptr && met.size() < 10) {
+    met.push_back(layer);
+    ASSERT_EQ(layers->GetNextPreorderLayer(layer, &layer), kNoErr);
+  }
+  // The art tree's order: the document order of the layer groups.
+  std::vector<AILayerHandle> expected;
+  for (hostapp::Layer* l : doc.Doc().LayersInOrder()) expected.push_back(app.Documents().HandleOf(l));
+  EXPECT_EQ(met, expected);
+  EXPECT_EQ(met.size(), 5u);
+  for (AILayerHandle l : {layer1, sub, deeper, sub2, layer2}) EXPECT_NE(std::find(met.begin(), met.end(), l), met.end());
+  EXPECT_EQ(layers->GetNextPreorderLayer(nullptr, &layer), kStaleHandleErr);
+}
+
 TEST_F(LayerSuiteTest, TitlesFindSublayersAndParentsLeadUp) {
   AILayerHandle found = nullptr;
   EXPECT_EQ(layers->GetLayerByTitle(&found, String("Sub")), kNoErr);

@@ -108,6 +108,25 @@ TEST_F(NativeFormatTest, EveryPieceOfStateReadsBackAsWritten) {
   EXPECT_EQ(written["layers"][0]["art"][10]["art"][1]["uuid"], nullptr);
 }
 
+TEST_F(NativeFormatTest, DetachedArtKeepsItsStyle) {
+  // Art held in a dictionary belongs to no document, and still has paint.
+  DocumentBuilder doc(app);
+  AIArtHandle box = doc.AddRect(doc.FirstLayer(), {0, 10, 10, 0}, "box");
+  doc.Stroke(box, 4);
+  AIArtHandle holder = doc.AddRect(doc.FirstLayer(), {0, 1, 1, 0}, "holder");
+  AIDictionaryRef dictionary = nullptr;
+  ASSERT_EQ(art->GetDictionary(holder, &dictionary), kNoErr);
+  ASSERT_EQ(dictionaries->SetArtEntry(dictionary, dictionaries->Key("copy"), box), kNoErr);
+  dictionaries->Release(dictionary);
+  const json written = doc.Dump();
+  json copy;
+  for (const json& item : written["layers"][0]["art"]) {
+    if (item.value("name", "") == "holder") copy = item["dictionary"]["copy"]["art"];
+  }
+  EXPECT_EQ(copy["style"], (json{{"stroke", true}, {"strokeWidth", 4.0}})) << copy;
+  EXPECT_EQ(RoundTrip(doc.Doc()), written);
+}
+
 TEST_F(NativeFormatTest, EveryFixtureLoadsAndRoundTrips) {
   int fixtures = 0;
   for (const auto& entry : fs::directory_iterator(HOST_FIXTURES_DIR)) {

@@ -197,6 +197,24 @@ TEST_F(RasterTest, ARedSquareReadsBackRedInEveryModel) {
   EXPECT_EQ(doc.Model(above).type, kRasterArt);
 }
 
+TEST_F(RasterTest, EveryInkLandsOnItsOwnChannel) {
+  // Four different ink amounts, and a square of cyan alone over part of it.
+  AIArtHandle back = doc.AddRect(layer, {0, 10, 10, 0});
+  doc.FillColor(back, hostapp::Color{hostapp::ColorKind::Four, {0.2, 0.4, 0.6, 0.8}});
+  AIArtHandle front = doc.AddRect(layer, {5, 10, 10, 5});
+  doc.FillColor(front, hostapp::Color{hostapp::ColorKind::Four, {1, 0, 0, 0}});
+  doc.Doc().Move(doc.Model(front), hostapp::AtFront(*doc.Model(front).parent));
+  const AIRealRect area{0, 10, 10, 0};
+  AIArtHandle cmyk = Rasterize({back, front}, kRasterizeCMYK, 72, area);
+  ASSERT_NE(cmyk, nullptr);
+  EXPECT_EQ(Pixel(cmyk, 1, 8), (std::vector<int>{51, 102, 153, 204}));
+  EXPECT_EQ(Pixel(cmyk, 8, 1), (std::vector<int>{255, 0, 0, 0}));
+  AIArtHandle acmyk = Rasterize({back, front}, kRasterizeACMYK, 72, area);
+  ASSERT_NE(acmyk, nullptr);
+  EXPECT_EQ(Pixel(acmyk, 1, 8), (std::vector<int>{255, 51, 102, 153, 204}));
+  EXPECT_EQ(Pixel(acmyk, 8, 1), (std::vector<int>{255, 255, 0, 0, 0}));
+}
+
 TEST_F(RasterTest, CompoundPathsClipGroupsStrokesAndRastersAreDrawn) {
   // A 30 × 30 square with an even-odd hole of 10 × 10 in the middle.
   AIArtHandle ring = doc.AddCompoundPath(layer);

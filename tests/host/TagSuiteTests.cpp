@@ -34,6 +34,23 @@ TEST_F(TagSuiteTest, TagsKeepTheOrderTheyWereFirstSetIn) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"b", "a", "c"}));
 }
 
+// Short values are checked for UTF-8 by word loads that overlap: a stray
+// byte anywhere in a value of any short length still reads as U+FFFD.
+TEST_F(TagSuiteTest, AnInvalidByteAnywhereInAShortValueReadsAsReplacement) {
+  for (size_t length = 1; length <= 17; ++length) {
+    for (size_t at = 0; at < length; ++at) {
+      std::string value(length, 'v');
+      value[at] = '\xff';
+      std::string expected = value;
+      expected.replace(at, 1, "\xEF\xBF\xBD");
+      tags->SetTag(path, "t", "string", value.c_str());
+      EXPECT_EQ(Value("t"), expected) << "length " << length << ", at " << at;
+    }
+  }
+  tags->SetTag(path, "t", "string", "caf\xC3\xA9");
+  EXPECT_EQ(Value("t"), "caf\xC3\xA9");
+}
+
 TEST_F(TagSuiteTest, SettingAnExistingNameKeepsItsPlaceAndTakesTheNewTypeAndValue) {
   tags->SetTag(path, "b", "string", "1");
   tags->SetTag(path, "a", "string", "2");

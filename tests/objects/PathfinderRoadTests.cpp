@@ -142,6 +142,36 @@ TEST_F(Structure, AGroupWithItsOwnChildCombinesOnlyTheGroup) {
   EXPECT_EQ(TagTexts(children[2]), (Names{"g"}));
 }
 
+TEST_F(Structure, ResultsAreFoundWhereverTheOperandsLie) {
+  // Operands nested in groups, and operands in two layers: the result
+  // stands where the topmost operand stood and carries the tags.
+  AIArtHandle outer = doc->AddGroup(doc->FirstLayer(), "outer");
+  AIArtHandle inner = doc->AddGroup(outer, "inner");
+  Rect(inner, {200, 100, 300, 0}, "n1", "n");
+  Rect(outer, {250, 100, 350, 0}, "n2", "n");
+  EXPECT_FALSE(Panel("pathfinder", {{"tagSearch", "n"}, {"mode", "unite"}}).contains("error"));
+  // n1, in the inner group in front, was the topmost operand.
+  ASSERT_EQ(ChildrenOf(outer), (std::vector<AIArtHandle>{inner}));
+  ASSERT_EQ(ChildrenOf(inner).size(), 1u);
+  AIArtHandle united = ChildrenOf(inner).at(0);
+  EXPECT_NEAR(AreaOf(united), 15000, 0.01);
+  EXPECT_EQ(TagTexts(united), (Names{"n"}));
+
+  AILayerHandle second = doc->AddLayer("second");
+  Rect(second, {60, 160, 160, 60}, "other", "o");
+  EXPECT_FALSE(Panel("pathfinder", {{"tagSearch", "o|a"}, {"mode", "minusFront"}}).contains("error"));
+  // The back square, in the other layer, minus the front one.
+  std::vector<AIArtHandle> tagged;
+  for (AIArtHandle top : {layer, doc->LayerGroup(second)}) {
+    for (AIArtHandle art : ChildrenOf(top)) {
+      if (!TagTexts(art).empty() && TagTexts(art).back() == "o") tagged.push_back(art);
+    }
+  }
+  ASSERT_EQ(tagged.size(), 1u);
+  EXPECT_EQ(TagTexts(tagged[0]), (Names{"a", "o"}));
+  EXPECT_NEAR(AreaOf(tagged[0]), 8400, 0.01);
+}
+
 TEST_F(Structure, MakeCompoundPathGathersPathsWithTheEvenOddRule) {
   const json reply = Panel("makeCompoundPath", {{"tagSearch", "a|b"}, {"tags", {"cp", "cp"}}, {"seriesTag", "s"}});
   EXPECT_EQ(reply, (json{{"eventType", "makeCompoundPath"}, {"tagSearch", "a|b"}}));
@@ -171,6 +201,22 @@ TEST_F(Structure, MakeCompoundPathTakesTheLastArtsAppearanceAndGroupsApart) {
     EXPECT_TRUE(hostapp::PathStyleOf(*doc->Model(path).style).stroke);
     EXPECT_DOUBLE_EQ(hostapp::PathStyleOf(*doc->Model(path).style).strokeWidth, 3);
   }
+}
+
+TEST_F(Structure, MakeCompoundPathTakesTheWholeStyleOfTheLastArt) {
+  doc->SetArtStyle(back, json::parse(R"({"paintFields": [
+      {"kind": "fill", "color": {"rgb": [1, 0, 0]}},
+      {"kind": "fill", "color": {"rgb": [0, 0, 1]}, "transparency": {"Opacity": {"real": 0.5}}},
+      {"kind": "stroke", "color": {"rgb": [0, 1, 0]}, "width": 4}],
+    "postEffects": [{"name": "Adobe Gaussian Blur", "parameters": {"blur": {"real": 2.0}}}]})"));
+  ASSERT_FALSE(Panel("makeCompoundPath", {{"tagSearch", "a|b"}}).contains("error"));
+  const hostapp::ArtStyle& style = *doc->Model(Top()).style;
+  ASSERT_EQ(style.paintFields.size(), 3u);
+  EXPECT_TRUE(style.paintFields[1].transparency != nullptr);
+  EXPECT_DOUBLE_EQ(style.paintFields[2].stroke.width, 4);
+  ASSERT_EQ(style.postEffects.size(), 1u);
+  EXPECT_EQ(style.postEffects[0].name, "Adobe Gaussian Blur");
+  EXPECT_TRUE(hostapp::PathStyleOf(style).evenOdd);
 }
 
 TEST_F(Structure, MakeCompoundPathFailures) {

@@ -297,6 +297,34 @@ TEST_F(TagSearchTest, ArtWhoseIdsCollideStayDistinct) {
   EXPECT_EQ(doc.LabelsOf(FindArtByTagSearch(":globalLastOfType(n)")), Labels{"second"});
 }
 
+// Answers of thousands of art are ordered by a radix pass and tags taken by
+// prefix are gathered by marks: the same order (ascending id, equal ids in
+// document order) and the same sets as on a small document.
+TEST_F(TagSearchTest, LargeAnswersKeepIdOrderAndDocumentOrderWithinAnId) {
+  constexpr int kCount = 3000;
+  std::vector<std::string> labels;
+  for (int i = 0; i < kCount; ++i) {
+    const std::string label = "p" + std::to_string(i);
+    hostapp::Art& art = doc.Path(doc.Layer(0), label, {"k" + std::to_string(i % 40)});
+    if (i % 7 == 0) art.uuid.reset();  // id 0, shared by many
+    labels.push_back(label);
+  }
+  auto expected = [&](auto keep) {
+    std::vector<std::pair<int32_t, int>> keyed;  // (id, document position)
+    for (int i = 0; i < kCount; ++i) {
+      if (keep(i)) keyed.emplace_back(GetArtId(doc.Handle(labels[static_cast<size_t>(i)])), i);
+    }
+    std::sort(keyed.begin(), keyed.end());
+    Labels found;
+    for (const auto& [id, i] : keyed) found.push_back(labels[static_cast<size_t>(i)]);
+    return found;
+  };
+  EXPECT_EQ(doc.LabelsOf(FindArtByTagSearch("!none")), expected([](int) { return true; }));
+  EXPECT_EQ(doc.LabelsOf(FindArtByTagSearch("^k1")), expected([](int i) { return i % 40 == 1 || i % 40 / 10 == 1; }));
+  EXPECT_EQ(doc.LabelsOf(FindArtByTagSearch("$3")), expected([](int i) { return i % 10 == 3; }));
+  EXPECT_EQ(doc.LabelsOf(FindArtByTagSearch("!k5")), expected([](int i) { return i % 40 != 5; }));
+}
+
 TEST_F(TagSearchTest, NoDocumentFindsNothing) {
   kit.App().Documents().Close(&doc.Doc());
   ASSERT_EQ(kit.App().Documents().Current(), nullptr);

@@ -6,6 +6,7 @@
 #include "color/HostColors.h"
 #include "model/ArtStyle.h"
 #include "model/ArtTree.h"
+#include "model/StyleColors.h"
 
 namespace hostapp {
 namespace {
@@ -15,7 +16,6 @@ struct Walk {
   AIAdjustColorFunc adjust;
   void* userData;
   AIErr error = kNoErr;
-  bool altered = false;  // in the style being walked
 
   // One colour through the callback; false stops the walk.
   bool Visit(Color& color) {
@@ -33,48 +33,8 @@ struct Walk {
       error = kBadParameterErr;
       return false;
     }
-    if (!(value == color)) {
-      color = value;
-      altered = true;
-    }
+    color = value;
     return true;
-  }
-
-  bool VisitDictionary(StyleDictionary& dictionary) {
-    if (dictionary == nullptr) return true;
-    std::shared_ptr<Dictionary> copy;
-    for (const auto& [key, value] : dictionary->entries) {
-      const auto* paint = std::get_if<DictionaryPaint>(&value);
-      if (paint == nullptr) continue;
-      Color color = paint->isStroke ? paint->stroke.color : paint->fill.color;
-      const bool before = altered;
-      altered = false;
-      if (!Visit(color)) return false;
-      if (altered) {
-        if (copy == nullptr) copy = CopyDictionary(*dictionary);
-        std::get<DictionaryPaint>(copy->entries[key]).color() = color;
-      }
-      altered = before || altered;
-    }
-    if (copy != nullptr) dictionary = std::move(copy);
-    return true;
-  }
-
-  bool VisitEffects(std::vector<LiveEffectEntry>& effects) {
-    for (LiveEffectEntry& effect : effects) {
-      if (!VisitDictionary(effect.parameters)) return false;
-    }
-    return true;
-  }
-
-  bool VisitStyle(ArtStyle& style) {
-    if (!VisitEffects(style.preEffects)) return false;
-    for (PaintField& field : style.paintFields) {
-      if (field.IsFill() && !Visit(field.fill.color)) return false;
-      if (field.IsStroke() && !Visit(field.stroke.color)) return false;
-      if (!VisitEffects(field.effects)) return false;
-    }
-    return VisitEffects(style.postEffects);
   }
 };
 
@@ -89,12 +49,12 @@ AIErr WalkArtColors(Art& top, const Document& document, AIAdjustColorFunc adjust
   WalkSubtree(top, [&](Art& art) {
     if (stopped || art.style == nullptr) return;
     ArtStyle style = *art.style;
-    walk.altered = false;
-    if (!walk.VisitStyle(style)) {
+    bool altered = false;
+    if (!VisitStyleColors(style, [&](Color& color) { return walk.Visit(color); }, altered)) {
       stopped = true;
       return;
     }
-    if (walk.altered && writeBack) rewritten.emplace_back(&art, std::make_shared<const ArtStyle>(std::move(style)));
+    if (altered && writeBack) rewritten.emplace_back(&art, std::make_shared<const ArtStyle>(std::move(style)));
   });
   if (stopped) return walk.error;
   for (auto& [art, style] : rewritten) {

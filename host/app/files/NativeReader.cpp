@@ -116,6 +116,8 @@ Art& Reader::MakeNode(AIArtType type, bool layer, Art& container, bool detached,
     auto node = std::make_unique<Art>();
     node->type = type;
     node->data = DefaultArtData(type);
+    // Written without a style it has the style new art of its type has.
+    node->style = DefaultArtStyle(type, document_.colorModel);
     node->parent = &container;
     return container.children.Insert(std::move(node), nullptr);
   }

@@ -271,8 +271,8 @@ StyleRef ReadShortPathStyle(const json& value, const Document& d, const std::str
   return WithPathStyle(*DefaultArtStyle(kPathArt, d.colorModel), view, d.colorModel);
 }
 
-void WriteArtStyle(const Art& art, json& out) {
-  const Document& d = *art.document;
+void WriteArtStyle(const Art& art, const Document& d, json& out) {
+  if (art.style == nullptr) return;
   const ArtStyle& style = *art.style;
   const StyleRef base = DefaultArtStyle(art.type, d.colorModel);
   if (art.style == base || SameStyle(style, *base, d)) return;

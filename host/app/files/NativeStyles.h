@@ -25,7 +25,7 @@ nlohmann::json NativeArtStyleJson(const ArtStyle& style, const Document& documen
 StyleRef ReadShortPathStyle(const nlohmann::json& value, const Document& document, const std::string& where);
 // Puts "style" or "artStyle" into the art's object unless the style is the
 // art's default.
-void WriteArtStyle(const Art& art, nlohmann::json& out);
+void WriteArtStyle(const Art& art, const Document& document, nlohmann::json& out);
 
 // "styles": [{"name", "defaultName", "artStyle"}].
 void ReadNativeNamedStyles(const nlohmann::json& file, Document& document);

@@ -46,24 +46,24 @@ const char* TypeWord(const Art& art) {
   return "foreign";
 }
 
-json ArtJson(const Art& art);
+json ArtJson(const Art& art, const Document& document);
 
-json DictionaryJson(const Dictionary& dictionary);
+json DictionaryJson(const Dictionary& dictionary, const Document& document);
 
 // One typed value: {"integer": 1}, {"unicode": "…"}, {"array": [typed values]}, …
-json EntryJson(const DictionaryValue& value) {
+json EntryJson(const DictionaryValue& value, const Document& document) {
   if (const auto* integer = std::get_if<int32_t>(&value)) return {{"integer", *integer}};
   if (const auto* text = std::get_if<std::string>(&value)) return {{"string", *text}};
   if (const auto* unicode = std::get_if<UnicodeText>(&value)) return {{"unicode", unicode->utf8}};
-  if (const auto* copy = std::get_if<std::shared_ptr<const Art>>(&value)) return {{"art", ArtJson(**copy)}};
+  if (const auto* copy = std::get_if<std::shared_ptr<const Art>>(&value)) return {{"art", ArtJson(**copy, document)}};
   if (const auto* boolean = std::get_if<bool>(&value)) return {{"boolean", *boolean}};
   if (const auto* nested = std::get_if<std::shared_ptr<Dictionary>>(&value)) {
-    return {{"dictionary", DictionaryJson(**nested)}};
+    return {{"dictionary", DictionaryJson(**nested, document)}};
   }
   if (const auto* array = std::get_if<std::shared_ptr<const EntryArray>>(&value)) {
     json items = json::array();
     for (const DictionaryValue& item : (*array)->entries) {
-      json written = EntryJson(item);
+      json written = EntryJson(item, document);
       if (!written.is_null()) items.push_back(std::move(written));
     }
     return {{"array", std::move(items)}};
@@ -71,10 +71,10 @@ json EntryJson(const DictionaryValue& value) {
   return nullptr;  // art dictionaries hold no other kinds
 }
 
-json DictionaryJson(const Dictionary& dictionary) {
+json DictionaryJson(const Dictionary& dictionary, const Document& document) {
   json out = json::object();
   for (const auto& [key, value] : dictionary.entries) {
-    json written = EntryJson(value);
+    json written = EntryJson(value, document);
     if (!written.is_null()) out[key] = std::move(written);
   }
   return out;
@@ -126,7 +126,9 @@ void PutData(json& out, const Art& art) {
   }
 }
 
-json ArtJson(const Art& art) {
+// Detached art (dictionary entries, symbol definitions) belongs to no
+// document; its colours are the written document's all the same.
+json ArtJson(const Art& art, const Document& document) {
   json out = {{"type", TypeWord(art)}};
   out["uuid"] = art.uuid ? json(UuidText(*art.uuid)) : json(nullptr);
   if (art.IsLayerGroup()) PutLayer(out, *art.layer);
@@ -147,13 +149,13 @@ json ArtJson(const Art& art) {
     for (const ArtTag& tag : art.tags) tags.push_back({{"name", tag.name}, {"type", tag.type}, {"value", tag.value}});
     out["tags"] = std::move(tags);
   }
-  if (art.dictionary) out["dictionary"] = DictionaryJson(*art.dictionary);
-  if (art.document != nullptr) WriteArtStyle(art, out);
+  if (art.dictionary) out["dictionary"] = DictionaryJson(*art.dictionary, document);
+  WriteArtStyle(art, document, out);
   PutData(out, art);
   const bool container = art.type == kGroupArt || art.type == kCompoundPathArt || art.type == kPluginArt;
   if (container) {
     json children = json::array();
-    for (const auto& child : art.children) children.push_back(ArtJson(*child));
+    for (const auto& child : art.children) children.push_back(ArtJson(*child, document));
     out[art.IsLayerGroup() ? "art" : "children"] = std::move(children);
   }
   return out;
@@ -183,20 +185,20 @@ nlohmann::json NativeDocumentJson(const Document& document) {
   json symbols = json::array();
   for (const auto& symbol : document.symbols) {
     if (symbol->definition) {
-      symbols.push_back({{"name", symbol->name}, {"art", ArtJson(*symbol->definition)}});
+      symbols.push_back({{"name", symbol->name}, {"art", ArtJson(*symbol->definition, document)}});
     } else {
       symbols.push_back(symbol->name);
     }
   }
   file["symbols"] = std::move(symbols);
   if (document.dictionary && !document.dictionary->entries.empty()) {
-    file["dictionary"] = DictionaryJson(*document.dictionary);
+    file["dictionary"] = DictionaryJson(*document.dictionary, document);
   }
   if (json styles = TextStylesJson(document.textResources, document); !styles.is_null()) file["textStyles"] = std::move(styles);
   WriteNativePaint(document, file);
   WriteNativeNamedStyles(document, file);
   json layers = json::array();
-  for (const auto& group : document.root->children) layers.push_back(ArtJson(*group));
+  for (const auto& group : document.root->children) layers.push_back(ArtJson(*group, document));
   file["layers"] = std::move(layers);
   const std::vector<Layer*> inOrder = document.LayersInOrder();
   for (size_t i = 0; i < inOrder.size(); ++i) {

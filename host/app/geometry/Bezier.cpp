@@ -65,6 +65,9 @@ std::vector<double> TurningParameters(double v0, double v1, double v2, double v3
 
 Rect CubicBounds(const Cubic& c) {
   Rect bounds = Including(PointRect(c.p0), c.p3);
+  // The curve stays within its control points: with both handles inside
+  // the box of its ends (straight sides above all), that box is the answer.
+  if (Contains(bounds, c.p1) && Contains(bounds, c.p2)) return bounds;
   for (double t : TurningParameters(c.p0.x, c.p1.x, c.p2.x, c.p3.x)) bounds = Including(bounds, PointAt(c, t));
   for (double t : TurningParameters(c.p0.y, c.p1.y, c.p2.y, c.p3.y)) bounds = Including(bounds, PointAt(c, t));
   return bounds;

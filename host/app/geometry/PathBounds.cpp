@@ -36,8 +36,18 @@ Rect WithProjectingCap(Rect bounds, Point end, Point direction, double halfWidth
 
 std::optional<Rect> GeometricBounds(std::span<const Segment> segments, bool closed) {
   if (segments.empty()) return std::nullopt;
+  // The curves of PathCubics, one at a time: bounds are asked for often.
   Rect bounds = PointRect(segments.front().anchor);
-  for (const Cubic& cubic : PathCubics(segments, closed)) bounds = Union(bounds, CubicBounds(cubic));
+  for (size_t i = 0; i + 1 < segments.size(); ++i) {
+    const Segment& from = segments[i];
+    const Segment& to = segments[i + 1];
+    bounds = Union(bounds, CubicBounds({from.anchor, from.out, to.in, to.anchor}));
+  }
+  if (closed) {
+    const Segment& last = segments.back();
+    const Segment& first = segments.front();
+    bounds = Union(bounds, CubicBounds({last.anchor, last.out, first.in, first.anchor}));
+  }
   return bounds;
 }
 

@@ -81,9 +81,48 @@ ClipperLib::EndType OpenEndOf(LineCap cap) {
   return ClipperLib::etOpenButt;
 }
 
+// Whether the polygon turns the same way, strictly, at every corner and
+// goes round once: then it is clean as it stands (no crossing, no repeated
+// or collinear point) under either fill rule.
+bool StrictlyConvex(const Path& path) {
+  const size_t n = path.size();
+  if (n < 3) return false;
+  int turn = 0;
+  int xFlips = 0;
+  int yFlips = 0;
+  int lastDx = 0;
+  int lastDy = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const IntPoint& a = path[i];
+    const IntPoint& b = path[(i + 1) % n];
+    const IntPoint& c = path[(i + 2) % n];
+    const __int128 cross = static_cast<__int128>(b.X - a.X) * (c.Y - b.Y) - static_cast<__int128>(b.Y - a.Y) * (c.X - b.X);
+    const int sign = cross > 0 ? 1 : cross < 0 ? -1 : 0;
+    if (sign == 0 || (turn != 0 && sign != turn)) return false;
+    turn = sign;
+    const int dx = (b.X > a.X) - (b.X < a.X);
+    const int dy = (b.Y > a.Y) - (b.Y < a.Y);
+    if (dx != 0 && lastDx != 0 && dx != lastDx) ++xFlips;
+    if (dy != 0 && lastDy != 0 && dy != lastDy) ++yFlips;
+    if (dx != 0) lastDx = dx;
+    if (dy != 0) lastDy = dy;
+  }
+  // Once round, the direction along each axis flips twice at most (the
+  // wrap from the last side to the first counted too).
+  return xFlips <= 2 && yFlips <= 2;
+}
+
 }  // namespace
 
 Region AreaOf(std::span<const Polyline> outlines, FillRule rule) {
+  if (outlines.size() == 1 && outlines.front().points.size() >= 3) {
+    Path path = ToPath(outlines.front().points);
+    if (StrictlyConvex(path)) {
+      // Most art is a plain shape: no need to run the clipper on it.
+      if (!ClipperLib::Orientation(path)) std::reverse(path.begin(), path.end());
+      return Region{{std::move(path)}};
+    }
+  }
   Paths paths;
   paths.reserve(outlines.size());
   for (const Polyline& outline : outlines) {
@@ -93,6 +132,8 @@ Region AreaOf(std::span<const Polyline> outlines, FillRule rule) {
 }
 
 Region Unite(std::span<const Region> regions) {
+  // A region is clean already; on its own it is its own union.
+  if (regions.size() == 1) return regions.front();
   Paths all;
   for (const Region& region : regions) all.insert(all.end(), region.paths.begin(), region.paths.end());
   return Run(ClipperLib::ctUnion, all, {}, ClipperLib::pftNonZero);

@@ -24,9 +24,14 @@ std::optional<Rect> Join(std::optional<Rect> a, std::optional<Rect> b) {
 std::optional<Rect> PathBounds(const PathData& path, double strokeWidth, const geometry::Matrix& m,
                                StrokeBounds strokes) {
   if (path.guide) return std::nullopt;
-  std::vector<geometry::Segment> segments;
-  segments.reserve(path.segments.size());
-  for (const PathSegment& s : path.segments) segments.push_back(geometry::Transformed(ToGeometry(s), m));
+  // Bounds are asked for all the time: one buffer a thread, and no
+  // transforming through the identity.
+  thread_local std::vector<geometry::Segment> segments;
+  segments.clear();
+  const bool identity = m == geometry::Matrix{};
+  for (const PathSegment& s : path.segments) {
+    segments.push_back(identity ? ToGeometry(s) : geometry::Transformed(ToGeometry(s), m));
+  }
   if (strokes == StrokeBounds::Include && strokeWidth > 0) {
     geometry::Stroke stroke;
     stroke.width = strokeWidth;

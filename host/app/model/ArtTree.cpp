@@ -41,6 +41,21 @@ bool IsWithin(const Art& art, const Art& ancestor) {
   return false;
 }
 
+const Art* CommonAncestor(std::span<const Art* const> art) {
+  if (art.empty() || art.front() == nullptr) return nullptr;
+  const Art* shared = art.front();
+  for (const Art* a : art.subspan(1)) {
+    if (a == nullptr) return nullptr;
+    while (shared != nullptr && !IsWithin(*a, *shared)) shared = shared->parent;
+  }
+  return shared;
+}
+
+Art* CommonAncestor(std::span<Art* const> art) {
+  const std::span<const Art* const> view(const_cast<const Art* const*>(art.data()), art.size());
+  return const_cast<Art*>(CommonAncestor(view));
+}
+
 void WalkSubtree(Art& top, const std::function<void(Art&)>& visit) { ForEachInSubtree(top, visit); }
 
 void WalkSubtree(const Art& top, const std::function<void(const Art&)>& visit) { ForEachInSubtree(top, visit); }

@@ -3,6 +3,7 @@
 // from the top layer down: in every container the container first, then its
 // children front to back, sublayer groups where they sit.
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "model/Art.h"
@@ -24,6 +25,10 @@ Layer* LayerOfArt(const Art& art);
 Art* TopLevelGroupOf(Art& art);
 // True when `art` is `ancestor` or lies inside it.
 bool IsWithin(const Art& art, const Art& ancestor);
+// The innermost art that is (or holds) every listed art; null when they
+// share none, or for an empty list.
+const Art* CommonAncestor(std::span<const Art* const> art);
+Art* CommonAncestor(std::span<Art* const> art);
 
 // The art itself, then everything inside it, in document order; a loop
 // over the sibling links, so depth costs no stack. `visit` must not change

@@ -4,6 +4,7 @@
 
 #include "model/ArtTree.h"
 #include "model/ModelHandles.h"
+#include "model/PaintImport.h"
 #include "model/UndoHistory.h"
 #include "text/StoryCopy.h"
 
@@ -174,6 +175,7 @@ Art& Document::InsertCopy(const Art& source, const Place& place, const std::stri
   // The whole copy is built before it goes in, so copying art into itself
   // sees the source as it was.
   std::unique_ptr<Art> copy = BuildCopy(source);
+  if (source.document != nullptr && source.document != this) ImportPaintOfCopy(*copy, *source.document, *this);
   std::vector<const Art*> sources;
   WalkSubtree(source, [&](const Art& a) { sources.push_back(&a); });
   std::vector<Art*> copies = SubtreeOrder(*copy);

@@ -45,8 +45,10 @@ std::vector<Art*> StackingOrder(std::vector<Art*> operands) {
   if (operands.empty()) return {};
   Document* document = operands.front()->document;
   if (std::any_of(operands.begin(), operands.end(), [&](Art* art) { return art->document != document; })) return {};
+  // Only the part of the tree that holds the operands needs walking.
+  Art* holder = CommonAncestor(std::span<Art* const>(operands));
   std::unordered_map<const Art*, size_t> position;
-  const std::vector<Art*> order = DocumentOrder(*document);
+  const std::vector<Art*> order = holder != nullptr ? SubtreeOrder(*holder) : DocumentOrder(*document);
   for (size_t i = 0; i < order.size(); ++i) position.emplace(order[i], i);
   std::sort(operands.begin(), operands.end(), [&](Art* a, Art* b) { return position[a] < position[b]; });
   operands.erase(std::unique(operands.begin(), operands.end()), operands.end());

@@ -1,6 +1,7 @@
 #include "model/Uuid.h"
 
 #include <cctype>
+#include <cstring>
 
 namespace hostapp {
 namespace {
@@ -42,14 +43,27 @@ std::optional<uint64_t> UuidCounter(const Uuid& uuid) {
   return counter;
 }
 
+namespace {
+
+// Each byte's two digits as one pair, so a UUID is sixteen look-ups.
+using DigitPairs = std::array<std::array<char, 2>, 256>;
+
+constexpr DigitPairs MakeDigitPairs() {
+  constexpr char kDigits[] = "0123456789abcdef";
+  DigitPairs pairs{};
+  for (size_t b = 0; b < pairs.size(); ++b) pairs[b] = {kDigits[b >> 4], kDigits[b & 0xf]};
+  return pairs;
+}
+
+constexpr DigitPairs kDigitPairs = MakeDigitPairs();
+// Where each byte's digits go in the 8-4-4-4-12 text.
+constexpr std::array<uint8_t, 16> kPairAt = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
+
+}  // namespace
+
 void WriteUuidText(const Uuid& uuid, char (&text)[kUuidTextLength]) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  size_t at = 0;
-  for (size_t i = 0; i < uuid.size(); ++i) {
-    if (i == 4 || i == 6 || i == 8 || i == 10) text[at++] = '-';
-    text[at++] = kDigits[uuid[i] >> 4];
-    text[at++] = kDigits[uuid[i] & 0xf];
-  }
+  for (size_t i = 0; i < uuid.size(); ++i) std::memcpy(text + kPairAt[i], kDigitPairs[uuid[i]].data(), 2);
+  text[8] = text[13] = text[18] = text[23] = '-';
 }
 
 std::string UuidText(const Uuid& uuid) {

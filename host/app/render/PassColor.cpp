@@ -33,7 +33,9 @@ Space SpaceOf(const Pass& pass) {
 PassRgb OnPass(Space from, const Components& source, const Pass& pass) {
   const Space to = SpaceOf(pass);
   const Components c = from == to ? source : color::Convert(from, source, to);
-  if (to == Space::RGB) return {Quantized(c[0]), Quantized(c[1]), Quantized(c[2])};
+  if (to == Space::RGB || (to == Space::CMYK && pass.ink == kCmyInks)) {
+    return {Quantized(c[0]), Quantized(c[1]), Quantized(c[2])};
+  }
   const double v = Quantized(to == Space::CMYK ? c[static_cast<size_t>(pass.ink)] : c[0]);
   return {v, v, v};
 }
@@ -92,6 +94,9 @@ PassRgb PassPixelOf(const uint8_t* pixel, int baseSpace, const Pass& pass) {
       }
       return OnPass(Space::Gray, {pixel[0] * kByte, 0, 0, 0}, pass);
     case kRasterCMYK:
+      if (pass.model == PixelModel::CMYK && pass.ink == kCmyInks) {
+        return {pixel[0] * kByte, pixel[1] * kByte, pixel[2] * kByte};
+      }
       if (pass.model == PixelModel::CMYK) {
         const double ink = pixel[pass.ink] * kByte;
         return {ink, ink, ink};

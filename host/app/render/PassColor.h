@@ -1,6 +1,8 @@
 #pragma once
-// Colours as one drawing pass sees them: RGB drawn as itself, each CMYK ink
-// and grey as a grey level on a channel of its own.
+// Colours as one drawing pass sees them: RGB drawn as itself; CMYK as
+// cyan, magenta and yellow on the three channels of one pass and black on
+// a pass of its own; grey as a grey level. Channels composite on their
+// own, so each ink reads back as if drawn alone.
 #include <optional>
 
 #include "model/Colors.h"
@@ -8,9 +10,12 @@
 
 namespace hostapp::render {
 
+// The CMYK pass that carries cyan, magenta and yellow at once.
+constexpr int kCmyInks = -1;
+
 struct Pass {
   PixelModel model = PixelModel::RGB;
-  int ink = 0;  // CMYK: 0 cyan … 3 black
+  int ink = 0;  // CMYK: kCmyInks, or 3 black
 };
 
 // Each component a whole byte over 255, so drawn flat it reads back exact.

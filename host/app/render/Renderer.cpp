@@ -2,8 +2,12 @@
 
 #include <cairo.h>
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -15,17 +19,47 @@
 namespace hostapp::render {
 namespace {
 
+constexpr size_t kHugePage = size_t{2} << 20;
+
+// Large pixel buffers in huge pages where the system allows: a raster of
+// millions of pixels otherwise spends longer faulting in small pages than
+// being drawn. Advice only; nothing depends on it being taken.
+void AdviseHugePages(void* data, size_t bytes) {
+  const auto start = reinterpret_cast<uintptr_t>(data);
+  const uintptr_t begin = (start + kHugePage - 1) & ~(kHugePage - 1);
+  const uintptr_t end = (start + bytes) & ~(kHugePage - 1);
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+// An ARGB32 surface over a buffer of its own. Its pixels start undefined:
+// every pass paints the paper over all of them first.
 class Surface {
  public:
-  Surface(int width, int height) : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
-  ~Surface() { cairo_surface_destroy(surface_); }
+  Surface(int width, int height) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    const size_t bytes = static_cast<size_t>(stride) * static_cast<size_t>(height);
+    if (stride > 0 && bytes > 0) {
+      data_ = static_cast<unsigned char*>(std::aligned_alloc(kHugePage, (bytes + kHugePage - 1) / kHugePage * kHugePage));
+    }
+    if (data_ != nullptr) {
+      AdviseHugePages(data_, bytes);
+      surface_ = cairo_image_surface_create_for_data(data_, CAIRO_FORMAT_ARGB32, width, height, stride);
+    } else {
+      surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    }
+  }
+  ~Surface() {
+    cairo_surface_destroy(surface_);
+    std::free(data_);
+  }
   Surface(const Surface&) = delete;
   Surface& operator=(const Surface&) = delete;
   cairo_surface_t* get() const { return surface_; }
   bool ok() const { return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
 
  private:
-  cairo_surface_t* surface_;
+  unsigned char* data_ = nullptr;
+  cairo_surface_t* surface_ = nullptr;
 };
 
 class Context {
@@ -42,7 +76,7 @@ class Context {
 
 std::vector<Pass> PassesOf(PixelModel model) {
   if (model == PixelModel::CMYK) {
-    return {{model, 0}, {model, 1}, {model, 2}, {model, 3}};
+    return {{model, kCmyInks}, {model, 3}};
   }
   return {{model, 0}};
 }
@@ -68,7 +102,14 @@ std::vector<const Art*> DrawingOrder(std::span<const Art* const> art) {
       documents.push_back(a->document);
     }
   }
-  for (const Document* d : documents) {
+  // Within one document only the part of the tree holding the art is
+  // walked; its order there is the document's.
+  const Art* holder = documents.size() == 1 ? CommonAncestor(std::span<const Art* const>(kept)) : nullptr;
+  if (holder != nullptr) {
+    size_t index = 0;
+    ForEachInSubtree(*holder, [&](const Art& a) { place[&a] = index++; });
+  }
+  for (const Document* d : holder != nullptr ? std::vector<const Document*>{} : documents) {
     size_t index = 0;
     for (const Art* a : DocumentOrder(*d)) place[a] = index++;
   }
@@ -87,43 +128,50 @@ uint8_t Unpremultiplied(uint32_t value, uint32_t alpha) {
   return static_cast<uint8_t>(std::min<uint32_t>(255, (value * 255 + alpha / 2) / alpha));
 }
 
-// Moves one pass's pixels into the image: RGB all three, grey and an ink
-// their own channel; the alpha with the first pass.
+// Moves one pass's pixels into the image: RGB and the cyan, magenta and
+// yellow pass all three channels, grey and black their own; the alpha with
+// the first pass. The first pass appends
+// whole rows (a row at a time, so the image is written once, not zeroed
+// first); later passes fill their channel in place.
 void TakePass(cairo_surface_t* surface, const Pass& pass, bool first, bool alpha, PixelImage& out) {
   cairo_surface_flush(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   const int channels = out.channels;
   const int colorStart = alpha ? 1 : 0;
-  if (!alpha && pass.model == PixelModel::RGB) {
-    // Opaque paper: nothing to un-premultiply.
-    for (int y = 0; y < out.height; ++y) {
-      const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-      uint8_t* pixel = out.data.data() + static_cast<size_t>(y) * out.width * 3;
-      for (int x = 0; x < out.width; ++x, pixel += 3) {
+  const size_t rowBytes = static_cast<size_t>(out.width) * static_cast<size_t>(channels);
+  std::vector<uint8_t> firstRow(first ? rowBytes : 0);
+  for (int y = 0; y < out.height; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+    uint8_t* pixel = first ? firstRow.data() : out.data.data() + static_cast<size_t>(y) * rowBytes;
+    uint8_t* const rowStart = pixel;
+    const bool threeChannels = pass.model == PixelModel::RGB || pass.ink == kCmyInks;
+    if (!alpha && threeChannels) {
+      // Opaque paper: nothing to un-premultiply.
+      for (int x = 0; x < out.width; ++x, pixel += channels) {
         const uint32_t px = row[x];
         pixel[0] = static_cast<uint8_t>(px >> 16);
         pixel[1] = static_cast<uint8_t>(px >> 8);
         pixel[2] = static_cast<uint8_t>(px);
       }
-    }
-    return;
-  }
-  for (int y = 0; y < out.height; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
-    uint8_t* pixel = out.data.data() + static_cast<size_t>(y) * out.width * channels;
-    for (int x = 0; x < out.width; ++x, pixel += channels) {
-      const uint32_t px = row[x];
-      const uint32_t a = px >> 24;
-      if (alpha && first) pixel[0] = static_cast<uint8_t>(a);
-      if (pass.model == PixelModel::RGB) {
-        pixel[colorStart] = Unpremultiplied((px >> 16) & 0xFF, a);
-        pixel[colorStart + 1] = Unpremultiplied((px >> 8) & 0xFF, a);
-        pixel[colorStart + 2] = Unpremultiplied(px & 0xFF, a);
-      } else {
-        pixel[colorStart + pass.ink] = Unpremultiplied((px >> 16) & 0xFF, a);
+    } else if (!alpha) {
+      // Opaque paper, one ink or grey: the pass's red is the channel.
+      for (int x = 0; x < out.width; ++x, pixel += channels) pixel[pass.ink] = static_cast<uint8_t>(row[x] >> 16);
+    } else {
+      for (int x = 0; x < out.width; ++x, pixel += channels) {
+        const uint32_t px = row[x];
+        const uint32_t a = px >> 24;
+        if (alpha && first) pixel[0] = static_cast<uint8_t>(a);
+        if (threeChannels) {
+          pixel[colorStart] = Unpremultiplied((px >> 16) & 0xFF, a);
+          pixel[colorStart + 1] = Unpremultiplied((px >> 8) & 0xFF, a);
+          pixel[colorStart + 2] = Unpremultiplied(px & 0xFF, a);
+        } else {
+          pixel[colorStart + pass.ink] = Unpremultiplied((px >> 16) & 0xFF, a);
+        }
       }
     }
+    if (first) out.data.insert(out.data.end(), rowStart, rowStart + rowBytes);
   }
 }
 
@@ -146,7 +194,11 @@ RenderError Render(const Document* document, const RenderSettings& settings, Pix
   out.width = static_cast<int>(size.width);
   out.height = static_cast<int>(size.height);
   out.channels = ColorChannels(settings.model) + (settings.alpha ? 1 : 0);
-  out.data.assign(static_cast<size_t>(out.width) * out.height * out.channels, 0);
+  out.data.clear();
+  out.data.shrink_to_fit();
+  const size_t bytes = static_cast<size_t>(out.width) * out.height * out.channels;
+  out.data.reserve(bytes);
+  AdviseHugePages(out.data.data(), bytes);
   const double scale = settings.resolution / 72;
   bool first = true;
   for (const Pass& pass : PassesOf(settings.model)) {

@@ -6,9 +6,10 @@
 // hook. Hidden art and art of hidden layers is not drawn; gradients and
 // patterns paint nothing.
 //
-// Pixels come in the raster's own colour model: RGB in one pass, CMYK one
-// pass per ink and grey one pass, each source-over on its own channel, so
-// a flat colour reads back exactly in that model.
+// Pixels come in the raster's own colour model: RGB in one pass, CMYK in
+// two (cyan, magenta and yellow on the three channels, then black) and grey
+// in one, source-over working on each channel alone, so a flat colour
+// reads back exactly in that model.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -1,5 +1,7 @@
 #include "suites/ArtStyleSuite.h"
 
+#include <vector>
+
 #include "color/HostColors.h"
 #include "model/ArtData.h"
 #include "model/ArtTree.h"
@@ -60,8 +62,17 @@ AIErr SetArtStyle(AIArtHandle art, AIArtStyleHandle style) {
   Art* a = App().Documents().LiveArt(art);
   StyleRef value = App().Paint().ResolveStyle(style);
   if (a == nullptr || value == nullptr) return kStaleHandleErr;
-  if (a->document != nullptr) a->document->Edit(*a);
-  a->style = std::move(value);
+  // A compound path's paths paint with its style: they take it too.
+  std::vector<Art*> styled{a};
+  if (a->type == kCompoundPathArt) {
+    for (auto& child : a->children) {
+      if (child->type == kPathArt) styled.push_back(child.get());
+    }
+  }
+  for (Art* target : styled) {
+    if (target->document != nullptr) target->document->Edit(*target);
+    target->style = value;
+  }
   return kNoErr;
 }
 

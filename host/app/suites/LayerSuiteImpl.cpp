@@ -1,6 +1,7 @@
 #include "suites/LayerSuite.h"
 
 #include "model/ArtTree.h"
+#include "model/Document.h"
 #include "suites/SuiteSupport.h"
 
 namespace hostapp {
@@ -55,6 +56,42 @@ AIErr GetNextLayer(AILayerHandle layer, AILayerHandle* next) {
   if (l == nullptr) return kStaleHandleErr;
   if (next == nullptr) return kBadParameterErr;
   *next = HandleOf(NextLayerAfter(*l->group));
+  return kNoErr;
+}
+
+// How many live layers have their group directly in `parent`: found from
+// the document's few layers, not by walking the parent's art.
+size_t LayersDirectlyIn(const Art& parent) {
+  if (parent.document == nullptr) return 0;
+  size_t count = 0;
+  for (const auto& l : parent.document->layers) {
+    count += l->alive && l->group != nullptr && l->group->alive && l->group->parent == &parent ? 1 : 0;
+  }
+  return count;
+}
+
+// The layer's first sublayer; else the next layer on its level or, failing
+// that, on the level of a layer holding it. The art between layers is only
+// walked where there is a layer to find.
+Layer* NextPreorderLayer(const Layer& layer) {
+  if (LayersDirectlyIn(*layer.group) > 0) {
+    for (Art* a = FirstChild(*layer.group); a != nullptr; a = NextSibling(*a)) {
+      if (a->IsLayerGroup()) return a->layer;
+    }
+  }
+  for (const Art* group = layer.group; group != nullptr && group->IsLayerGroup(); group = group->parent) {
+    if (group->parent == nullptr || LayersDirectlyIn(*group->parent) < 2) continue;
+    if (Layer* next = NextLayerAfter(*group)) return next;
+  }
+  return nullptr;
+}
+
+AIErr GetNextPreorderLayer(AILayerHandle layer, AILayerHandle* next) {
+  HOST_FAULT(kAILayerSuite, "GetNextPreorderLayer");
+  Layer* l = Live(layer);
+  if (l == nullptr) return kStaleHandleErr;
+  if (next == nullptr) return kBadParameterErr;
+  *next = HandleOf(NextPreorderLayer(*l));
   return kNoErr;
 }
 
@@ -245,7 +282,7 @@ const AILayerSuite kSuite = {
     GetLayerParent,   GetCurrentLayer,  SetCurrentLayer,  InsertLayer,      InsertLayerAtArt,
     DeleteLayer,      GetLayerTitle,    SetLayerTitle,    GetLayerEditable, SetLayerEditable,
     GetLayerVisible,  SetLayerVisible,  SetLayerColor,    SetLayerIsTemplate, SetLayerPrinted,
-    SetLayerPreview,  SetLayerDimPlacedImages, SetLayerDimmedPercent,
+    SetLayerPreview,  SetLayerDimPlacedImages, SetLayerDimmedPercent, GetNextPreorderLayer,
 };
 
 }  // namespace

@@ -76,6 +76,12 @@ AIErr SetPathStyle(AIArtHandle art, const AIPathStyle* style) {
     path->document->Edit(*path);
     path->style = std::make_shared<const ArtStyle>(std::move(changed));
   }
+  // A compound path's own style stays its paths' style.
+  Art* a = App().Documents().LiveArt(art);
+  if (a->type == kCompoundPathArt) {
+    a->document->Edit(*a);
+    a->style = paths.front()->style;
+  }
   return kNoErr;
 }
 
@@ -187,6 +193,12 @@ AIErr SetPathStyleEx(AIArtHandle art, const AIPathStyle* style, AIBoolean fillVi
     for (PaintField& field : changed.paintFields) field.evenOdd = style->evenodd != 0;
     path->document->Edit(*path);
     path->style = std::make_shared<const ArtStyle>(std::move(changed));
+  }
+  // A compound path's own style stays its paths' style.
+  Art* a = App().Documents().LiveArt(art);
+  if (a->type == kCompoundPathArt) {
+    a->document->Edit(*a);
+    a->style = paths.front()->style;
   }
   return kNoErr;
 }

@@ -24,7 +24,10 @@ AIErr UUIDToString(const AIUUID* uuid, AIUnicodeStringRef text) {
   std::copy(uuid->bytes, uuid->bytes + bytes.size(), bytes.begin());
   char written[kUuidTextLength];
   WriteUuidText(bytes, written);
-  return App().AssignString(text, std::string_view(written, kUuidTextLength)) ? kNoErr : kBadParameterErr;
+  HostString* string = App().Strings().Resolve(text);
+  if (string == nullptr) return kBadParameterErr;
+  SetValidHostString(*string, std::string_view(written, kUuidTextLength));  // ASCII
+  return kNoErr;
 }
 
 const AIUUIDSuite kSuite = {GetArtUUID, UUIDToString};
