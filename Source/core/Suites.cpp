@@ -62,6 +62,7 @@ const AIPaintStyleSuite* sAIPaintStyle = nullptr;
 // Export
 const AIArtboardRangeSuite* sAIArtboardRange = nullptr;
 const AIActionManagerSuite* sAIActionManager = nullptr;
+const AIContextSuite* sAIContext = nullptr;
 }
 
 namespace {
@@ -148,6 +149,7 @@ ImportSuite gImportSuites[] = {
     // Export
     {kAIArtboardRangeSuite, kAIArtboardRangeSuiteVersion, Slot(sAIArtboardRange)},
     {kAIActionManagerSuite, kAIActionManagerSuiteVersion, Slot(sAIActionManager)},
+    {kAIContextSuite, kAIContextSuiteVersion, Slot(sAIContext)},
     // Placing files
     {kAIPlacedSuite, kAIPlacedSuiteVersion, Slot(sAIPlaced)},
 };

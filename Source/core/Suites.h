@@ -62,6 +62,7 @@
 // Export
 #include "suites/ArtboardRangeSuite.h"
 #include "suites/ActionManagerSuite.h"
+#include "suites/ContextSuite.h"
 
 extern "C" {
 extern const AIUndoSuite* sAIUndo;
@@ -123,6 +124,7 @@ extern const AIColorSuite* sAIColor;
 // Export
 extern const AIArtboardRangeSuite* sAIArtboardRange;
 extern const AIActionManagerSuite* sAIActionManager;
+extern const AIContextSuite* sAIContext;
 }
 
 // The plug-in's own suite list, acquired by PostStartup.

@@ -11,14 +11,23 @@
 #include "objects/ArtTransforms.h"
 #include "objects/Layers.h"
 
+DocumentContext::DocumentContext() {
+  if (sAIDocumentList->GetCurrentDocument(&document_) != kNoErr) return;
+  if (sAIContext->AcquireContext(&context_) != kNoErr) context_ = nullptr;
+}
+
+DocumentContext::~DocumentContext() {
+  if (document_ != nullptr && context_ != nullptr) sAIContext->ReleaseContext(document_, context_);
+}
+
 PluginDocumentContext::PluginDocumentContext() {
-  try {
-    AIDocumentHandle document = nullptr;
-    if (sAIDocumentList->GetCurrentDocument(&document) != kNoErr || gPlugin == nullptr) return;
-    context_ = std::make_unique<ai::AppContext>(gPlugin->GetPluginRef());
-  } catch (...) {
-    context_.reset();
-  }
+  if (!Held() || gPlugin == nullptr) return;
+  if (sAIAppContext->PushAppContext(gPlugin->GetPluginRef(), &appContext_) != kNoErr) appContext_ = nullptr;
+}
+
+PluginDocumentContext::~PluginDocumentContext() {
+  if (appContext_ == nullptr) return;
+  if (sAIAppContext->PopAppContext(appContext_) != kNoErr) KeepContext();
 }
 
 bool ExportAsSingleArtboard(const json& item) {

@@ -2,23 +2,32 @@
 // What the export of one file and its preparation share: scopes around a
 // writer or a preparation step, the single artboard of all art, bounds and
 // scale, and collections over art and layers.
-#include <memory>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "core/Suites.h"
 #include "objects/ArtboardSpec.h"
-#include "sdk/AppContext.h"
 #include "tags/ArtCollection.h"
 
-// Around a writer. The stand-in host has no per-document context to hand
-// out, so the scope holds nothing but keeps the place of one.
+// Around a writer: the host's context of the current document, held for
+// the length of the scope. Errors are ignored.
 class DocumentContext {
  public:
-  DocumentContext() = default;
+  DocumentContext();
+  ~DocumentContext();
   DocumentContext(const DocumentContext&) = delete;
   DocumentContext& operator=(const DocumentContext&) = delete;
+
+ protected:
+  bool Held() const { return context_ != nullptr; }
+  // Leaves the context held when the scope ends (the plug-in's scope does
+  // when it could not leave its application context).
+  void KeepContext() { context_ = nullptr; }
+
+ private:
+  AIDocumentHandle document_ = nullptr;
+  AIContextHandle context_ = nullptr;
 };
 
 // Reverts what this item changed since its mark, and nothing before it.
@@ -39,15 +48,16 @@ class ItemUndo {
   bool marked_ = false;
 };
 
-// The plug-in's application context for the length of the scope.
-class PluginDocumentContext {
+// The document's context and, inside it, the plug-in's application
+// context; the document's context goes back only when the application
+// context could be left.
+class PluginDocumentContext : public DocumentContext {
  public:
   PluginDocumentContext();
-  PluginDocumentContext(const PluginDocumentContext&) = delete;
-  PluginDocumentContext& operator=(const PluginDocumentContext&) = delete;
+  ~PluginDocumentContext();
 
  private:
-  std::unique_ptr<ai::AppContext> context_;
+  AIAppContextHandle appContext_ = nullptr;
 };
 
 // With "exportAsSingleArtboard" true: the first artboard fitted to all art,

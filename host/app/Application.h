@@ -147,6 +147,19 @@ class Application {
 
   // Application context and undo.
   std::vector<SPPluginRef>& ContextStack() { return contextStack_; }
+  // Document contexts plug-ins hold (Context suite): a new number for the
+  // document, and its release, false unless held for that document.
+  uintptr_t HoldContext(const Document& document) {
+    heldContexts_[++lastContext_] = &document;
+    return lastContext_;
+  }
+  bool ReleaseContext(uintptr_t context, const Document& document) {
+    const auto held = heldContexts_.find(context);
+    if (held == heldContexts_.end() || held->second != &document) return false;
+    heldContexts_.erase(held);
+    return true;
+  }
+  size_t HeldContextCount() const { return heldContexts_.size(); }
   int UndoKind() { return documents_.Undo().kind; }
   void SetUndoKind(int kind) { documents_.Undo().kind = kind; }
   // A script message or panel event starts: changes are recorded.
@@ -184,6 +197,8 @@ class Application {
   std::vector<std::unique_ptr<Notifier>> notifiers_;  // in the order they were added
   HandleTable<AINotifierHandle, Notifier> notifierHandles_;
   std::vector<SPPluginRef> contextStack_;
+  std::map<uintptr_t, const Document*> heldContexts_;
+  uintptr_t lastContext_ = 0;
   int messageDepth_ = 0;  // plug-in messages running (one may send another)
   int interactionLevel_ = 2;
   bool selectionChanged_ = false;

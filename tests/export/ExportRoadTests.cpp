@@ -6,6 +6,7 @@
 #include <tinyxml2.h>
 
 #include "ExportRoad.h"
+#include "suites/ContextSuite.h"
 #include "suites/DocumentInfoSuite.h"
 
 namespace export_test {
@@ -147,6 +148,35 @@ TEST_F(ExportFileRoad, ArtboardNamesStayInsideTheFolder) {
   EXPECT_TRUE(fs::exists(OutPath(".._up.svg"))) << reply.dump();
   EXPECT_TRUE(fs::exists(OutPath("a_b.svg")));
   EXPECT_FALSE(fs::exists(folder / "up.svg"));
+}
+
+// The art is collected inside the document's context and the plug-in's
+// application context, the writer works inside the document's context;
+// every context goes back, and a host without one exports all the same.
+TEST_F(ExportFileRoad, ContextsAreHeldAroundTheCollectionAndTheWriter) {
+  auto contextCalls = [this] {
+    std::vector<std::string> calls;
+    bool started = false;
+    for (const std::string& entry : host.App().Journal()) {
+      started = started || entry == "AcquireContext";
+      if (started && (entry.find("Context") != std::string::npos)) calls.push_back(entry);
+    }
+    return calls;
+  };
+  host.App().ClearJournal();
+  ASSERT_EQ(Export({{"formats", {"pdf"}}, {"artboardRange", "1"}})["Results"][0]["exportSuccessful"], true);
+  const std::vector<std::string> held = {"AcquireContext", "PushAppContext", "PopAppContext", "ReleaseContext",
+                                         "AcquireContext", "ReleaseContext"};
+  std::vector<std::string> calls = contextCalls();
+  calls.resize(std::min(calls.size(), held.size()));
+  EXPECT_EQ(calls, held) << testing::PrintToString(host.App().Journal());
+  EXPECT_EQ(host.App().HeldContextCount(), 0u);
+
+  Fail(kAIContextSuite, "AcquireContext");
+  host.App().ClearJournal();
+  EXPECT_EQ(Export({{"formats", {"pdf"}}, {"artboardRange", "1"}})["Results"][0]["exportSuccessful"], true);
+  EXPECT_TRUE(contextCalls().empty());
+  EXPECT_EQ(host.App().HeldContextCount(), 0u);
 }
 
 // Sentences of the command, each with its reply keys, through the panel.

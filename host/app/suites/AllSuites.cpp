@@ -9,6 +9,7 @@ void PublishCSXSExtensionSuite(SuiteRegistry&);
 void PublishPreferenceSuite(SuiteRegistry&);
 void PublishUIThemeSuite(SuiteRegistry&);
 void PublishAppContextSuite(SuiteRegistry&);
+void PublishContextSuite(SuiteRegistry&);
 void PublishSPAccessSuite(SuiteRegistry&);
 void PublishUnicodeStringSuite(SuiteRegistry&);
 void PublishFilePathSuite(SuiteRegistry&);
@@ -97,7 +98,7 @@ void PublishAllSuites(SuiteRegistry& registry) {
       PublishSwatchListSuite, PublishSwatchLibrariesSuite, PublishCustomColorSuite, PublishColorConversionSuite,
       PublishColorSuite,      PublishArtStyleParserSuite, PublishLiveEffectSuite, PublishFoldersSuite, PublishPaintStyleSuite,
       // Export
-      PublishArtboardRangeSuite, PublishActionManagerSuite,
+      PublishArtboardRangeSuite, PublishActionManagerSuite, PublishContextSuite,
       // Placing files
       PublishPlacedSuite,
   };
