@@ -92,8 +92,11 @@ AIErr Application::SendMessage(SPPluginRef plugin, const char* caller, const cha
   message->basic = suites_.BasicSuite();
   message->self = p;
   message->globals = p->globals;
+  ++messageDepth_;
   const AIErr error = p->entry(caller, selector, message);
+  --messageDepth_;
   p->globals = message->globals;
+  if (messageDepth_ == 0) paintHandles_.ReleaseUnreferencedStyles();
   return error;
 }
 

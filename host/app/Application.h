@@ -203,6 +203,7 @@ class Application {
   std::vector<SPPluginRef> contextStack_;
   std::map<uintptr_t, const Document*> heldContexts_;
   uintptr_t lastContext_ = 0;
+  int messageDepth_ = 0;  // plug-in messages running (one may send another)
   int interactionLevel_ = 2;
   bool selectionChanged_ = false;
   std::vector<std::string> journal_;

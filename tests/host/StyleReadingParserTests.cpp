@@ -148,6 +148,9 @@ TEST_F(StyleReadingParserTest, BuildingReproducesTheStyleAndSnapshotsIt) {
   ASSERT_EQ(parser->CreateNewStyle(p, &rebuilt), kNoErr);
   EXPECT_EQ(Native(rebuilt)["preEffects"][0]["parameters"]["detail"], json({{"integer", 9}}));
   EXPECT_EQ(Native(original)["preEffects"][0]["parameters"]["detail"], json({{"integer", 3}}));
+  EXPECT_EQ(dictionaries->SetIntegerEntry(parameters, dictionaries->Key("detail"), 11), kNoErr);
+  EXPECT_EQ(Native(rebuilt)["preEffects"][0]["parameters"]["detail"], json({{"integer", 9}}))
+      << "nor does one built after the parser's dictionary was handed out";
 
   // Parsing again replaces what the parser held.
   ASSERT_EQ(parser->ParseStyle(p, StyleOf(json::object())), kNoErr);

@@ -9,6 +9,8 @@
 #include "PluginHost.h"
 #include "model/ArtData.h"
 #include "model/ArtStyle.h"
+#include "suites/ArtStyleParserSuite.h"
+#include "suites/DocumentInfoSuite.h"
 
 namespace paint_test {
 namespace {
@@ -155,6 +157,49 @@ TEST_F(EditGraphicStyleRoad, TextFramesTakeFillAndStrokeInTheirCharacters) {
 
 namespace paint_test {
 namespace {
+
+// The styles a message made are let go when it returns unless art, a
+// named style, an undo step or an open parser still refers to them. The
+// host sweeps only once a few hundred styles are kept, hence the many art.
+TEST_F(EditGraphicStyleRoad, StylesNothingRefersToAreLetGoWhenAMessageReturns) {
+  hostapp::Application& app = host.App();
+  const void* table = nullptr;
+  ASSERT_EQ(app.Suites().Acquire(kAIArtStyleParserSuite, kAIArtStyleParserSuiteVersion, &table), kNoErr);
+  const auto* parsers = static_cast<const AIArtStyleParserSuite*>(table);
+  ASSERT_EQ(app.Suites().Acquire(kAIDocumentSuite, kAIDocumentSuiteVersion, &table), kNoErr);
+  const auto* documents = static_cast<const AIDocumentSuite*>(table);
+  for (int i = 0; i < 200; ++i) doc->Tag(doc->AddRect(doc->FirstLayer(), {0, 10, 10, 0}), "t");
+
+  hostapp::PaintHandles& paint = app.Paint();
+  AIArtStyleHandle loose = paint.HandleOfStyle(std::make_shared<const hostapp::ArtStyle>());
+  hostapp::ArtStyle twoFills = *doc->Model(target).style;
+  twoFills.paintFields.push_back(twoFills.paintFields[0]);
+  AIArtStyleHandle parsedOnly = paint.HandleOfStyle(std::make_shared<const hostapp::ArtStyle>(twoFills));
+  AIStyleParser parser = nullptr;
+  ASSERT_EQ(parsers->NewParser(&parser), kNoErr);
+  ASSERT_EQ(parsers->ParseStyle(parser, parsedOnly), kNoErr);
+  const hostapp::StyleRef before = doc->Model(target).style;
+  AIArtStyleHandle beforeHandle = paint.HandleOfStyle(before);
+  const hostapp::StyleRef blue = doc->Doc().styles.front()->style;
+  AIArtStyleHandle blueHandle = paint.HandleOfStyle(blue);
+
+  ASSERT_EQ(Error({{"tagSearch", "t"}, {"newStyle", kBlueFill}, {"replace", true}}), "");
+  ASSERT_NE(doc->Model(target).style, before);
+  EXPECT_EQ(paint.ResolveStyle(loose), nullptr) << "only its handle kept it";
+  EXPECT_EQ(paint.ResolveStyle(blueHandle), blue);
+  EXPECT_EQ(paint.ResolveStyle(beforeHandle), before) << "the undo step keeps the target's old style";
+  ASSERT_NE(paint.ResolveStyle(parsedOnly), nullptr);
+  EXPECT_EQ(paint.ResolveStyle(parsedOnly)->paintFields.size(), 2u);
+  EXPECT_EQ(parsers->MergeStyleIntoParser(parser, parsedOnly), kNoErr);
+  EXPECT_EQ(parsers->CountPaintFields(parser), 4);
+  EXPECT_EQ(parsers->DisposeParser(parser), kNoErr);
+
+  ASSERT_EQ(documents->Undo(), kNoErr);
+  EXPECT_EQ(doc->Model(target).style, before);
+  ASSERT_EQ(documents->Redo(), kNoErr);
+  EXPECT_EQ(doc->Model(target).style->paintFields.size(), 1u);
+  EXPECT_DOUBLE_EQ(doc->Model(target).style->paintFields[0].fill.color.values[2], 1.0);
+}
 
 class SearchAndReplaceRoad : public EditGraphicStyleRoad {
  protected:

@@ -24,7 +24,8 @@ struct PaintHandles {
   LiveEffects liveEffects;
   StyleLibraries styleLibraries;
 
-  // Styles are values: a handle keeps its style alive for the session.
+  // Styles are values: a handle keeps its style alive until the plug-in's
+  // message returns and nothing else refers to it (see below).
   _AIArtStyle* HandleOfStyle(const StyleRef& style) {
     kept_.try_emplace(style.get(), style);
     return styles_.HandleOf(const_cast<ArtStyle*>(style.get()));
@@ -41,11 +42,18 @@ struct PaintHandles {
   void RedirectStyle(_AIArtStyle* handle, const StyleRef& style) {
     if (ArtStyle* old = styles_.Resolve(handle)) redirects_[old] = style;
   }
+  // Lets go of the styles only their handles keep (no art, named style,
+  // undo step or open parser refers to them); their handles go stale.
+  // Called when no plug-in message is running, so no plug-in is within
+  // a call that got such a handle. Sweeps only once the kept styles have
+  // doubled since the last sweep, so its cost per style made is constant.
+  void ReleaseUnreferencedStyles();
 
  private:
   HandleTable<_AIArtStyle*, ArtStyle> styles_;
   std::unordered_map<const ArtStyle*, StyleRef> kept_;
   std::unordered_map<const ArtStyle*, StyleRef> redirects_;
+  size_t keptAfterSweep_ = 0;
 };
 
 }  // namespace hostapp

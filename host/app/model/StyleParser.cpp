@@ -4,26 +4,25 @@
 
 namespace hostapp {
 
-std::shared_ptr<Dictionary> ParserCopy(const StyleDictionary& dictionary) {
-  if (dictionary == nullptr) return nullptr;
-  return std::shared_ptr<Dictionary>(CopyDictionary(*dictionary));
+Dictionary* ParserDictionary::Writable() {
+  if (own_ == nullptr && shared_ != nullptr) {
+    own_ = std::shared_ptr<Dictionary>(CopyDictionary(*shared_));
+    shared_ = nullptr;
+  }
+  return own_.get();
 }
 
-StyleDictionary StyleCopy(const std::shared_ptr<Dictionary>& dictionary) {
-  if (dictionary == nullptr) return nullptr;
-  return StyleDictionary(CopyDictionary(*dictionary));
+StyleDictionary ParserDictionary::Frozen() const {
+  if (own_ == nullptr) return shared_;
+  return StyleDictionary(CopyDictionary(*own_));
 }
 
-namespace {
-
-// A parser dictionary whose owner goes away: a plug-in that still holds a
-// reference keeps it; otherwise its handle goes stale.
-void Retire(std::shared_ptr<Dictionary>& dictionary) {
-  if (dictionary == nullptr) return;
-  App().Documents().Handles().RetireDictionary(std::move(dictionary));
+void ParserDictionary::Retire() {
+  shared_ = nullptr;
+  // Only the parser's own copy was ever handed out.
+  if (own_ != nullptr) App().Documents().Handles().RetireDictionary(std::move(own_));
+  own_ = nullptr;
 }
-
-}  // namespace
 
 AIStyleParser StyleParsers::NewParser() { return parsers.Add(std::make_unique<StyleParser>()); }
 
@@ -57,7 +56,7 @@ AIParserLiveEffect StyleParsers::NewEffect(const LiveEffectEntry& entry) {
   auto effect = std::make_unique<ParserLiveEffect>();
   effect->name = entry.name;
   effect->visible = entry.visible;
-  effect->parameters = ParserCopy(entry.parameters);
+  effect->parameters = ParserDictionary(entry.parameters);
   return effects.Add(std::move(effect));
 }
 
@@ -70,22 +69,22 @@ AIParserPaintField StyleParsers::NewPaintField(const PaintField& source) {
   field->evenOdd = source.evenOdd;
   field->visible = source.visible;
   field->opacityEnabled = source.opacityEnabled;
-  field->transparency = ParserCopy(source.transparency);
+  field->transparency = ParserDictionary(source.transparency);
   for (const LiveEffectEntry& entry : source.effects) field->effects.push_back(NewEffect(entry));
   field->infoEffect = source.infoEffect;
-  field->infoParameters = ParserCopy(source.infoParameters);
+  field->infoParameters = ParserDictionary(source.infoParameters);
   return paintFields.Add(std::move(field));
 }
 
 AIParserBlendField StyleParsers::NewBlendField(const BlendField& source) {
   auto blend = std::make_unique<ParserBlendField>();
   blend->opacityEnabled = source.opacityEnabled;
-  blend->transparency = ParserCopy(source.transparency);
+  blend->transparency = ParserDictionary(source.transparency);
   return blendFields.Add(std::move(blend));
 }
 
 void StyleParsers::DisposeEffect(AIParserLiveEffect handle) {
-  if (ParserLiveEffect* effect = effects.Resolve(handle)) Retire(effect->parameters);
+  if (ParserLiveEffect* effect = effects.Resolve(handle)) effect->parameters.Retire();
   effects.Dispose(handle);
 }
 
@@ -93,18 +92,18 @@ void StyleParsers::DisposePaintField(AIParserPaintField handle) {
   ParserPaintField* field = paintFields.Resolve(handle);
   if (field == nullptr) return;
   for (AIParserLiveEffect effect : field->effects) DisposeEffect(effect);
-  Retire(field->transparency);
-  Retire(field->infoParameters);
+  field->transparency.Retire();
+  field->infoParameters.Retire();
   paintFields.Dispose(handle);
 }
 
 void StyleParsers::DisposeBlendField(AIParserBlendField handle) {
-  if (ParserBlendField* blend = blendFields.Resolve(handle)) Retire(blend->transparency);
+  if (ParserBlendField* blend = blendFields.Resolve(handle)) blend->transparency.Retire();
   blendFields.Dispose(handle);
 }
 
 LiveEffectEntry StyleParsers::ToEntry(const ParserLiveEffect& effect) const {
-  return LiveEffectEntry{effect.name, effect.visible, StyleCopy(effect.parameters)};
+  return LiveEffectEntry{effect.name, effect.visible, effect.parameters.Frozen()};
 }
 
 PaintField StyleParsers::ToPaintField(const ParserPaintField& source) const {
@@ -116,11 +115,11 @@ PaintField StyleParsers::ToPaintField(const ParserPaintField& source) const {
   field.evenOdd = source.evenOdd;
   field.visible = source.visible;
   field.opacityEnabled = source.opacityEnabled;
-  field.transparency = StyleCopy(source.transparency);
+  field.transparency = source.transparency.Frozen();
   for (AIParserLiveEffect handle : source.effects)
     if (const ParserLiveEffect* effect = effects.Resolve(handle)) field.effects.push_back(ToEntry(*effect));
   field.infoEffect = source.infoEffect;
-  field.infoParameters = StyleCopy(source.infoParameters);
+  field.infoParameters = source.infoParameters.Frozen();
   return field;
 }
 
@@ -134,7 +133,7 @@ StyleRef StyleParsers::Build(const StyleParser& parser) const {
   for (AIParserLiveEffect handle : parser.postEffects)
     if (const ParserLiveEffect* effect = effects.Resolve(handle)) style->postEffects.push_back(ToEntry(*effect));
   if (const ParserBlendField* blend = blendFields.Resolve(parser.blend))
-    style->blend = BlendField{blend->opacityEnabled, StyleCopy(blend->transparency)};
+    style->blend = BlendField{blend->opacityEnabled, blend->transparency.Frozen()};
   style->focusStroke = parser.focusStroke;
   return style;
 }

@@ -2,8 +2,10 @@
 // A style parser: an art style opened into a mutable working copy. The
 // entries (effects, paint fields, the blend field) are objects of the
 // parser tables below, so each has a checked handle; the parser's lists
-// hold those handles in the style's order. Dictionaries inside a parser
-// are the parser's own copies: editing them never touches a built style.
+// hold those handles in the style's order. A parser's dictionaries are
+// shared with the styles they came from until a plug-in is handed one it
+// may write: then the parser makes its own copy, so neither a built style
+// nor a dictionary a plug-in holds ever changes under anyone.
 #include <array>
 #include <memory>
 #include <string>
@@ -16,10 +18,32 @@
 
 namespace hostapp {
 
+// A dictionary of a parser entry, copied on first hand-out.
+class ParserDictionary {
+ public:
+  ParserDictionary() = default;
+  explicit ParserDictionary(StyleDictionary shared) : shared_(std::move(shared)) {}
+
+  bool Empty() const { return shared_ == nullptr && own_ == nullptr; }
+  const Dictionary* Read() const { return own_ != nullptr ? own_.get() : shared_.get(); }
+  // The parser's own copy, made now if it still shares a style's (null stays null).
+  Dictionary* Writable();
+  // The value a built style holds: the shared one, or a copy of the
+  // parser's own (a plug-in may still write to that).
+  StyleDictionary Frozen() const;
+  // Lets go of the value; the parser's own copy stays alive while a
+  // plug-in still holds a reference to it, else its handle goes stale.
+  void Retire();
+
+ private:
+  StyleDictionary shared_;
+  std::shared_ptr<Dictionary> own_;
+};
+
 struct ParserLiveEffect {
   std::string name;
   bool visible = true;
-  std::shared_ptr<Dictionary> parameters;  // may be null
+  ParserDictionary parameters;  // may be empty
 };
 
 struct ParserPaintField {
@@ -30,19 +54,20 @@ struct ParserPaintField {
   bool evenOdd = false;
   bool visible = true;
   bool opacityEnabled = true;
-  std::shared_ptr<Dictionary> transparency;  // may be null
+  ParserDictionary transparency;  // may be empty
   std::vector<AIParserLiveEffect> effects;
   std::string infoEffect;
-  std::shared_ptr<Dictionary> infoParameters;  // may be null
+  ParserDictionary infoParameters;  // may be empty
 };
 
 struct ParserBlendField {
   bool opacityEnabled = true;
-  std::shared_ptr<Dictionary> transparency;  // may be null
+  ParserDictionary transparency;  // may be empty
 };
 
 struct StyleParser {
   bool parsed = false;
+  StyleRef parsedFrom;  // kept while the parser is open: a plug-in may still name it
   std::vector<AIParserLiveEffect> preEffects;
   std::vector<AIParserPaintField> paintFields;
   int32_t contentsPosition = 0;
@@ -83,9 +108,5 @@ class StyleParsers {
   void Clear(StyleParser& parser);
 };
 
-// A mutable copy of a style's dictionary (null stays null), and the
-// immutable value of a parser's dictionary.
-std::shared_ptr<Dictionary> ParserCopy(const StyleDictionary& dictionary);
-StyleDictionary StyleCopy(const std::shared_ptr<Dictionary>& dictionary);
 
 }  // namespace hostapp

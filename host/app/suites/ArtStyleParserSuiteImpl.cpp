@@ -16,21 +16,28 @@ ParserLiveEffect* EffectOf(AIParserLiveEffect effect) { return Parsers().effects
 ParserBlendField* BlendOf(AIParserBlendField blend) { return Parsers().blendFields.Resolve(blend); }
 bool Faulted(const char* name) { return App().Fault(kAIArtStyleParserSuite, name) != kNoErr; }
 
-// A parser dictionary handed out: the parser keeps owning it.
-AIDictionaryRef HandOut(const std::shared_ptr<Dictionary>& dictionary) {
-  if (dictionary == nullptr) return nullptr;
-  dictionary->ownerKeeps = true;
-  return App().Documents().Handles().dictionaries.HandleOf(dictionary.get());
+// A parser dictionary handed out: the parser keeps owning it, and it is
+// the parser's own copy from now on, so writing to it changes no style.
+AIDictionaryRef HandOut(ParserDictionary& dictionary) {
+  Dictionary* own = dictionary.Writable();
+  if (own == nullptr) return nullptr;
+  own->ownerKeeps = true;
+  return App().Documents().Handles().dictionaries.HandleOf(own);
 }
 
 // Copies every entry of a parser dictionary into the plug-in's dictionary.
-AIErr CopyEntriesInto(const std::shared_ptr<Dictionary>& source, AIDictionaryRef target) {
+AIErr CopyEntriesInto(const ParserDictionary& source, AIDictionaryRef target) {
   Dictionary* into = App().Documents().Handles().dictionaries.Resolve(target);
   if (into == nullptr) return kStaleHandleErr;
-  if (source == nullptr) return kNoErr;
-  // The copy is held first: a range over a temporary's member would outlive it.
-  const std::unique_ptr<Dictionary> copy = CopyDictionary(*source);
-  for (const auto& [key, value] : copy->entries) into->entries[key] = value;
+  const Dictionary* from = source.Read();
+  if (from == nullptr || from == into) return kNoErr;
+  for (const auto& [key, value] : from->entries) {
+    if (const auto* nested = std::get_if<std::shared_ptr<Dictionary>>(&value)) {
+      into->entries[key] = std::shared_ptr<Dictionary>(CopyDictionary(**nested));
+    } else {
+      into->entries[key] = value;
+    }
+  }
   return kNoErr;
 }
 
@@ -60,6 +67,7 @@ AIErr ParseStyle(AIStyleParser parser, AIArtStyleHandle style) {
   StyleRef value = App().Paint().ResolveStyle(style);
   if (p == nullptr || value == nullptr) return kStaleHandleErr;
   Parsers().Parse(*p, *value);
+  p->parsedFrom = std::move(value);
   return kNoErr;
 }
 
@@ -134,7 +142,7 @@ ai_int32 GetContentsPosition(AIStyleParser parser) {
 
 AIErr GetLiveEffectParams(AIParserLiveEffect effect, AIDictionaryRef* parameters) {
   PARSER_FAULT("GetLiveEffectParams");
-  const ParserLiveEffect* e = EffectOf(effect);
+  ParserLiveEffect* e = EffectOf(effect);
   if (e == nullptr) return kStaleHandleErr;
   if (parameters == nullptr) return kBadParameterErr;
   *parameters = HandOut(e->parameters);
@@ -219,7 +227,7 @@ AIErr GetEvenOdd(AIParserPaintField paintField, AIBoolean* evenOdd) {
 
 AIErr GetEffectInfo(AIParserPaintField paintField, AILiveEffectHandle* effect, AIDictionaryRef* parameters) {
   PARSER_FAULT("GetEffectInfo");
-  const ParserPaintField* field = FieldOf(paintField);
+  ParserPaintField* field = FieldOf(paintField);
   if (field == nullptr) return kStaleHandleErr;
   // Live effects are not installed objects of the stand-in yet: plain
   // paint and effect-drawn paint both answer no effect.

@@ -18,8 +18,9 @@ ParserPaintField* FieldOf(AIParserPaintField field) { return Parsers().paintFiel
 ParserLiveEffect* EffectOf(AIParserLiveEffect effect) { return Parsers().effects.Resolve(effect); }
 ParserBlendField* BlendOf(AIParserBlendField blend) { return Parsers().blendFields.Resolve(blend); }
 
-// A parser's own copy of a plug-in's dictionary; null for none.
-std::shared_ptr<Dictionary> CopyOf(AIDictionaryRef dictionary, bool& stale) {
+// A parser's copy of a plug-in's dictionary (never handed out, so styles
+// built from the parser may share it); null for none.
+StyleDictionary CopyOf(AIDictionaryRef dictionary, bool& stale) {
   stale = false;
   if (dictionary == nullptr) return nullptr;
   Dictionary* d = App().Documents().Handles().dictionaries.Resolve(dictionary);
@@ -27,7 +28,7 @@ std::shared_ptr<Dictionary> CopyOf(AIDictionaryRef dictionary, bool& stale) {
     stale = true;
     return nullptr;
   }
-  return std::shared_ptr<Dictionary>(CopyDictionary(*d));
+  return StyleDictionary(CopyDictionary(*d));
 }
 
 template <typename Handle>
@@ -172,7 +173,7 @@ AIErr SimplifyAppearance(AIStyleParser parser) {
     ParserPaintField& field = *FieldOf(handle);
     for (AIParserLiveEffect effect : field.effects) Parsers().DisposeEffect(effect);
     field.effects.clear();
-    field.transparency = nullptr;
+    field.transparency.Retire();
     field.opacityEnabled = true;
   }
   const bool focusKept = p->focusStroke >= 0 && static_cast<size_t>(p->focusStroke) < p->paintFields.size() &&
@@ -249,10 +250,10 @@ AIErr SetPaintBlendDictionary(AIParserPaintField paintField, AIDictionaryRef dic
   PARSER_FAULT("SetPaintBlendDictionary");
   ParserPaintField* f = FieldOf(paintField);
   bool stale = false;
-  std::shared_ptr<Dictionary> copy = CopyOf(dictionary, stale);
+  StyleDictionary copy = CopyOf(dictionary, stale);
   if (f == nullptr || stale) return kStaleHandleErr;
-  App().Documents().Handles().RetireDictionary(std::move(f->transparency));
-  f->transparency = std::move(copy);
+  f->transparency.Retire();
+  f->transparency = ParserDictionary(std::move(copy));
   return kNoErr;
 }
 
@@ -260,10 +261,10 @@ AIErr SetBlendDictionary(AIParserBlendField blendField, AIDictionaryRef dictiona
   PARSER_FAULT("SetBlendDictionary");
   ParserBlendField* b = BlendOf(blendField);
   bool stale = false;
-  std::shared_ptr<Dictionary> copy = CopyOf(dictionary, stale);
+  StyleDictionary copy = CopyOf(dictionary, stale);
   if (b == nullptr || stale) return kStaleHandleErr;
-  App().Documents().Handles().RetireDictionary(std::move(b->transparency));
-  b->transparency = std::move(copy);
+  b->transparency.Retire();
+  b->transparency = ParserDictionary(std::move(copy));
   return kNoErr;
 }
 
@@ -271,7 +272,7 @@ AIErr SetEffectInfo(AIParserPaintField paintField, AILiveEffectHandle effect, AI
   PARSER_FAULT("SetEffectInfo");
   ParserPaintField* f = FieldOf(paintField);
   bool stale = false;
-  std::shared_ptr<Dictionary> copy = CopyOf(parameters, stale);
+  StyleDictionary copy = CopyOf(parameters, stale);
   const InstalledEffect* installed = App().Paint().liveEffects.Resolve(effect);
   if (f == nullptr || stale || (effect != nullptr && installed == nullptr)) return kStaleHandleErr;
   f->infoEffect = installed != nullptr ? installed->name : std::string();
@@ -283,8 +284,8 @@ AIErr SetEffectInfo(AIParserPaintField paintField, AILiveEffectHandle effect, AI
       }
     }
   }
-  App().Documents().Handles().RetireDictionary(std::move(f->infoParameters));
-  f->infoParameters = std::move(copy);
+  f->infoParameters.Retire();
+  f->infoParameters = ParserDictionary(std::move(copy));
   return kNoErr;
 }
 
@@ -327,11 +328,11 @@ AIErr NewParserLiveEffect(AILiveEffectHandle effect, AIDictionaryRef parameters,
   PARSER_FAULT("NewParserLiveEffect");
   const InstalledEffect* installed = App().Paint().liveEffects.Resolve(effect);
   bool stale = false;
-  std::shared_ptr<Dictionary> copy = CopyOf(parameters, stale);
+  StyleDictionary copy = CopyOf(parameters, stale);
   if (installed == nullptr || stale) return kStaleHandleErr;
   if (entry == nullptr) return kBadParameterErr;
   *entry = Parsers().NewEffect(LiveEffectEntry{installed->name, true, nullptr});
-  EffectOf(*entry)->parameters = std::move(copy);
+  EffectOf(*entry)->parameters = ParserDictionary(std::move(copy));
   return kNoErr;
 }
 
