@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "HandleTable.h"
 #include "model/PaintStyles.h"
 
 namespace hostapp {
@@ -66,6 +67,9 @@ struct Dictionary {
   // Handed out by its owner (a style parser) without a reference: a plug-in
   // that releases it anyway does no harm.
   bool ownerKeeps = false;
+  // Its handle number once one was handed out, so handing out and
+  // resolving a handle look nothing up.
+  HandleNumber handleId;
 };
 
 // A new dictionary with the same entries (nested dictionaries copied too)
