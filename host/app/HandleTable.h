@@ -2,6 +2,7 @@
 // Checked handles: a handle is a small number disguised as the opaque
 // pointer type, so handle values repeat from run to run and a handle of
 // something disposed resolves to null instead of dangling.
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -30,12 +31,17 @@ struct HandleNumber {
 template <typename Handle, typename Object>
 class HandleTable {
   static constexpr bool kKeepsId = requires(Object& object) { object.handleId; };
+  // Values (styles, dictionaries) may be shared by several applications in
+  // one process; art belong to one document and so to one table.
+  static constexpr bool kSharedValue = requires(Object& object) {
+    { object.handleId } -> std::same_as<HandleNumber&>;
+  };
 
  public:
   Handle HandleOf(Object* object) {
     if (object == nullptr) return nullptr;
     if constexpr (kKeepsId) {
-      if (object->handleId == 0) object->handleId = Number(object);
+      if (kSharedValue ? !Holds(object) : object->handleId == 0) object->handleId = Number(object);
       return ToHandle(object->handleId);
     } else {
       auto [it, added] = ids_.try_emplace(object, 0);
@@ -55,7 +61,8 @@ class HandleTable {
   void Forget(Object* object) {
     if (object == nullptr) return;
     if constexpr (kKeepsId) {
-      if (object->handleId != 0) objects_[object->handleId - 1] = nullptr;
+      if (!Holds(object)) return;
+      objects_[object->handleId - 1] = nullptr;
       object->handleId = 0;
     } else {
       auto it = ids_.find(object);
@@ -65,15 +72,40 @@ class HandleTable {
     }
   }
 
+  // The handle of that number goes stale, whatever number the object now
+  // keeps (a shared value may carry another table's).
+  void ForgetNumber(uintptr_t id) {
+    if (id == 0 || id > objects_.size()) return;
+    Object*& object = objects_[id - 1];
+    if constexpr (kKeepsId) {
+      if (object != nullptr && object->handleId == id) object->handleId = 0;
+    } else {
+      if (object != nullptr) ids_.erase(object);
+    }
+    object = nullptr;
+  }
+
   // Every handle goes stale; numbers are never given out twice.
   void Clear() {
     for (Object*& object : objects_) {
       if constexpr (kKeepsId) {
-        if (object != nullptr) object->handleId = 0;
+        if (object != nullptr && Holds(object)) object->handleId = 0;
       }
       object = nullptr;
     }
     ids_.clear();
+  }
+
+  // Whether the object's number is one of this table's. Objects shared
+  // between applications in one process (the default styles) carry the
+  // number another table gave them, which must not be taken for ours.
+  bool Holds(const Object* object) const {
+    if constexpr (kKeepsId) {
+      const uintptr_t id = object->handleId;
+      return id != 0 && id <= objects_.size() && objects_[id - 1] == object;
+    } else {
+      return ids_.contains(const_cast<Object*>(object));
+    }
   }
 
  private:

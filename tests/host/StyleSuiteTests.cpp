@@ -77,6 +77,24 @@ TEST_F(StyleSuiteTest, ACopiedStyleGetsAHandleOfItsOwn) {
   EXPECT_EQ(app.Paint().ResolveStyle(boxStyle), doc.Model(box).style);
 }
 
+// The default styles are shared by every application in the process; the
+// handle number another application gave one is not a number of this one.
+TEST_F(StyleSuiteTest, ASharedStyleNumberedByAnotherApplicationGetsItsOwnHere) {
+  hostapp::PaintHandles& paint = app.Paint();
+  const auto local = std::make_shared<const hostapp::ArtStyle>();
+  AIArtStyleHandle localHandle = paint.HandleOfStyle(local);
+  const hostapp::StyleRef shared = hostapp::DefaultArtStyle(kPathArt, 1);
+  {
+    hostapp::Application other;
+    other.Paint().HandleOfStyle(local);
+    other.Paint().HandleOfStyle(shared);
+  }
+  AIArtStyleHandle sharedHandle = paint.HandleOfStyle(shared);
+  EXPECT_NE(sharedHandle, localHandle);
+  EXPECT_EQ(paint.ResolveStyle(sharedHandle), shared);
+  EXPECT_EQ(paint.ResolveStyle(localHandle), local);
+}
+
 // When a message returns, the styles made during it that only their handles
 // keep go at once; older loose ones wait for a sweep.
 TEST_F(StyleSuiteTest, StylesMadeDuringAMessageGoWhenItReturns) {

@@ -29,13 +29,13 @@ struct PaintHandles {
   // message returns and nothing else refers to it (see below).
   _AIArtStyle* HandleOfStyle(const StyleRef& style) {
     ArtStyle* object = const_cast<ArtStyle*>(style.get());
-    const bool added = object != nullptr && object->handleId == 0;
+    const bool added = object != nullptr && !styles_.Holds(object);
     if (added) {
       kept_.push_back(style);
       ++keptCount_;
     }
     _AIArtStyle* handle = styles_.HandleOf(object);
-    if (added && inMessage_) young_.push_back(object->handleId);
+    if (added && inMessage_) young_.push_back(reinterpret_cast<uintptr_t>(handle));
     return handle;
   }
   StyleRef ResolveStyle(_AIArtStyle* handle) const {
@@ -44,7 +44,7 @@ struct PaintHandles {
     if (!redirects_.empty()) {
       if (auto redirected = redirects_.find(style); redirected != redirects_.end()) return redirected->second;
     }
-    return kept_[style->handleId - 1];
+    return kept_[reinterpret_cast<uintptr_t>(handle) - 1];
   }
   // A named style redefined: its old handle resolves to the new value (the
   // old value stays kept, so its address is never reused).
@@ -65,8 +65,9 @@ struct PaintHandles {
  private:
   // Styles keep their handle numbers, so neither handing out a handle nor
   // resolving one looks anything up.
-  // Forgets the style's handle and lets go of it when only kept_ holds it.
-  void ReleaseIfUnreferenced(StyleRef& style);
+  // Forgets the style of that handle number and lets go of it when only
+  // kept_ holds it.
+  void ReleaseIfUnreferenced(uintptr_t number);
 
   HandleTable<_AIArtStyle*, ArtStyle> styles_;
   std::vector<StyleRef> kept_;  // by handle number - 1; null once let go
