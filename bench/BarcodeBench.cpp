@@ -28,6 +28,12 @@ std::string ItemData(int i) {
   return text;
 }
 
+// A saved copy of the bench can be pointed at a saved copy of the module.
+const char* PluginModule() {
+  const char* saved = std::getenv("ZAVIK_BENCH_PLUGIN");
+  return saved != nullptr && *saved != '\0' ? saved : ZAVIK_PLUGIN_MODULE;
+}
+
 double ThreadCpuSeconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -62,7 +68,7 @@ void BM_BarcodeBatch(benchmark::State& state) {
     auto host = std::make_unique<hostapp::Application>();
     hostapp::Application& app = *host;
     std::string reason;
-    SPPluginRef plugin = app.LoadPlugin(ZAVIK_PLUGIN_MODULE, reason);
+    SPPluginRef plugin = app.LoadPlugin(PluginModule(), reason);
     if (plugin == nullptr || app.StartPlugin(plugin) != kNoErr) std::abort();
     app.Documents().New("bench");
     state.ResumeTiming();

@@ -9,6 +9,21 @@
 
 namespace hostapp {
 
+// The handle number of an object that is copied as a value: a copy is
+// another object, so it starts without a number, and assigning to an
+// object keeps its own.
+struct HandleNumber {
+  uintptr_t value = 0;
+  HandleNumber() = default;
+  HandleNumber(const HandleNumber&) {}
+  HandleNumber& operator=(const HandleNumber&) { return *this; }
+  HandleNumber& operator=(uintptr_t number) {
+    value = number;
+    return *this;
+  }
+  operator uintptr_t() const { return value; }
+};
+
 // Handles to objects owned elsewhere (by the document model), numbered in
 // the order they were first handed out. An object with a `handleId` member
 // keeps its number itself, so handing out its handle is one load.

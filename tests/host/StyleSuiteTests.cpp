@@ -59,6 +59,24 @@ TEST_F(StyleSuiteTest, NamedStylesAreRegisteredRedefinedAndRemoved) {
   EXPECT_EQ(styles->RemoveNamedStyle(named, false), kNotFoundErr);
 }
 
+// A style keeps its handle number, so handing out its handle twice gives
+// one handle; a copy of it is another style with a handle of its own.
+TEST_F(StyleSuiteTest, ACopiedStyleGetsAHandleOfItsOwn) {
+  AIArtStyleHandle boxStyle = nullptr;
+  ASSERT_EQ(styles->GetArtStyle(box, &boxStyle), kNoErr);
+  AIArtStyleHandle again = nullptr;
+  ASSERT_EQ(styles->GetArtStyle(box, &again), kNoErr);
+  EXPECT_EQ(again, boxStyle);
+
+  hostapp::ArtStyle copy = StyleOf(box);
+  copy.paintFields.push_back(copy.paintFields[0]);
+  const auto copied = std::make_shared<const hostapp::ArtStyle>(copy);
+  AIArtStyleHandle copyHandle = app.Paint().HandleOfStyle(copied);
+  EXPECT_NE(copyHandle, boxStyle);
+  EXPECT_EQ(app.Paint().ResolveStyle(copyHandle), copied);
+  EXPECT_EQ(app.Paint().ResolveStyle(boxStyle), doc.Model(box).style);
+}
+
 TEST_F(StyleSuiteTest, StylesFromPaintedPathStylesAndTheGroupQuery) {
   AIPathStyle painted;
   painted.strokePaint = true;

@@ -132,6 +132,36 @@ TEST_F(UndoTest, UndoInsideACommandTakesBackOnlyThatCommand) {
   EXPECT_EQ(NameOf(box), "box");
 }
 
+// Art made in a command and changed in it goes with the undo and comes
+// back with the redo as the command left it; changed after a mark, it
+// goes back only to what it was at the mark.
+TEST_F(UndoTest, ArtMadeInACommandComesBackAsItWasLeft) {
+  const json start = doc.Dump();
+  AIArtHandle made = nullptr;
+  ASSERT_EQ(art->NewArt(kPathArt, kPlaceAboveAll, nullptr, &made), kNoErr);
+  ASSERT_EQ(art->SetArtName(made, String("made")), kNoErr);
+  ASSERT_EQ(art->SetArtUserAttr(made, kArtSelected, kArtSelected), kNoErr);
+  ASSERT_EQ(art->ReorderArt(made, kPlaceInsideOnTop, group), kNoErr);
+  const json changed = doc.Dump();
+  EndCommand();
+  ASSERT_EQ(Undo(), kNoErr);
+  EXPECT_EQ(doc.Dump(), start);
+  EXPECT_FALSE(Valid(made));
+  ASSERT_EQ(Redo(), kNoErr);
+  EXPECT_EQ(doc.Dump(), changed);
+  EXPECT_EQ(NameOf(made), "made");
+  EndCommand();
+
+  AIArtHandle marked = nullptr;
+  ASSERT_EQ(art->NewArt(kPathArt, kPlaceAboveAll, nullptr, &marked), kNoErr);
+  ASSERT_EQ(art->SetArtName(marked, String("at the mark")), kNoErr);
+  ASSERT_EQ(undo->SetMark(), kNoErr);
+  ASSERT_EQ(art->SetArtName(marked, String("after the mark")), kNoErr);
+  ASSERT_EQ(Undo(), kNoErr);
+  EXPECT_TRUE(Valid(marked));
+  EXPECT_EQ(NameOf(marked), "at the mark");
+}
+
 TEST_F(UndoTest, NamedTextStylesGoBackAndComeAgainAsTheSameObjects) {
   hostapp::Document& document = doc.Doc();
   hostapp::TextResources& resources = document.textResources;

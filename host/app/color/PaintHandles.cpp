@@ -4,16 +4,15 @@ namespace hostapp {
 
 void PaintHandles::ReleaseUnreferencedStyles() {
   constexpr size_t kFewest = 256;  // below this many, sweeping costs more than it frees
-  if (kept_.size() < 2 * keptAfterSweep_ + kFewest) return;
-  for (auto it = kept_.begin(); it != kept_.end();) {
-    if (it->second.use_count() == 1 && !redirects_.contains(it->first)) {
-      styles_.Forget(const_cast<ArtStyle*>(it->first));
-      it = kept_.erase(it);
-    } else {
-      ++it;
+  if (keptCount_ < 2 * keptAfterSweep_ + kFewest) return;
+  for (StyleRef& style : kept_) {
+    if (style != nullptr && style.use_count() == 1 && !redirects_.contains(style.get())) {
+      styles_.Forget(const_cast<ArtStyle*>(style.get()));
+      style.reset();
+      --keptCount_;
     }
   }
-  keptAfterSweep_ = kept_.size();
+  keptAfterSweep_ = keptCount_;
 }
 
 }  // namespace hostapp

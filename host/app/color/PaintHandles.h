@@ -4,6 +4,7 @@
 // handles.
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "HandleTable.h"
 #include "color/LiveEffects.h"
@@ -27,15 +28,20 @@ struct PaintHandles {
   // Styles are values: a handle keeps its style alive until the plug-in's
   // message returns and nothing else refers to it (see below).
   _AIArtStyle* HandleOfStyle(const StyleRef& style) {
-    kept_.try_emplace(style.get(), style);
-    return styles_.HandleOf(const_cast<ArtStyle*>(style.get()));
+    ArtStyle* object = const_cast<ArtStyle*>(style.get());
+    if (object != nullptr && object->handleId == 0) {
+      kept_.push_back(style);
+      ++keptCount_;
+    }
+    return styles_.HandleOf(object);
   }
   StyleRef ResolveStyle(_AIArtStyle* handle) const {
     ArtStyle* style = styles_.Resolve(handle);
     if (style == nullptr) return nullptr;
-    if (auto redirected = redirects_.find(style); redirected != redirects_.end()) return redirected->second;
-    auto it = kept_.find(style);
-    return it == kept_.end() ? nullptr : it->second;
+    if (!redirects_.empty()) {
+      if (auto redirected = redirects_.find(style); redirected != redirects_.end()) return redirected->second;
+    }
+    return kept_[style->handleId - 1];
   }
   // A named style redefined: its old handle resolves to the new value (the
   // old value stays kept, so its address is never reused).
@@ -50,8 +56,11 @@ struct PaintHandles {
   void ReleaseUnreferencedStyles();
 
  private:
+  // Styles keep their handle numbers, so neither handing out a handle nor
+  // resolving one looks anything up.
   HandleTable<_AIArtStyle*, ArtStyle> styles_;
-  std::unordered_map<const ArtStyle*, StyleRef> kept_;
+  std::vector<StyleRef> kept_;  // by handle number - 1; null once let go
+  size_t keptCount_ = 0;        // the styles kept_ holds
   std::unordered_map<const ArtStyle*, StyleRef> redirects_;
   size_t keptAfterSweep_ = 0;
 };

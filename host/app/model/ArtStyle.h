@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "HandleTable.h"
 #include "model/Colors.h"
 #include "model/Dictionary.h"
 #include "model/PaintStyles.h"
@@ -61,6 +62,9 @@ struct ArtStyle {
   std::vector<LiveEffectEntry> postEffects;
   std::optional<BlendField> blend;
   int32_t focusStroke = -1;  // the stroke art-level calls address; -1: the first stroke
+  // The style's handle number once the host handed one out (a style is
+  // shared and immutable, so the number is no part of its value).
+  mutable HandleNumber handleId;
 
   // The fill and stroke the path-style view shows: the first visible
   // ones (the focus stroke when it is set and a stroke).

@@ -111,7 +111,12 @@ void BeforeStoryEdit(Story& story) {
 void UndoHistory::RecordInsert(Art& art) {
   if (!Recording()) return;
   BeforeChange();
-  Running().changes.emplace_back(InsertChange{&art, art.parent, art.nextSibling, nullptr});
+  UndoTransaction& running = Running();
+  running.changes.emplace_back(InsertChange{&art, art.parent, art.nextSibling, nullptr});
+  // Undoing the insert takes the art out whatever it holds by then, and
+  // redoing it brings it back as it was left, so its later changes in this
+  // stretch need no copy of its content.
+  running.recorded.insert(&art);
 }
 
 void UndoHistory::RecordRemoval(Art& art, Art* parent, Art* before, std::unique_ptr<Art>& owned) {

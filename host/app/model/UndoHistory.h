@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <deque>
 #include <unordered_set>
 #include <variant>
 #include <vector>
@@ -80,8 +81,10 @@ struct UndoTransaction {
   std::string tag;
   int32_t tagInteger = 0;
   bool tagged = false;
-  std::vector<UndoChange> changes;  // in the order they were made
-  std::unordered_set<const void*> recorded;  // art, layers and the document whose content is copied
+  std::deque<UndoChange> changes;  // in the order they were made; a deque never moves them as it grows
+  // Art, layers and the document whose content is copied, and art
+  // inserted, whose content its insert covers.
+  std::unordered_set<const void*> recorded;
   bool Empty() const { return changes.empty() && !tagged; }
 };
 
