@@ -30,6 +30,16 @@ bool IsWithin(const Art& art, const Art& ancestor);
 const Art* CommonAncestor(std::span<const Art* const> art);
 Art* CommonAncestor(std::span<Art* const> art);
 
+// Starts loading what a walk reads of an art (its attributes at the front,
+// its type and links at the back), so that the loads of the art a walk
+// goes to next overlap with the visit of the one it is at.
+inline void PrefetchArt(const Art* art) {
+  if (art == nullptr) return;
+  __builtin_prefetch(art);
+  __builtin_prefetch(&art->type);
+  __builtin_prefetch(&art->nextSibling);
+}
+
 // The art itself, then everything inside it, in document order; a loop
 // over the sibling links, so depth costs no stack. `visit` must not change
 // the tree.
@@ -37,6 +47,8 @@ template <typename ArtT, typename Visit>
 void ForEachInSubtree(ArtT& top, Visit&& visit) {
   ArtT* at = &top;
   for (;;) {
+    PrefetchArt(at->children.front().get());
+    PrefetchArt(at->nextSibling);
     visit(*at);
     if (ArtT* child = at->children.front().get()) {
       at = child;

@@ -114,6 +114,7 @@ std::unique_ptr<Art> Document::Make(AIArtType type, UuidChoice uuid) {
   if (uuid == UuidChoice::Fresh) art->uuid = NewUuid();
   if (type == kTextFrameArt) GiveOwnStory(*art, nullptr);
   Register(*art);
+  if (history_) history_->NoteMade(*art);
   return art;
 }
 

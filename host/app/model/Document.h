@@ -137,6 +137,8 @@ struct Document : DocumentContent {
   Uuid NewUuid();
   void NoteUuid(const Uuid& uuid);
   uint64_t LastUuidCounter() const { return lastUuid_; }
+  // The serial of the newest art made.
+  uint64_t LastSerial() const { return lastSerial_; }
   // Registers every art (in creation order) for handles; later art is
   // registered when made.
   void Attach(ModelHandles& handles, UndoContext& undo);

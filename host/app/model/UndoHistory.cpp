@@ -51,9 +51,12 @@ UndoTransaction& UndoHistory::Running() {
       reopened_ = false;
     }
     commandStart_ = running_->changes.size();
+    StartStretch();
   }
   return *running_;
 }
+
+void UndoHistory::StartStretch() { stretchSerial_ = document_.LastSerial(); }
 
 void UndoHistory::BeforeChange() {
   document_.modified = true;
@@ -69,34 +72,49 @@ bool UndoHistory::FirstTouch(const void* part) {
 }
 
 void UndoHistory::RecordArt(Art& art) {
-  if (FirstTouch(&art)) running_->changes.emplace_back(ArtContentChange{&art, static_cast<const ArtContent&>(art)});
+  if (!Recording()) return;
+  Running();
+  if (art.serial > stretchSerial_) {
+    // Made in this stretch: undoing its insert takes it out whatever it
+    // holds by then, and redoing it brings it back as it was left.
+    BeforeChange();
+    return;
+  }
+  if (FirstTouch(&art)) {
+    running_->changes.emplace_back(ArtContentChange{&art, std::make_unique<ArtContent>(static_cast<const ArtContent&>(art))});
+  }
 }
 
 void UndoHistory::RecordLayer(Layer& layer) {
   if (FirstTouch(&layer)) {
-    running_->changes.emplace_back(LayerContentChange{&layer, static_cast<const LayerContent&>(layer)});
+    running_->changes.emplace_back(
+        LayerContentChange{&layer, std::make_unique<LayerContent>(static_cast<const LayerContent&>(layer))});
   }
 }
 
 void UndoHistory::RecordContent() {
   if (FirstTouch(&document_)) {
-    running_->changes.emplace_back(DocumentContentChange{static_cast<const DocumentContent&>(document_)});
+    running_->changes.emplace_back(
+        DocumentContentChange{std::make_unique<DocumentContent>(static_cast<const DocumentContent&>(document_))});
   }
 }
 
 void UndoHistory::RecordPaint() {
-  if (FirstTouch(&document_.paint)) running_->changes.emplace_back(PaintChange{PaintRecord::Of(document_)});
+  if (FirstTouch(&document_.paint)) {
+    running_->changes.emplace_back(PaintChange{std::make_unique<PaintRecord>(PaintRecord::Of(document_))});
+  }
 }
 
 void UndoHistory::RecordTextStyles() {
   if (FirstTouch(&document_.textResources)) {
-    running_->changes.emplace_back(TextStylesChange{TextStylesRecord::Of(document_)});
+    running_->changes.emplace_back(TextStylesChange{std::make_unique<TextStylesRecord>(TextStylesRecord::Of(document_))});
   }
 }
 
 void UndoHistory::RecordStory(const std::shared_ptr<Story>& story) {
   if (story && FirstTouch(story.get())) {
-    running_->changes.emplace_back(StoryChange{story, story->text, story->chars, story->paragraphs, story->frames});
+    running_->changes.emplace_back(StoryChange{
+        story, std::make_unique<StoryContent>(StoryContent{story->text, story->chars, story->paragraphs, story->frames})});
   }
 }
 
@@ -111,12 +129,7 @@ void BeforeStoryEdit(Story& story) {
 void UndoHistory::RecordInsert(Art& art) {
   if (!Recording()) return;
   BeforeChange();
-  UndoTransaction& running = Running();
-  running.changes.emplace_back(InsertChange{&art, art.parent, art.nextSibling, nullptr});
-  // Undoing the insert takes the art out whatever it holds by then, and
-  // redoing it brings it back as it was left, so its later changes in this
-  // stretch need no copy of its content.
-  running.recorded.insert(&art);
+  Running().changes.emplace_back(InsertChange{&art, art.parent, art.nextSibling, nullptr});
 }
 
 void UndoHistory::RecordRemoval(Art& art, Art* parent, Art* before, std::unique_ptr<Art>& owned) {
@@ -151,22 +164,23 @@ void UndoHistory::Apply(UndoChange& change, bool forward, bool& selectionChanged
   if (auto* content = std::get_if<ArtContentChange>(&change)) {
     ArtContent& live = *content->art;
     const bool wasSelected = live.attributes & kArtSelected;
-    std::swap(live, content->content);
+    std::swap(live, *content->content);
     selectionChanged = selectionChanged || wasSelected != ((live.attributes & kArtSelected) != 0);
   } else if (auto* layer = std::get_if<LayerContentChange>(&change)) {
-    std::swap(static_cast<LayerContent&>(*layer->layer), layer->content);
+    std::swap(static_cast<LayerContent&>(*layer->layer), *layer->content);
   } else if (auto* whole = std::get_if<DocumentContentChange>(&change)) {
-    std::swap(static_cast<DocumentContent&>(document_), whole->content);
+    std::swap(static_cast<DocumentContent&>(document_), *whole->content);
   } else if (auto* paint = std::get_if<PaintChange>(&change)) {
-    paint->record.SwapWith(document_);
+    paint->record->SwapWith(document_);
   } else if (auto* styles = std::get_if<TextStylesChange>(&change)) {
-    styles->record.SwapWith(document_);
+    styles->record->SwapWith(document_);
   } else if (auto* text = std::get_if<StoryChange>(&change)) {
     Story& story = *text->story;
-    std::swap(story.text, text->text);
-    std::swap(story.chars, text->chars);
-    std::swap(story.paragraphs, text->paragraphs);
-    std::swap(story.frames, text->frames);
+    StoryContent& saved = *text->content;
+    std::swap(story.text, saved.text);
+    std::swap(story.chars, saved.chars);
+    std::swap(story.paragraphs, saved.paragraphs);
+    std::swap(story.frames, saved.frames);
     story.Changed();
   } else if (auto* insert = std::get_if<InsertChange>(&change)) {
     if (forward) {
@@ -213,6 +227,7 @@ void UndoHistory::SetMark() {
   running.recorded.clear();
   mark_ = running.changes.size();
   marked_ = true;
+  StartStretch();
 }
 
 void UndoHistory::ClearMark() { marked_ = false; }
@@ -229,6 +244,7 @@ bool UndoHistory::Undo(bool& selectionChanged) {
     reverted->changes.assign(std::make_move_iterator(first), std::make_move_iterator(running_->changes.end()));
     running_->changes.erase(first, running_->changes.end());
     running_->recorded.clear();
+    StartStretch();
     Replay(*reverted, false, selectionChanged);
     Discard(std::move(reverted));
     return true;

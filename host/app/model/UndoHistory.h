@@ -27,31 +27,36 @@ struct UndoContext {
   bool inCommand = false;
 };
 
+// Copied content is boxed, so that a change costs no more than a few
+// pointers whatever it records (most changes are links).
 struct ArtContentChange {
   Art* art = nullptr;
-  ArtContent content;
+  std::unique_ptr<ArtContent> content;
 };
 struct LayerContentChange {
   Layer* layer = nullptr;
-  LayerContent content;
+  std::unique_ptr<LayerContent> content;
 };
 struct DocumentContentChange {
-  DocumentContent content;
+  std::unique_ptr<DocumentContent> content;
 };
 // The document's paint lists and its named text styles.
 struct PaintChange {
-  PaintRecord record;
+  std::unique_ptr<PaintRecord> record;
 };
 struct TextStylesChange {
-  TextStylesRecord record;
+  std::unique_ptr<TextStylesRecord> record;
 };
 // A story's text, attributes and frames (its layout follows them).
-struct StoryChange {
-  std::shared_ptr<Story> story;
+struct StoryContent {
   std::u16string text;
   std::vector<std::shared_ptr<const CharAttributes>> chars;
   std::vector<ParaAttributes> paragraphs;
   std::vector<Art*> frames;
+};
+struct StoryChange {
+  std::shared_ptr<Story> story;
+  std::unique_ptr<StoryContent> content;
 };
 // `art` went into `parent` in front of `before`; `owned` holds it while undone.
 struct InsertChange {
@@ -82,9 +87,7 @@ struct UndoTransaction {
   int32_t tagInteger = 0;
   bool tagged = false;
   std::deque<UndoChange> changes;  // in the order they were made; a deque never moves them as it grows
-  // Art, layers and the document whose content is copied, and art
-  // inserted, whose content its insert covers.
-  std::unordered_set<const void*> recorded;
+  std::unordered_set<const void*> recorded;  // art, layers and the document whose content is copied
   bool Empty() const { return changes.empty() && !tagged; }
 };
 
@@ -108,6 +111,11 @@ class UndoHistory {
   void RecordInsert(Art& art);
   void RecordRemoval(Art& art, Art* parent, Art* before, std::unique_ptr<Art>& owned);
   void RecordMove(Art& art, Art* fromParent, Art* fromBefore);
+  // Art just made: made while nothing records, it counts as older than
+  // the stretch, as no undo takes it out.
+  void NoteMade(const Art& art) {
+    if (!Recording()) stretchSerial_ = art.serial;
+  }
 
   // The running transaction (append context: the newest completed one,
   // reopened). Tags and offsets: 0 running, -1 … -past completed newest
@@ -137,6 +145,9 @@ class UndoHistory {
   // True when `part` is first changed in the running transaction: it is to
   // be copied now.
   bool FirstTouch(const void* part);
+  // Where a stretch starts that an undo reverts whole: the running
+  // transaction, a command reopening it, a mark.
+  void StartStretch();
   void BeforeChange();
   void Replay(UndoTransaction& transaction, bool forward, bool& selectionChanged);
   void Apply(UndoChange& change, bool forward, bool& selectionChanged);
@@ -150,6 +161,9 @@ class UndoHistory {
   std::unique_ptr<UndoTransaction> running_;
   bool reopened_ = false;  // running_ is the newest completed one, reopened
   size_t commandStart_ = 0;  // the running command's first change in running_
+  // Art made after the stretch started (a larger serial) goes with the
+  // undo of its insert, so its content needs no copy.
+  uint64_t stretchSerial_ = 0;
   bool marked_ = false;
   size_t mark_ = 0;  // the first change after the mark in running_
   bool replaying_ = false;
