@@ -34,8 +34,9 @@ uint32_t LoadLittleEndian32(const unsigned char* bytes) {
          static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
 }
 
-// Bytes folded in by the tables, eight a step.
-uint32_t TableCrc32(uint32_t crc, const unsigned char* bytes, size_t left) {
+// Bytes folded in by the tables, eight a step. Inline: for a UUID text it
+// is the tail of the folded checksum.
+[[gnu::always_inline]] inline uint32_t TableCrc32(uint32_t crc, const unsigned char* bytes, size_t left) {
   for (; left >= 8; left -= 8, bytes += 8) {
     const uint32_t low = LoadLittleEndian32(bytes) ^ crc;
     const uint32_t high = LoadLittleEndian32(bytes + 4);
