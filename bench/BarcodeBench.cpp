@@ -2,7 +2,8 @@
 // document through batches of the real plug-in module, beside zint
 // encoding the same codes alone. The drawing should stay near 1 ms a code
 // and not slow down as the document fills: the batch of the last hundred
-// codes is timed against the first.
+// codes is timed against the first. A second run without the panel's tag
+// notification shows the batch's own share.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -62,7 +63,10 @@ void BM_ZintEncodeQr(benchmark::State& state) {
 }
 BENCHMARK(BM_ZintEncodeQr)->Unit(benchmark::kMillisecond);
 
-void BM_BarcodeBatch(benchmark::State& state) {
+// With `tagNotify` the panel reads the tags of the selection after every
+// batch, as it does by default (each code's united data stays selected);
+// without it only the batch itself is timed, to tell the two apart.
+void RunBarcodeBatches(benchmark::State& state, bool tagNotify) {
   for (auto _ : state) {
     state.PauseTiming();
     auto host = std::make_unique<hostapp::Application>();
@@ -71,6 +75,7 @@ void BM_BarcodeBatch(benchmark::State& state) {
     SPPluginRef plugin = app.LoadPlugin(PluginModule(), reason);
     if (plugin == nullptr || app.StartPlugin(plugin) != kNoErr) std::abort();
     app.Documents().New("bench");
+    if (!tagNotify) app.SendScriptMessage(plugin, "tagNotify", R"({"mode":"off"})");
     state.ResumeTiming();
 
     double first = 0, last = 0, total = 0;
@@ -109,7 +114,11 @@ void BM_BarcodeBatch(benchmark::State& state) {
   state.counters["per_code"] =
       benchmark::Counter(kCodes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+void BM_BarcodeBatch(benchmark::State& state) { RunBarcodeBatches(state, true); }
 BENCHMARK(BM_BarcodeBatch)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_BarcodeBatchWithoutTagNotify(benchmark::State& state) { RunBarcodeBatches(state, false); }
+BENCHMARK(BM_BarcodeBatchWithoutTagNotify)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
