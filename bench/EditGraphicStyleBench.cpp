@@ -24,7 +24,9 @@ class StyleFixture {
  public:
   StyleFixture() {
     std::string reason;
-    plugin_ = app_.LoadPlugin(ZAVIK_PLUGIN_MODULE, reason);
+    // ZAVIK_BENCH_MODULE names another build of the module, to compare two.
+    const char* other = std::getenv("ZAVIK_BENCH_MODULE");
+    plugin_ = app_.LoadPlugin(other != nullptr ? other : ZAVIK_PLUGIN_MODULE, reason);
     if (plugin_ == nullptr || app_.StartPlugin(plugin_) != kNoErr) std::abort();
   }
   // A fresh document of `count` tagged squares.

@@ -42,20 +42,24 @@ bool MergeArtStyles(AIArtStyleHandle first, AIArtStyleHandle second, AIArtStyleH
 }
 
 bool ApplyGStyleToArt(const GStyle& style, AIArtHandle art, bool replacePaintFields, bool replaceEffects) {
-  GStyle request = style;
+  const GStyle* source = &style;
+  GStyle frameStyle;
   ATE::ITextRange text;
   if (TextRangeOfTextFrame(art, text)) {
     // A frame's fills and strokes belong to its characters, not its own
     // style. The raw items go too, or normalisation would bring them back.
-    const TextFeatures features(request);
+    frameStyle = style;
+    const TextFeatures features(frameStyle);
     if (features.HasAny()) ApplyTextFeatures(features, text);
-    request.paintFields.clear();
-    request.paintFieldsJson.clear();
+    frameStyle.paintFields.clear();
+    frameStyle.paintFieldsJson.clear();
+    frameStyle.paintFieldsRead.clear();
+    source = &frameStyle;
   }
   OwnedStyleParser parser;
   if (!ParseArtStyle(art, parser)) return false;
   AIStyleParser handle = parser.get();
-  request.Normalize(handle);
+  const GStyle request = source->Normalized(handle);
   GStyle written;
   request.AddToParser(handle, replacePaintFields, replaceEffects, &written);
   if (!SetArtStyleFromParser(handle, art)) return false;

@@ -133,6 +133,7 @@ void ApplyRequest(const GStyle& style, const ObjectAttributes& attributes, const
   GStyle effects = style;
   effects.paintFields.clear();
   effects.paintFieldsJson.clear();
+  effects.paintFieldsRead.clear();
   effects.contentsPosition.reset();
   effects.built = false;
   for (AIArtHandle art : targets) {

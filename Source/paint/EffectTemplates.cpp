@@ -1,5 +1,7 @@
 #include "paint/EffectTemplates.h"
 
+#include <map>
+
 namespace {
 
 // Effects that change the path, searched first.
@@ -80,17 +82,35 @@ void MergeColors(const std::map<std::string, PFieldColor>& request, std::map<std
   }
 }
 
+// Every template read as an effect, once: the tables never change, and
+// their colours name their colour space, so reading them depends on no
+// document.
+const std::map<std::string, Effect, std::less<>>& TemplateEffects() {
+  static const auto effects = [] {
+    std::map<std::string, Effect, std::less<>> read;
+    for (const json* table : {&PathEffectTemplates(), &OtherEffectTemplates()}) {
+      for (const auto& [name, value] : table->items()) {
+        bool ok = false;
+        try {
+          Effect effect = Effect::FromJson(value, ok);
+          if (ok) read.try_emplace(name, std::move(effect));
+        } catch (const std::exception&) {
+          // Not a template then.
+        }
+      }
+    }
+    return read;
+  }();
+  return effects;
+}
+
 // The template of the name read as an effect; false when there is none.
 bool TemplateEffect(const std::string& name, Effect& out) {
-  const json& found = EffectTemplate(name);
-  if (found.empty()) return false;
-  bool ok = false;
-  try {
-    out = Effect::FromJson(found, ok);
-  } catch (const std::exception&) {
-    ok = false;
-  }
-  return ok;
+  const auto& effects = TemplateEffects();
+  const auto found = effects.find(name);
+  if (found == effects.end()) return false;
+  out = found->second;
+  return true;
 }
 
 }  // namespace

@@ -163,6 +163,10 @@ struct GStyle {
   // The paint-field objects as the request gave them (skipped ones
   // removed), for the raw mode and index keys normalisation reads.
   std::vector<json> paintFieldsJson;
+  // Each of those items as read where the request was read, for
+  // normalisation to start from at every art; used only while it has one
+  // entry per item (empty when the request failed to read).
+  std::vector<PField> paintFieldsRead;
   std::vector<PField> paintFields;  // index 0: the first of the host's list
   std::optional<int32_t> contentsPosition;
   std::vector<Effect> postEffects;
@@ -180,6 +184,9 @@ struct GStyle {
   // items of one target merged, open modes decided, new paint fields
   // placed and coloured, combined effects filed (StyleNormalize.cpp).
   void Normalize(AIStyleParser& parser);
+  // The same as a new record, without the raw paint-field items (what a
+  // writer needs; this record stays as it is).
+  GStyle Normalized(AIStyleParser& parser) const;
   // Writes the request into the parser; `writtenStyle` (may be null) gets
   // the request with the paint fields written, at their final positions
   // (StyleWriter.cpp).

@@ -331,6 +331,7 @@ GStyle GStyle::FromJson(json style, bool& ok, std::string* fault) {
       result.paintFields.push_back(PFieldFromJson(item, fieldOk, fault));
       if (!fieldOk) return result;
     }
+    result.paintFieldsRead = result.paintFields;
   }
   try {
     if (auto v = ReadStrictInt(style, "contentsPosition")) result.contentsPosition = IndexFromJson(*v);

@@ -1,6 +1,7 @@
 // Resolving a style request against the style a parser holds: paint-field
 // items that target one paint field merged, open modes decided, new paint
 // fields placed and coloured, combined effects re-filed.
+#include <optional>
 #include <utility>
 
 #include "export/DocumentSpecs.h"
@@ -116,7 +117,7 @@ bool CheckPaintFieldIndexKeys(const GStyle& request) {
   return true;
 }
 
-void GStyle::Normalize(AIStyleParser& parser) {
+GStyle GStyle::Normalized(AIStyleParser& parser) const {
   const StyleLayout current = ReadStyleLayout(parser);
   std::vector<PaintFieldNumbers> table;
   int32_t fills = 0, strokes = 0;
@@ -131,47 +132,76 @@ void GStyle::Normalize(AIStyleParser& parser) {
     table.push_back(numbers);
   }
 
-  std::vector<std::pair<int32_t, json>> grouped;
-  for (const json& item : paintFieldsJson) {
+  // Items that target one paint field become one; an item alone is read
+  // as it stands, so its reading from the request can be taken as it is.
+  struct Group {
+    int32_t target = kNone;
+    size_t first = 0;              // in paintFieldsJson
+    std::optional<json> merged;    // when later items joined the first
+  };
+  std::vector<Group> grouped;
+  for (size_t i = 0; i < paintFieldsJson.size(); ++i) {
+    const json& item = paintFieldsJson[i];
     const int32_t target = item.is_object() && IsGroupingMode(item) ? GroupTarget(item, table) : kNone;
     if (target != kNone) {
-      auto same = std::find_if(grouped.begin(), grouped.end(), [&](const auto& entry) { return entry.first == target; });
+      auto same = std::find_if(grouped.begin(), grouped.end(), [&](const Group& group) { return group.target == target; });
       if (same != grouped.end()) {
-        same->second.merge_patch(item);
+        if (!same->merged) same->merged = paintFieldsJson[same->first];
+        same->merged->merge_patch(item);
         continue;
       }
     }
-    grouped.emplace_back(target, item);
+    grouped.push_back(Group{target, i, std::nullopt});
   }
 
-  paintFields.clear();
-  for (const auto& [target, item] : grouped) {
+  GStyle normalized;
+  normalized.preEffects = preEffects;
+  normalized.contentsPosition = contentsPosition;
+  normalized.postEffects = postEffects;
+  normalized.blending = blending;
+  normalized.built = built;
+  const bool itemsRead = paintFieldsRead.size() == paintFieldsJson.size();
+  for (const Group& group : grouped) {
+    if (!group.merged && itemsRead) {
+      normalized.paintFields.push_back(paintFieldsRead[group.first]);
+      continue;
+    }
     bool ok = false;
     try {
-      paintFields.push_back(PField::FromJson(item, ok));
+      normalized.paintFields.push_back(PField::FromJson(group.merged ? *group.merged : paintFieldsJson[group.first], ok));
     } catch (const std::exception&) {
-      paintFields.push_back(PField());  // what the request gives cannot be read
+      normalized.paintFields.push_back(PField());  // what the request gives cannot be read
     }
   }
   const auto count = static_cast<int32_t>(current.paintFields.size());
-  for (PField& field : paintFields) {
+  for (PField& field : normalized.paintFields) {
     ResolveAddEdit(field, count, fills, strokes);
     if (field.mode == "add") PlaceNewPaintField(field);
     if (field.mode == "add" || field.mode == "replace") DefaultKindAndColor(field);
   }
 
+  std::vector<Effect>& pre = normalized.preEffects;
+  std::vector<Effect>& post = normalized.postEffects;
   const int32_t preCount = current.preEffects;
-  for (size_t i = postEffects.size(); i-- > 0;) {
-    const Effect& effect = postEffects[i];
+  for (size_t i = post.size(); i-- > 0;) {
+    const Effect& effect = post[i];
     if (effect.combinedIndex && effect.effectIndexGiven && effect.effectIndex < preCount) {
-      preEffects.push_back(effect);
-      postEffects.erase(postEffects.begin() + i);
+      pre.push_back(effect);
+      post.erase(post.begin() + i);
     }
   }
-  preEffects = FillDefaultEffectModes(std::move(preEffects), preCount);
-  for (Effect& effect : postEffects) {
+  pre = FillDefaultEffectModes(std::move(pre), preCount);
+  for (Effect& effect : post) {
     if (effect.combinedIndex && effect.effectIndexGiven) effect.effectIndex -= preCount;
     effect.combinedIndex = false;
   }
-  postEffects = FillDefaultEffectModes(std::move(postEffects), current.postEffects);
+  post = FillDefaultEffectModes(std::move(post), current.postEffects);
+  return normalized;
+}
+
+void GStyle::Normalize(AIStyleParser& parser) {
+  GStyle normalized = Normalized(parser);
+  normalized.paintFieldsJson = std::move(paintFieldsJson);
+  normalized.paintFieldsRead = std::move(paintFieldsRead);  // still the items' readings
+  *this = std::move(normalized);
 }

@@ -1,8 +1,12 @@
 #include "paint/StyleWriter.h"
 
 #include <cfloat>
+#include <charconv>
 #include <functional>
 #include <sstream>
+#include <string_view>
+#include <system_error>
+#include <type_traits>
 
 #include "paint/ArtStyleParsing.h"
 #include "paint/EffectTemplates.h"
@@ -25,12 +29,36 @@ AIStrokeStyle NewStrokeRecord(const AIColor& color, bool overprint) {
   return stroke;
 }
 
+// A plain decimal: an optional minus, digits, and for a real an optional
+// point with digits. Such a text reads whole, to the same (correctly
+// rounded) value, by a stream extraction and by from_chars.
+bool IsPlainDecimal(std::string_view text, bool allowPoint) {
+  size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+  const size_t digits = i;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+  if (i == digits) return false;
+  if (i == text.size()) return true;
+  if (!allowPoint || text[i] != '.') return false;
+  const size_t fraction = ++i;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+  return i > fraction && i == text.size();
+}
+
 // Numbers as a stream extraction reads them: leading blanks skipped, the
 // longest prefix that is a number, 0 when there is none (or it is out of
 // range).
 template <typename Number>
 Number ExtractNumber(const std::string& text) {
-  std::istringstream stream(text);
+  constexpr bool kReal = std::is_floating_point_v<Number>;
+  // Integers of up to nine digits cannot overflow.
+  if (IsPlainDecimal(text, kReal) && (kReal || text.size() <= 9)) {
+    Number value{};
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc()) return value;
+  }
+  // One stream for all: setting up a stream costs more than the reading.
+  thread_local std::istringstream stream;
+  stream.clear();
+  stream.str(text);
   Number value{};
   if (!(stream >> value)) return Number{};
   return value;

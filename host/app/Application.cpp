@@ -92,7 +92,7 @@ AIErr Application::SendMessage(SPPluginRef plugin, const char* caller, const cha
   message->basic = suites_.BasicSuite();
   message->self = p;
   message->globals = p->globals;
-  ++messageDepth_;
+  if (messageDepth_++ == 0) paintHandles_.MessageStarted();
   const AIErr error = p->entry(caller, selector, message);
   --messageDepth_;
   p->globals = message->globals;

@@ -35,6 +35,19 @@ TEST_F(DictionaryTest, AnArtHasADictionaryOnceOneWasAskedFor) {
   EXPECT_EQ(dictionaries->Release(dictionary), kNoErr);
 }
 
+TEST_F(DictionaryTest, CopiesSharePaintEntriesUntilOneChanges) {
+  hostapp::Dictionary original;
+  hostapp::DictionaryPaint paint;
+  paint.fill.color = {hostapp::ColorKind::Gray, {0.5}};
+  original.entries["sclr"] = paint;
+  const auto copy = hostapp::CopyDictionary(original);
+  EXPECT_EQ(copy->entries, original.entries);
+  std::get<hostapp::PaintEntry>(copy->entries.at("sclr")).Edit().color() = {hostapp::ColorKind::Gray, {0.25}};
+  EXPECT_EQ(std::get<hostapp::PaintEntry>(original.entries.at("sclr"))->fill.color.values[0], 0.5) << "the original keeps its paint";
+  EXPECT_EQ(std::get<hostapp::PaintEntry>(copy->entries.at("sclr"))->fill.color.values[0], 0.25);
+  EXPECT_NE(copy->entries, original.entries);
+}
+
 TEST_F(DictionaryTest, IntegerAndStringEntries) {
   AIDictionaryRef d = DictionaryOf(other);
   const AIDictKey number = dictionaries->Key("AdobeImageMap");

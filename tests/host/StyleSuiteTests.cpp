@@ -77,6 +77,22 @@ TEST_F(StyleSuiteTest, ACopiedStyleGetsAHandleOfItsOwn) {
   EXPECT_EQ(app.Paint().ResolveStyle(boxStyle), doc.Model(box).style);
 }
 
+// When a message returns, the styles made during it that only their handles
+// keep go at once; older loose ones wait for a sweep.
+TEST_F(StyleSuiteTest, StylesMadeDuringAMessageGoWhenItReturns) {
+  hostapp::PaintHandles& paint = app.Paint();
+  const auto outside = std::make_shared<const hostapp::ArtStyle>();
+  AIArtStyleHandle before = paint.HandleOfStyle(std::make_shared<const hostapp::ArtStyle>(*outside));
+  paint.MessageStarted();
+  AIArtStyleHandle loose = paint.HandleOfStyle(std::make_shared<const hostapp::ArtStyle>(*outside));
+  const auto held = std::make_shared<const hostapp::ArtStyle>(*outside);
+  AIArtStyleHandle heldHandle = paint.HandleOfStyle(held);
+  paint.ReleaseUnreferencedStyles();
+  EXPECT_EQ(paint.ResolveStyle(loose), nullptr);
+  EXPECT_EQ(paint.ResolveStyle(heldHandle), held) << "something else refers to it";
+  EXPECT_NE(paint.ResolveStyle(before), nullptr) << "made before the message: left to a sweep";
+}
+
 TEST_F(StyleSuiteTest, StylesFromPaintedPathStylesAndTheGroupQuery) {
   AIPathStyle painted;
   painted.strokePaint = true;

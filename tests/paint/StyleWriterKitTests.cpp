@@ -126,6 +126,24 @@ TEST_F(StyleWriter, EffectParametersAreWrittenByTheirTypeLetter) {
   EXPECT_EQ(std::get<int32_t>(entries.at("huge")), 0) << "out of range reads as no number";
   EXPECT_EQ(entries.count("odd"), 0u);
   EXPECT_EQ(post[1].parameters->entries.count("zavikAIEmptyKey"), 1u) << "an empty effect gets the empty key";
+
+  // Plain decimals and the texts only a stream extraction reads agree.
+  const std::vector<std::pair<std::string, double>> reals = {
+      {"0.1", 0.1}, {"-0.5", -0.5}, {"1e3", 1000}, {"1e", 0}, {" 3.25", 3.25}, {"+4", 4}, {"5.", 5}, {"inf", 0}, {"-", 0}};
+  const std::vector<std::pair<std::string, int32_t>> integers = {
+      {"-12", -12}, {"12.5", 12}, {"+4", 4}, {"-0.5", 0}, {"1e3", 1}, {"2147483647", 2147483647}, {"-2147483648", -2147483648},
+      {"2147483648", 0}, {"007", 7}};
+  json parameters = json::object();
+  for (size_t i = 0; i < reals.size(); ++i) parameters["R r" + std::to_string(i)] = reals[i].first;
+  for (size_t i = 0; i < integers.size(); ++i) parameters["I i" + std::to_string(i)] = integers[i].first;
+  Write(art, Request({{"postEffects", json::array({{{"name", "Zavik Glow"}, {"parameters", parameters}}})}}));
+  const auto& numbers = doc->Model(art).style->postEffects.at(2).parameters->entries;
+  for (size_t i = 0; i < reals.size(); ++i) {
+    EXPECT_EQ(std::get<double>(numbers.at("r" + std::to_string(i))), reals[i].second) << reals[i].first;
+  }
+  for (size_t i = 0; i < integers.size(); ++i) {
+    EXPECT_EQ(std::get<int32_t>(numbers.at("i" + std::to_string(i))), integers[i].second) << integers[i].first;
+  }
 }
 
 TEST_F(StyleWriter, StrokeOptionsDashesCapsAndArrowheads) {
@@ -191,6 +209,19 @@ TEST_F(StyleNormalize, ItemsOfOneTargetMergeAndOpenModesResolve) {
   EXPECT_EQ(request.paintFields[1].color.colorSpace, "RGB");
   EXPECT_TRUE(request.paintFields[2].pfIndexGiven);
   EXPECT_EQ(request.paintFields[2].pfIndex, 0) << "added without an index: at the top";
+
+  // The items' readings taken from the request give what reading them again gives.
+  GStyle unread = Request({{"paintFields", json::array({{{"mode", "edit"}, {"pfIndex", 3}, {"color", Gray(80)}},
+                                                        {{"mode", "addEdit"}, {"fillIndex", 2}, {"opacity", 50}},
+                                                        {{"mode", "addEdit"}, {"fillIndex", 3}},
+                                                        {{"mode", "add"}, {"color", Gray(5)}}})}});
+  ASSERT_EQ(unread.paintFieldsRead.size(), 4u);
+  unread.paintFieldsRead.clear();
+  const GStyle reread = Normalized(art, unread);
+  ASSERT_EQ(reread.paintFields.size(), request.paintFields.size());
+  for (size_t i = 0; i < reread.paintFields.size(); ++i) {
+    EXPECT_EQ(reread.paintFields[i].ToJson(), request.paintFields[i].ToJson()) << i;
+  }
 }
 
 TEST_F(StyleNormalize, CombinedEffectsAreFiledAgainstTheCurrentPreEffects) {

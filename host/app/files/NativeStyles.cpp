@@ -30,7 +30,8 @@ json DictionaryJson(const Dictionary& dictionary, const Document& d) {
       out[key] = {{"string", *t}};
     } else if (const auto* u = std::get_if<UnicodeText>(&value)) {
       out[key] = {{"unicode", u->utf8}};
-    } else if (const auto* p = std::get_if<DictionaryPaint>(&value)) {
+    } else if (const auto* entry = std::get_if<PaintEntry>(&value)) {
+      const DictionaryPaint* p = &**entry;
       if (p->isStroke) {
         out[key] = {{"strokeStyle", StrokeJson(p->stroke, d)}};
       } else {

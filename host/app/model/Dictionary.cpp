@@ -4,11 +4,11 @@ namespace hostapp {
 
 std::unique_ptr<Dictionary> CopyDictionary(const Dictionary& source) {
   auto copy = std::make_unique<Dictionary>();
-  for (const auto& [key, value] : source.entries) {
-    if (const auto* nested = std::get_if<std::shared_ptr<Dictionary>>(&value)) {
-      copy->entries[key] = std::shared_ptr<Dictionary>(CopyDictionary(**nested));
-    } else {
-      copy->entries[key] = value;
+  // The map copied whole (no key is looked up), then the nested ones apart.
+  copy->entries = source.entries;
+  for (auto& [key, value] : copy->entries) {
+    if (auto* nested = std::get_if<std::shared_ptr<Dictionary>>(&value)) {
+      *nested = std::shared_ptr<Dictionary>(CopyDictionary(**nested));
     }
   }
   return copy;

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "HandleTable.h"
 #include "model/PaintStyles.h"
 
 namespace hostapp {
@@ -27,6 +28,24 @@ struct DictionaryPaint {
   bool operator==(const DictionaryPaint&) const = default;
 };
 
+// A paint style as a dictionary entry. It is several times the size of
+// any other entry, so copies of a dictionary share it; it is copied before
+// it changes.
+class PaintEntry {
+ public:
+  PaintEntry(DictionaryPaint paint) : paint_(std::make_shared<DictionaryPaint>(std::move(paint))) {}
+  const DictionaryPaint& operator*() const { return *paint_; }
+  const DictionaryPaint* operator->() const { return paint_.get(); }
+  DictionaryPaint& Edit() {
+    if (paint_.use_count() > 1) paint_ = std::make_shared<DictionaryPaint>(*paint_);
+    return *paint_;
+  }
+  bool operator==(const PaintEntry& other) const { return *paint_ == *other.paint_; }
+
+ private:
+  std::shared_ptr<DictionaryPaint> paint_;
+};
+
 // UTF-8 text held as a host Unicode string.
 struct UnicodeText {
   std::string utf8;
@@ -34,7 +53,7 @@ struct UnicodeText {
 };
 
 using DictionaryValue = std::variant<int32_t, std::string, std::shared_ptr<const Art>, bool, std::shared_ptr<Dictionary>,
-                                     double, UnicodeText, DictionaryPaint, std::shared_ptr<const EntryArray>>;
+                                     double, UnicodeText, PaintEntry, std::shared_ptr<const EntryArray>>;
 
 // An array entry: a list of values. A stored array never changes (a plug-in
 // edits its own copy and stores it again), so copies of a dictionary share it.
@@ -48,6 +67,9 @@ struct Dictionary {
   // Handed out by its owner (a style parser) without a reference: a plug-in
   // that releases it anyway does no harm.
   bool ownerKeeps = false;
+  // Its handle number once one was handed out, so handing out and
+  // resolving a handle look nothing up.
+  HandleNumber handleId;
 };
 
 // A new dictionary with the same entries (nested dictionaries copied too)

@@ -4,12 +4,12 @@
 
 namespace hostapp {
 
-AIDictKey DictionaryKeys::Key(const std::string& text) {
+AIDictKey DictionaryKeys::Key(std::string_view text) {
   auto it = keys_.find(text);
   if (it != keys_.end()) return it->second;
-  texts_.push_back(text);
+  texts_.emplace_back(text);
   const AIDictKey key = reinterpret_cast<AIDictKey>(static_cast<uintptr_t>(texts_.size()));
-  keys_.emplace(text, key);
+  keys_.emplace(std::string(text), key);
   return key;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "HandleTable.h"
@@ -27,12 +28,12 @@ struct ArtSet {
 // Dictionary keys: one key per text, never freed.
 class DictionaryKeys {
  public:
-  AIDictKey Key(const std::string& text);
+  AIDictKey Key(std::string_view text);
   // Null for a key this table did not hand out.
   const std::string* Text(AIDictKey key) const;
 
  private:
-  std::map<std::string, AIDictKey> keys_;
+  std::map<std::string, AIDictKey, std::less<>> keys_;  // looked up without a copy of the text
   std::vector<std::string> texts_;
 };
 

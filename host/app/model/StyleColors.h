@@ -23,15 +23,15 @@ bool VisitDictionary(StyleDictionary& dictionary, Visit& visit, bool& altered) {
   if (dictionary == nullptr) return true;
   std::shared_ptr<Dictionary> copy;
   for (const auto& [key, value] : dictionary->entries) {
-    const auto* paint = std::get_if<DictionaryPaint>(&value);
+    const auto* paint = std::get_if<PaintEntry>(&value);
     if (paint == nullptr) continue;
-    Color color = paint->isStroke ? paint->stroke.color : paint->fill.color;
+    Color color = (*paint)->isStroke ? (*paint)->stroke.color : (*paint)->fill.color;
     const ColorVisit done = visit(color);
     if (done == ColorVisit::Stop) return false;
     if (done == ColorVisit::Kept) continue;
     altered = true;
     if (copy == nullptr) copy = CopyDictionary(*dictionary);
-    std::get<DictionaryPaint>(copy->entries[key]).color() = color;
+    std::get<PaintEntry>(copy->entries[key]).Edit().color() = color;
   }
   if (copy != nullptr) dictionary = std::move(copy);
   return true;

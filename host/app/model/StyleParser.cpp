@@ -43,6 +43,9 @@ void StyleParsers::Clear(StyleParser& parser) {
 
 void StyleParsers::Parse(StyleParser& parser, const ArtStyle& style) {
   Clear(parser);
+  parser.preEffects.reserve(style.preEffects.size());
+  parser.paintFields.reserve(style.paintFields.size());
+  parser.postEffects.reserve(style.postEffects.size());
   for (const LiveEffectEntry& entry : style.preEffects) parser.preEffects.push_back(NewEffect(entry));
   for (const PaintField& field : style.paintFields) parser.paintFields.push_back(NewPaintField(field));
   parser.contentsPosition = style.contentsPosition;
@@ -116,6 +119,7 @@ PaintField StyleParsers::ToPaintField(const ParserPaintField& source) const {
   field.visible = source.visible;
   field.opacityEnabled = source.opacityEnabled;
   field.transparency = source.transparency.Frozen();
+  field.effects.reserve(source.effects.size());
   for (AIParserLiveEffect handle : source.effects)
     if (const ParserLiveEffect* effect = effects.Resolve(handle)) field.effects.push_back(ToEntry(*effect));
   field.infoEffect = source.infoEffect;
@@ -125,6 +129,9 @@ PaintField StyleParsers::ToPaintField(const ParserPaintField& source) const {
 
 StyleRef StyleParsers::Build(const StyleParser& parser) const {
   auto style = std::make_shared<ArtStyle>();
+  style->preEffects.reserve(parser.preEffects.size());
+  style->paintFields.reserve(parser.paintFields.size());
+  style->postEffects.reserve(parser.postEffects.size());
   for (AIParserLiveEffect handle : parser.preEffects)
     if (const ParserLiveEffect* effect = effects.Resolve(handle)) style->preEffects.push_back(ToEntry(*effect));
   for (AIParserPaintField handle : parser.paintFields)

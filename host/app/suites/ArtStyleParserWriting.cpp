@@ -279,8 +279,8 @@ AIErr SetEffectInfo(AIParserPaintField paintField, AILiveEffectHandle effect, AI
   // A stroke is drawn as its options' "StrokeStyle" entry says.
   if (copy != nullptr && f->kind == PaintKind::Stroke) {
     if (auto it = copy->entries.find("StrokeStyle"); it != copy->entries.end()) {
-      if (const auto* paint = std::get_if<DictionaryPaint>(&it->second); paint != nullptr && paint->isStroke) {
-        f->stroke = paint->stroke;
+      if (const auto* paint = std::get_if<PaintEntry>(&it->second); paint != nullptr && (*paint)->isStroke) {
+        f->stroke = (*paint)->stroke;
       }
     }
   }

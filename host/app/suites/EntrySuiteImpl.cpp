@@ -38,8 +38,8 @@ AIErr Release(AIEntryRef entry) {
 AIEntryType GetType(AIEntryRef entry) {
   const HeldEntry* e = Get(entry);
   if (e == nullptr) return kUnknownEntryType;
-  if (const auto* paint = std::get_if<DictionaryPaint>(&e->value))
-    return paint->isStroke ? kStrokeStyleEntryType : kFillStyleEntryType;
+  if (const auto* paint = std::get_if<PaintEntry>(&e->value))
+    return (*paint)->isStroke ? kStrokeStyleEntryType : kFillStyleEntryType;
   return kTypes[e->value.index()];
 }
 
@@ -98,7 +98,9 @@ AIErr ToString(AIEntryRef entry, const char** value) {
 
 // The paint of an entry of the wanted kind, and the document it is read in.
 AIErr ReadPaint(AIEntryRef entry, bool stroke, const DictionaryPaint*& paint, const Document*& document) {
-  if (Read(entry, paint) != kNoErr || paint->isStroke != stroke) return kBadParameterErr;
+  const PaintEntry* held = nullptr;
+  if (Read(entry, held) != kNoErr || (*held)->isStroke != stroke) return kBadParameterErr;
+  paint = &**held;
   document = App().Documents().Current();
   return document != nullptr ? kNoErr : kNoDocumentErr;
 }
