@@ -2,6 +2,10 @@
 
 #include <array>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 #include "core/Suites.h"
 
 namespace {
@@ -30,12 +34,9 @@ uint32_t LoadLittleEndian32(const unsigned char* bytes) {
          static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
 }
 
-}  // namespace
-
-uint32_t ComputeCrc32(std::string_view text) {
-  uint32_t crc = 0x80000000u;
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  size_t left = text.size();
+// Bytes folded in by the tables, eight a step. Inline: for a UUID text it
+// is the tail of the folded checksum.
+[[gnu::always_inline]] inline uint32_t TableCrc32(uint32_t crc, const unsigned char* bytes, size_t left) {
   for (; left >= 8; left -= 8, bytes += 8) {
     const uint32_t low = LoadLittleEndian32(bytes) ^ crc;
     const uint32_t high = LoadLittleEndian32(bytes + 4);
@@ -50,6 +51,52 @@ uint32_t ComputeCrc32(std::string_view text) {
   }
   for (; left > 0; --left, ++bytes) crc = (crc >> 8) ^ kCrc[0][(crc ^ *bytes) & 0xFF];
   return crc;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+#define ZAVIK_CLMUL_CRC 1
+
+// Carry-less multiplication: sixteen bytes a step are folded into a 128-bit
+// remainder, which is then reduced to 32 bits (Barrett reduction). The
+// constants are powers of x modulo the polynomial, bit-reflected; the tail
+// of fewer than sixteen bytes goes through the tables.
+__attribute__((target("pclmul,sse2"))) uint32_t FoldedCrc32(uint32_t crc, const unsigned char* bytes, size_t left) {
+  const __m128i fold = _mm_set_epi64x(0x0ccaa009eLL, 0x1751997d0LL);    // folding by 128 bits
+  const __m128i reduce = _mm_set_epi64x(0, 0x163cd6124LL);               // 96 to 64 bits
+  const __m128i barrett = _mm_set_epi64x(0x1f7011641LL, 0x1db710641LL);  // quotient, polynomial
+  const __m128i low32 = _mm_set_epi32(0, 0, 0, -1);
+  __m128i x = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)),
+                            _mm_cvtsi32_si128(static_cast<int>(crc)));
+  bytes += 16;
+  left -= 16;
+  for (; left >= 16; left -= 16, bytes += 16) {
+    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    x = _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, fold, 0x00), _mm_clmulepi64_si128(x, fold, 0x11)), next);
+  }
+  x = _mm_xor_si128(_mm_clmulepi64_si128(x, fold, 0x10), _mm_srli_si128(x, 8));  // 128 to 64 bits
+  x = _mm_xor_si128(_mm_srli_si128(x, 4), _mm_clmulepi64_si128(_mm_and_si128(x, low32), reduce, 0x00));
+  __m128i t = _mm_and_si128(_mm_clmulepi64_si128(_mm_and_si128(x, low32), barrett, 0x10), low32);
+  x = _mm_xor_si128(x, _mm_clmulepi64_si128(t, barrett, 0x00));
+  crc = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(x, 4)));
+  return TableCrc32(crc, bytes, left);
+}
+
+// Read once; a checksum taken before this is set uses the tables alone.
+const bool kHasClmul = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("pclmul") != 0;
+}();
+#endif
+
+}  // namespace
+
+uint32_t ComputeCrc32(std::string_view text) {
+  constexpr uint32_t kStart = 0x80000000u;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+#ifdef ZAVIK_CLMUL_CRC
+  if (text.size() >= 16 && kHasClmul) return FoldedCrc32(kStart, bytes, text.size());
+#endif
+  return TableCrc32(kStart, bytes, text.size());
 }
 
 std::string_view ArtIdReader::UuidTextOf(AIArtHandle art) {

@@ -26,8 +26,10 @@ TEST(TagNames, ChecksumStartsAt80000000WithoutFinalInversion) {
   }
 }
 
-// The checksum reads several bytes a step; it must agree with the plain
-// byte-at-a-time definition for every length and alignment.
+// The checksum reads several bytes a step (sixteen by carry-less multiplying
+// where the processor has it, eight by tables, the tail one by one); it must
+// agree with the plain byte-at-a-time definition for every length and
+// alignment.
 uint32_t BytewiseCrc32(std::string_view bytes) {
   uint32_t crc = 0x80000000u;
   for (char byte : bytes) {

@@ -146,7 +146,7 @@ json ArtJson(const Art& art, const Document& document) {
   }
   if (!art.tags.empty()) {
     json tags = json::array();
-    for (const ArtTag& tag : art.tags) tags.push_back({{"name", tag.name}, {"type", tag.type}, {"value", tag.value}});
+    for (const ArtTag& tag : art.tags) tags.push_back({{"name", std::string(tag.name)}, {"type", std::string(tag.type)}, {"value", std::string(tag.value)}});
     out["tags"] = std::move(tags);
   }
   if (art.dictionary) out["dictionary"] = DictionaryJson(*art.dictionary, document);

@@ -4,12 +4,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "model/ArtData.h"
 #include "model/ArtStyle.h"
+#include "model/CompactText.h"
 #include "model/Dictionary.h"
 #include "model/Uuid.h"
 #include "model/ValuePointers.h"
@@ -92,10 +94,11 @@ class ChildList {
 // The user attributes the model keeps; other bits are not stored.
 constexpr int32_t kStoredArtAttributes = kArtSelected | kArtLocked | kArtHidden | kArtIsClipMask | kArtIsTextWrap;
 
+// Compact texts: a search reads the tags of every art.
 struct ArtTag {
-  std::string name;
-  std::string type;
-  std::string value;
+  CompactText name;
+  CompactText type;
+  CompactText value;
   bool operator==(const ArtTag&) const = default;
 };
 
@@ -116,35 +119,48 @@ struct ArtContent {
   ArtContent& operator=(const ArtContent&);
   ArtContent& operator=(ArtContent&&) noexcept;
 
-  int32_t attributes = 0;
+  // Seldom read while walking the document: first, away from the tree.
   std::string name;  // empty: the host's default name
   std::string note;
   TextWrap textWrap;
-  std::optional<Uuid> uuid;
-  std::vector<ArtTag> tags;  // in the order they were first set
   mutable CachePointer<TagIndex> tagIndex;  // see ArtTags.h; rebuilt when missing
   DeepPointer<Dictionary> dictionary;
   ArtData data;
   StyleRef style = EmptyArtStyle();  // never null; a value shared between art
+
+  // Read for every art a search or matching walk visits: last, on a cache
+  // line of their own, so that with the tree links of Art they fill two.
+  alignas(64) int32_t attributes = 0;
+  std::optional<Uuid> uuid;
+  std::vector<ArtTag> tags;  // in the order they were first set
 };
 
-struct Art : ArtContent {
+struct Art final : ArtContent {
   Art();
   ~Art();
   Art(const Art&) = delete;
   Art& operator=(const Art&) = delete;
 
+  // Art come from a pool, in slabs, lowest free place first: art made one
+  // after another lie one after another, so a walk in document order
+  // streams through memory (see model/ArtPool.cpp).
+  static void* operator new(size_t size);
+  static void* operator new(size_t size, std::align_val_t alignment);
+  static void operator delete(void* art) noexcept;
+  static void operator delete(void* art, std::align_val_t alignment) noexcept;
+
+  // Hot fields together, after the hot part of ArtContent.
   AIArtType type = kUnknownArt;
+  bool alive = true;  // false once disposed, with everything inside it
   Document* document = nullptr;  // null for detached copies held in dictionaries
   Art* parent = nullptr;         // the document's root above top-level layer groups
   ChildList children;            // front to back
   Art* nextSibling = nullptr;    // kept by the parent's child list
   Art* priorSibling = nullptr;
   Layer* layer = nullptr;  // set on layer groups only
+  uintptr_t handleId = 0;  // the art's handle number once it has one
 
   uint64_t serial = 0;  // creation number within the document
-  bool alive = true;    // false once disposed, with everything inside it
-  uintptr_t handleId = 0;  // the art's handle number once it has one
 
   bool IsLayerGroup() const { return layer != nullptr; }
   bool Has(int32_t attribute) const { return (attributes & attribute) != 0; }

@@ -13,7 +13,7 @@ TagIndex& CaughtUp(const Art& art) {
     index.indexed = 0;
   }
   for (; index.indexed < art.tags.size(); ++index.indexed) {
-    index.positions.try_emplace(art.tags[index.indexed].name, index.indexed);
+    index.positions.try_emplace(std::string(art.tags[index.indexed].name), index.indexed);
   }
   return index;
 }
@@ -39,14 +39,14 @@ void SetArtTag(Art& art, std::string_view name, std::string_view type, std::stri
     art.tags[at].value.assign(value);
     return;
   }
-  art.tags.push_back(ArtTag{std::string(name), std::string(type), std::string(value)});
+  art.tags.push_back(ArtTag{name, type, value});
 }
 
 void RemoveArtTagAt(Art& art, size_t position) {
   if (art.tagIndex != nullptr) {
     TagIndex& index = *art.tagIndex;
     if (position + 1 == art.tags.size() && index.indexed == art.tags.size()) {
-      index.positions.erase(art.tags[position].name);
+      index.positions.erase(std::string(art.tags[position].name));
       --index.indexed;
     } else {
       index.positions.clear();

@@ -30,13 +30,12 @@ bool IsWithin(const Art& art, const Art& ancestor);
 const Art* CommonAncestor(std::span<const Art* const> art);
 Art* CommonAncestor(std::span<Art* const> art);
 
-// Starts loading what a walk reads of an art (its attributes at the front,
-// its type and links at the back), so that the loads of the art a walk
+// Starts loading what a walk reads of an art (the two cache lines from its
+// attributes to its links, see Art.h), so that the loads of the art a walk
 // goes to next overlap with the visit of the one it is at.
 inline void PrefetchArt(const Art* art) {
   if (art == nullptr) return;
-  __builtin_prefetch(art);
-  __builtin_prefetch(&art->type);
+  __builtin_prefetch(&art->attributes);
   __builtin_prefetch(&art->nextSibling);
 }
 

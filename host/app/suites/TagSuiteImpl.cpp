@@ -8,7 +8,7 @@ namespace {
 
 Art* Live(AIArtHandle art) { return App().Documents().LiveArt(art); }
 
-bool SameText(const std::string& text, const char* other) {
+bool SameText(std::string_view text, const char* other) {
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] != other[i]) return false;
   }

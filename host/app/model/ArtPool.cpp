@@ -1,0 +1,53 @@
+// Storage of art objects. A document of many art is walked front to back
+// again and again (matching, reading tags); art taken from a slab pool in
+// the order they are made sit at one stride, which the processor's
+// prefetching follows, where art scattered over the general heap each cost
+// a cache miss.
+//
+// Under the address sanitizer every art comes from the general heap, so
+// that a use after free is still caught.
+#include "model/Art.h"
+#include "model/SlabPool.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ZAVIK_ART_POOL 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZAVIK_ART_POOL 0
+#endif
+#endif
+#ifndef ZAVIK_ART_POOL
+#define ZAVIK_ART_POOL 1
+#endif
+
+namespace hostapp {
+namespace {
+
+constexpr std::align_val_t kArtAlignment{alignof(Art)};
+
+#if ZAVIK_ART_POOL
+
+SlabPool& Pool() {
+  static auto* pool = new SlabPool(sizeof(Art), kArtAlignment, 512);  // outlives every art
+  return *pool;
+}
+
+// Nothing derives from Art, so every request is one art's size.
+void* TakeArt(size_t) { return Pool().Take(); }
+void GiveArt(void* art) { Pool().Give(art); }
+
+#else
+
+void* TakeArt(size_t size) { return ::operator new(size, kArtAlignment); }
+void GiveArt(void* art) { ::operator delete(art, kArtAlignment); }
+
+#endif
+
+}  // namespace
+
+void* Art::operator new(size_t size) { return TakeArt(size); }
+void* Art::operator new(size_t size, std::align_val_t) { return TakeArt(size); }
+void Art::operator delete(void* art) noexcept { GiveArt(art); }
+void Art::operator delete(void* art, std::align_val_t) noexcept { GiveArt(art); }
+
+}  // namespace hostapp

@@ -1,0 +1,78 @@
+// The compact storage of the document model: tag texts kept in place or on
+// the heap, and the slab pool art come from.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/CompactText.h"
+#include "model/SlabPool.h"
+
+namespace host_tests {
+namespace {
+
+using hostapp::CompactText;
+
+TEST(CompactTextTest, KeepsEveryLengthAcrossTheInlineLimitWithItsTerminator) {
+  for (size_t length : {0u, 1u, 7u, 14u, 15u, 16u, 17u, 40u, 300u}) {
+    std::string text;
+    for (size_t i = 0; i < length; ++i) text.push_back(static_cast<char>('a' + i % 26));
+    if (length > 0) text[length / 2] = '\xC3';
+    SCOPED_TRACE(length);
+    const CompactText compact(text);
+    EXPECT_EQ(compact.size(), length);
+    EXPECT_EQ(compact.view(), text);
+    EXPECT_EQ(compact.c_str()[length], '\0');
+    EXPECT_EQ(compact.empty(), length == 0);
+
+    CompactText copy(compact);
+    CompactText moved(std::move(copy));
+    EXPECT_EQ(moved, text);
+    EXPECT_TRUE(copy.empty());
+    CompactText assigned = "x";
+    assigned = moved;
+    EXPECT_EQ(assigned, compact);
+    assigned = std::move(moved);
+    EXPECT_EQ(assigned.view(), text);
+    // A part of itself, which assigning must copy before it frees.
+    assigned.assign(assigned.view().substr(length / 3));
+    EXPECT_EQ(assigned.view(), text.substr(length / 3));
+    EXPECT_EQ(std::string(assigned), text.substr(length / 3));
+  }
+}
+
+TEST(CompactTextTest, ComparesAndConcatenatesLikeTheTextItHolds) {
+  const CompactText name = "_v_tag_0123abcd";
+  EXPECT_TRUE(name == "_v_tag_0123abcd");
+  EXPECT_TRUE(name == std::string("_v_tag_0123abcd"));
+  EXPECT_FALSE(name == std::string_view("_v_tag_0123abc"));
+  EXPECT_TRUE(name.starts_with("_v_tag_"));
+  EXPECT_LT(CompactText("a"), CompactText("ab"));
+  EXPECT_EQ("<" + name + ">", "<_v_tag_0123abcd>");
+  const std::vector<std::string> texts{CompactText("a longer text than fifteen bytes")};
+  EXPECT_EQ(texts[0], "a longer text than fifteen bytes");
+}
+
+TEST(SlabPoolTest, GivesPlacesInOrderAndReusesTheLowestFreedFirst) {
+  constexpr size_t kStride = 64;
+  hostapp::SlabPool pool(kStride, std::align_val_t{64}, 4);
+  std::vector<char*> places;
+  for (int i = 0; i < 4; ++i) places.push_back(static_cast<char*>(pool.Take()));
+  for (size_t i = 1; i < places.size(); ++i) EXPECT_EQ(places[i] - places[i - 1], static_cast<std::ptrdiff_t>(kStride));
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(places[0]) % 64, 0u);
+  char* fromNextSlab = static_cast<char*>(pool.Take());
+  EXPECT_EQ(std::set<char*>(places.begin(), places.end()).count(fromNextSlab), 0u);
+
+  pool.Give(places[3]);
+  pool.Give(places[0]);
+  pool.Give(places[2]);
+  EXPECT_EQ(pool.Take(), places[0]);
+  EXPECT_EQ(pool.Take(), places[2]);
+  EXPECT_EQ(pool.Take(), places[3]);
+  char* fresh = static_cast<char*>(pool.Take());
+  EXPECT_EQ(fresh - fromNextSlab, static_cast<std::ptrdiff_t>(kStride));
+}
+
+}  // namespace
+}  // namespace host_tests
