@@ -16,6 +16,7 @@
 #include <zint.h>
 
 #include "Application.h"
+#include "PluginModule.h"
 
 namespace {
 
@@ -27,12 +28,6 @@ std::string ItemData(int i) {
   char text[16];
   std::snprintf(text, sizeof text, "ITEM-%04d", i + 1);
   return text;
-}
-
-// A saved copy of the bench can be pointed at a saved copy of the module.
-const char* PluginModule() {
-  const char* saved = std::getenv("ZAVIK_BENCH_PLUGIN");
-  return saved != nullptr && *saved != '\0' ? saved : ZAVIK_PLUGIN_MODULE;
 }
 
 double ThreadCpuSeconds() {
@@ -72,7 +67,7 @@ void RunBarcodeBatches(benchmark::State& state, bool tagNotify) {
     auto host = std::make_unique<hostapp::Application>();
     hostapp::Application& app = *host;
     std::string reason;
-    SPPluginRef plugin = app.LoadPlugin(PluginModule(), reason);
+    SPPluginRef plugin = app.LoadPlugin(BenchPluginModule(), reason);
     if (plugin == nullptr || app.StartPlugin(plugin) != kNoErr) std::abort();
     app.Documents().New("bench");
     if (!tagNotify) app.SendScriptMessage(plugin, "tagNotify", R"({"mode":"off"})");

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Application.h"
+#include "PluginModule.h"
 #include "model/Document.h"
 #include "model/PathShapes.h"
 #include "tags/TagStorage.h"
@@ -24,9 +25,7 @@ class StyleFixture {
  public:
   StyleFixture() {
     std::string reason;
-    // ZAVIK_BENCH_MODULE names another build of the module, to compare two.
-    const char* other = std::getenv("ZAVIK_BENCH_MODULE");
-    plugin_ = app_.LoadPlugin(other != nullptr ? other : ZAVIK_PLUGIN_MODULE, reason);
+    plugin_ = app_.LoadPlugin(BenchPluginModule(), reason);
     if (plugin_ == nullptr || app_.StartPlugin(plugin_) != kNoErr) std::abort();
   }
   // A fresh document of `count` tagged squares.
