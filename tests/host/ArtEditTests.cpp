@@ -5,6 +5,10 @@
 #include <functional>
 
 #include "model/ArtNames.h"
+#include "suites/ATEStorySuite.h"
+#include "suites/ATETextFrameSuite.h"
+#include "suites/ATETextRangeSuite.h"
+#include "suites/TextFrameSuite.h"
 
 namespace host_tests {
 namespace {
@@ -292,6 +296,54 @@ TEST_F(ArtEditTest, ClosingADocumentMakesItsArtStale) {
   EXPECT_FALSE(art->ValidArt(path, true));
   ai_int16 type = 0;
   EXPECT_EQ(art->GetArtType(path, &type), kStaleHandleErr);
+  EXPECT_TRUE(art->ValidArt(a, true));
+}
+
+// A closed document's art is freed, also art only its undo history kept:
+// what named it answers stale, and what a plug-in still holds (a
+// dictionary, a story and its text) stays usable.
+TEST_F(ArtEditTest, WhatNamedAClosedDocumentsArtGoesStaleAndHeldObjectsStayUsable) {
+  const auto* textFrames = Acquire<AITextFrameSuite>(kAITextFrameSuite, kAITextFrameSuiteVersion);
+  const auto* engineFrames = Acquire<ATETextFrameSuite>(kATETextFrameSuite, kATETextFrameSuiteVersion);
+  const auto* stories = Acquire<ATEStorySuite>(kATEStorySuite, kATEStorySuiteVersion);
+  const auto* ranges = Acquire<ATETextRangeSuite>(kATETextRangeSuite, kATETextRangeSuiteVersion);
+  DocumentBuilder other(app);
+  const AILayerHandle layer = other.AddLayer("Second");
+  const AIArtHandle kept = other.AddRect(layer, {0, 1, 1, 0});
+  const AIArtHandle text = other.AddTextFrame(other.FirstLayer(), "words");
+  AIDictionaryRef dictionary = nullptr;
+  ASSERT_EQ(art->GetDictionary(kept, &dictionary), kNoErr);
+  const AIDictKey key = dictionaries->Key("n");
+  ASSERT_EQ(dictionaries->SetIntegerEntry(dictionary, key, 7), kNoErr);
+  app.BeginCommand();
+  const AIArtHandle undone = other.AddRect(layer, {2, 3, 3, 2});
+  ASSERT_EQ(art->DisposeArt(undone), kNoErr);
+  app.EndCommand();
+  ATETextFrameRef frame = nullptr;
+  ATEStoryRef story = nullptr;
+  ATETextRangeRef range = nullptr;
+  ASSERT_EQ(textFrames->GetATETextFrame(text, &frame), kNoErr);
+  ASSERT_EQ(engineFrames->GetStory(frame, &story), kNoErr);
+  ASSERT_EQ(stories->GetTextRange(story, &range), kNoErr);
+
+  ASSERT_TRUE(app.Documents().Close(&other.Doc()));
+  for (AIArtHandle gone : {kept, text, undone}) EXPECT_FALSE(art->ValidArt(gone, true));
+  EXPECT_EQ(layers->GetLayerTitle(layer, String()), kStaleHandleErr);
+  AIArtHandle back = nullptr;
+  EXPECT_EQ(textFrames->GetAITextFrame(frame, &back), kStaleHandleErr);
+  ai_int32 count = -1;
+  ASSERT_EQ(stories->CountFrames(story, &count), kNoErr);
+  EXPECT_EQ(count, 0);
+  ai_int32 size = -1;
+  ASSERT_EQ(ranges->GetSize(range, &size), kNoErr);
+  EXPECT_EQ(size, 5);
+  ai_int32 value = 0;
+  ASSERT_EQ(dictionaries->GetIntegerEntry(dictionary, key, &value), kNoErr);
+  EXPECT_EQ(value, 7);
+  EXPECT_EQ(dictionaries->Release(dictionary), kNoErr);
+  EXPECT_EQ(ranges->Release(range), kNoErr);
+  EXPECT_EQ(stories->Release(story), kNoErr);
+  EXPECT_EQ(engineFrames->Release(frame), kNoErr);
   EXPECT_TRUE(art->ValidArt(a, true));
 }
 

@@ -279,6 +279,51 @@ void Document::Attach(ModelHandles& handles, UndoContext& undo) {
   for (const auto& layer : layers) handles.layers.HandleOf(layer.get());
 }
 
+namespace {
+
+// The handles of what an art's content owns go stale: its dictionary
+// (kept while a plug-in holds a reference) and a text frame's path
+// object; the frame's story lets go of its frames.
+void LetGoOfContent(ArtContent& content, ModelHandles* handles) {
+  if (content.dictionary && handles != nullptr) {
+    handles->RetireDictionary(std::shared_ptr<Dictionary>(content.dictionary.release()));
+  }
+  if (auto* frame = std::get_if<TextFrameData>(&content.data)) {
+    if (frame->story) frame->story->frames.clear();
+    if (frame->pathObject) {
+      if (handles != nullptr) handles->art.Forget(frame->pathObject.get());
+      LetGoOfContent(*frame->pathObject, handles);
+    }
+  }
+}
+
+}  // namespace
+
+void Document::FreeArt() {
+  std::vector<Art*> all = SubtreeOrder(*root);
+  for (const auto& gone : disposed_) {
+    for (Art* art : SubtreeOrder(*gone)) all.push_back(art);
+  }
+  UndoHoldings held = history_ ? history_->Holdings() : UndoHoldings{};
+  all.insert(all.end(), held.art.begin(), held.art.end());
+  for (Art* art : all) {
+    if (handles_ != nullptr) handles_->art.Forget(art);
+    LetGoOfContent(*art, handles_);
+  }
+  for (ArtContent* content : held.contents) LetGoOfContent(*content, handles_);
+  for (Story* story : held.stories) story->frames.clear();
+  for (const auto& layer : layers) {
+    if (handles_ != nullptr) handles_->layers.Forget(layer.get());
+    layer->alive = false;
+    layer->group = nullptr;
+  }
+  insertionPoint = isolatedArt = patternArt = nullptr;
+  if (history_) history_->Clear();
+  disposed_.clear();
+  root = std::make_unique<Art>();
+  root->document = this;
+}
+
 bool DocumentSideFits(double side) { return side > 0 && side <= kCanvasLimit; }
 
 void AddStarterContent(Document& document) {

@@ -145,6 +145,11 @@ struct Document : DocumentContent {
   ModelHandles* Handles() const { return handles_; }
   // Keeps art out of the tree for good (stale handles never dangle).
   void Bury(std::unique_ptr<Art> art) { disposed_.push_back(std::move(art)); }
+  // On closing: frees every art, disposed ones and those the undo history
+  // keeps, with the history itself, their handles going stale first. What
+  // else plug-ins may name (the document, its layers, symbols and paint)
+  // stays, dead; text ranges of its stories see no frames.
+  void FreeArt();
 
  private:
   std::unique_ptr<Art> Make(AIArtType type, UuidChoice uuid);

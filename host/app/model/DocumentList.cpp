@@ -30,6 +30,7 @@ bool DocumentList::Close(Document* document) {
   if (it == documents_.end()) return false;
   const bool wasCurrent = current_ == document;
   document->open = false;
+  document->FreeArt();
   closed_.push_back(std::move(*it));
   documents_.erase(it);
   if (wasCurrent) current_ = documents_.empty() ? nullptr : documents_.back().get();

@@ -301,6 +301,40 @@ void UndoHistory::Commit() {
   commandStart_ = 0;
 }
 
+UndoHoldings UndoHistory::Holdings() const {
+  UndoHoldings holdings;
+  const auto add = [&](const UndoTransaction* transaction) {
+    if (transaction == nullptr) return;
+    for (const UndoChange& change : transaction->changes) {
+      if (const auto* c = std::get_if<ArtContentChange>(&change); c != nullptr && c->content) {
+        holdings.contents.push_back(c->content.get());
+      } else if (const auto* s = std::get_if<StoryChange>(&change); s != nullptr && s->story) {
+        holdings.stories.push_back(s->story.get());
+      } else if (const auto* i = std::get_if<InsertChange>(&change); i != nullptr && i->owned) {
+        ForEachInSubtree(*i->owned, [&](Art& a) { holdings.art.push_back(&a); });
+      } else if (const auto* r = std::get_if<RemoveChange>(&change); r != nullptr && r->owned) {
+        ForEachInSubtree(*r->owned, [&](Art& a) { holdings.art.push_back(&a); });
+      }
+    }
+  };
+  add(running_.get());
+  for (const auto* list : {&past_, &future_, &discarded_}) {
+    for (const auto& transaction : *list) add(transaction.get());
+  }
+  return holdings;
+}
+
+void UndoHistory::Clear() {
+  running_.reset();
+  past_.clear();
+  future_.clear();
+  discarded_.clear();
+  reopened_ = false;
+  marked_ = false;
+  commandStart_ = 0;
+  mark_ = 0;
+}
+
 void UndoHistory::Discard(std::unique_ptr<UndoTransaction> transaction) {
   if (transaction && !transaction->changes.empty()) discarded_.push_back(std::move(transaction));
 }

@@ -91,6 +91,15 @@ struct UndoTransaction {
   bool Empty() const { return changes.empty() && !tagged; }
 };
 
+// What a history holds that the document's tree does not: art out of the
+// tree (removed, or inserted and undone; every art of each subtree),
+// copies of art content, and stories whose frames it recorded.
+struct UndoHoldings {
+  std::vector<Art*> art;
+  std::vector<ArtContent*> contents;
+  std::vector<Story*> stories;
+};
+
 // Records the story of a text frame before it changes (nothing outside a
 // command or for a story without frames).
 void BeforeStoryEdit(Story& story);
@@ -136,6 +145,11 @@ class UndoHistory {
   // nothing did. Each part changed after the mark is copied again.
   void SetMark();
   void ClearMark();
+  // For a document that closes: what the history holds, to let go of its
+  // handles, then Clear() frees it all.
+  UndoHoldings Holdings() const;
+  void Clear();
+
   // The running transaction becomes the newest completed one (joined to it
   // in an append context) unless it has no change and no tag.
   void Commit();

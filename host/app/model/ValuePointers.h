@@ -17,6 +17,7 @@ class OwningPointer {
   explicit operator bool() const { return owned_ != nullptr; }
   bool operator==(std::nullptr_t) const { return owned_ == nullptr; }
   void reset() { owned_.reset(); }
+  std::unique_ptr<T> release() { return std::move(owned_); }
 
  protected:
   OwningPointer() = default;

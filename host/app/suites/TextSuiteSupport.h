@@ -20,7 +20,9 @@ inline ATETextRangeRef NewRange(std::shared_ptr<Story> story, size_t start, size
   const size_t synced = story->edits.size();
   return Engine().ranges.Add(RangeObject{std::move(story), start, end, synced});
 }
-inline ATETextFrameRef NewFrameRef(Art* frame) { return Engine().frames.Add(FrameObject{frame}); }
+inline ATETextFrameRef NewFrameRef(Art* frame) {
+  return Engine().frames.Add(FrameObject{App().Documents().HandleOf(frame)});
+}
 inline ATETextResourcesRef NewTextResourcesRef(Document* document) {
   return Engine().resources.Add(TextResourcesObject{document});
 }
@@ -39,7 +41,8 @@ inline RangeObject* LiveRange(ATETextRangeRef handle) {
 // A frame object whose art is still alive.
 inline Art* LiveFrameOf(ATETextFrameRef handle) {
   FrameObject* frame = Engine().frames.Resolve(handle);
-  return frame != nullptr && frame->frame->alive ? frame->frame : nullptr;
+  Art* art = frame != nullptr ? App().Documents().Handles().art.Resolve(frame->frame) : nullptr;
+  return art != nullptr && art->alive ? art : nullptr;
 }
 
 inline Document* DocumentOfStory(const Story& story) {

@@ -59,8 +59,9 @@ struct RangeObject {
 struct StoryObject {
   std::shared_ptr<Story> story;
 };
+// By handle: the frame's art is freed when its document closes.
 struct FrameObject {
-  Art* frame = nullptr;
+  AIArtHandle frame = nullptr;
 };
 struct ParagraphsObject {
   std::shared_ptr<Story> story;
