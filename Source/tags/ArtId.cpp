@@ -34,16 +34,15 @@ uint32_t LoadLittleEndian32(const unsigned char* bytes) {
          static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
 }
 
-// Bytes folded in by the tables, eight a step. Inline: for a UUID text it
-// is the tail of the folded checksum.
-[[gnu::always_inline]] inline uint32_t TableCrc32(uint32_t crc, const unsigned char* bytes, size_t left) {
+// Bytes folded in by the tables, eight a step.
+[[gnu::noinline]] uint32_t TableCrc32(uint32_t crc, const unsigned char* bytes, size_t left) {
   for (; left >= 8; left -= 8, bytes += 8) {
     const uint32_t low = LoadLittleEndian32(bytes) ^ crc;
     const uint32_t high = LoadLittleEndian32(bytes + 4);
     crc = kCrc[7][low & 0xFF] ^ kCrc[6][(low >> 8) & 0xFF] ^ kCrc[5][(low >> 16) & 0xFF] ^ kCrc[4][low >> 24] ^
           kCrc[3][high & 0xFF] ^ kCrc[2][(high >> 8) & 0xFF] ^ kCrc[1][(high >> 16) & 0xFF] ^ kCrc[0][high >> 24];
   }
-  if (left >= 4) {  // a UUID text's last four bytes
+  if (left >= 4) {
     const uint32_t word = LoadLittleEndian32(bytes) ^ crc;
     crc = kCrc[3][word & 0xFF] ^ kCrc[2][(word >> 8) & 0xFF] ^ kCrc[1][(word >> 16) & 0xFF] ^ kCrc[0][word >> 24];
     left -= 4;
@@ -58,8 +57,9 @@ uint32_t LoadLittleEndian32(const unsigned char* bytes) {
 
 // Carry-less multiplication: sixteen bytes a step are folded into a 128-bit
 // remainder, which is then reduced to 32 bits (Barrett reduction). The
-// constants are powers of x modulo the polynomial, bit-reflected; the tail
-// of fewer than sixteen bytes goes through the tables.
+// constants are powers of x modulo the polynomial, bit-reflected. A tail of
+// fewer than sixteen bytes is one more step: the remainder and the tail,
+// with zeros in front (which change no checksum), make two whole blocks.
 __attribute__((target("pclmul,sse2"))) uint32_t FoldedCrc32(uint32_t crc, const unsigned char* bytes, size_t left) {
   const __m128i fold = _mm_set_epi64x(0x0ccaa009eLL, 0x1751997d0LL);    // folding by 128 bits
   const __m128i reduce = _mm_set_epi64x(0, 0x163cd6124LL);               // 96 to 64 bits
@@ -73,12 +73,24 @@ __attribute__((target("pclmul,sse2"))) uint32_t FoldedCrc32(uint32_t crc, const 
     const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
     x = _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(x, fold, 0x00), _mm_clmulepi64_si128(x, fold, 0x11)), next);
   }
+  if (left > 0) {
+    // [16 zeros][remainder][tail], the last sixteen bytes of the text put in
+    // first so that the remainder overwrites all of them but the tail.
+    alignas(16) unsigned char blocks[48];
+    _mm_store_si128(reinterpret_cast<__m128i*>(blocks), _mm_setzero_si128());
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(blocks + 16 + left),
+                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + left - 16)));
+    _mm_store_si128(reinterpret_cast<__m128i*>(blocks + 16), x);
+    const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(blocks + left));
+    const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(blocks + 16 + left));
+    x = _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(first, fold, 0x00), _mm_clmulepi64_si128(first, fold, 0x11)),
+                      second);
+  }
   x = _mm_xor_si128(_mm_clmulepi64_si128(x, fold, 0x10), _mm_srli_si128(x, 8));  // 128 to 64 bits
   x = _mm_xor_si128(_mm_srli_si128(x, 4), _mm_clmulepi64_si128(_mm_and_si128(x, low32), reduce, 0x00));
   __m128i t = _mm_and_si128(_mm_clmulepi64_si128(_mm_and_si128(x, low32), barrett, 0x10), low32);
   x = _mm_xor_si128(x, _mm_clmulepi64_si128(t, barrett, 0x00));
-  crc = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(x, 4)));
-  return TableCrc32(crc, bytes, left);
+  return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(x, 4)));
 }
 
 // Read once; a checksum taken before this is set uses the tables alone.

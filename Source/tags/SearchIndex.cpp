@@ -8,25 +8,36 @@
 #include "tags/ArtCollection.h"
 #include "tags/ArtId.h"
 #include "tags/TagStorage.h"
+#include "tags/TextWords.h"
 
 // Everything one search reads into. Searches hand it back when they end,
 // emptied but keeping its capacity, so a search of a large document does
 // not fault in fresh pages every time.
 struct IndexStorage {
+  static constexpr size_t kFewestSlots = 16;
+
   std::vector<IndexedArt> nodes;
 
   // Tag texts, back to back; tag t is [textStarts[t], textStarts[t + 1]).
   std::string texts;
   std::vector<uint32_t> textStarts;
   // Open addressing. A slot keeps its tag's hash and length, so a probe
-  // reads nothing else for a text of up to eight bytes.
+  // reads nothing else for a text of up to eight bytes. An empty slot's
+  // length is one no text has, so a probe tests for a match first.
   struct TagSlot {
     uint64_t hash = 0;
     int32_t tag = kNoNode;
-    uint32_t length = 0;
+    uint32_t length = UINT32_MAX;
   };
-  std::vector<TagSlot> tagSlots;
-  std::vector<int32_t> lastNodeOfTag;
+  std::vector<TagSlot> tagSlots;  // never empty: a probe needs no check
+  size_t slotMask = kFewestSlots - 1;  // tagSlots.size() - 1
+  // Per tag while reading: the last art that holds it (an art that holds a
+  // text twice, under two names, counts once) and how many art do.
+  struct TagTally {
+    int32_t lastNode = kNoNode;
+    uint32_t count = 0;
+  };
+  std::vector<TagTally> tallies;
   std::vector<std::pair<int32_t, int32_t>> occurrences;  // (tag, node) while reading
   std::vector<uint32_t> tagStarts;                       // nodes of tag t: tagNodes[tagStarts[t] ..]
   std::vector<int32_t> tagNodes;
@@ -40,8 +51,9 @@ struct IndexStorage {
     nodes.clear();
     texts.clear();
     textStarts.assign(1, 0);
-    tagSlots.clear();
-    lastNodeOfTag.clear();
+    tagSlots.assign(kFewestSlots, TagSlot{});
+    slotMask = kFewestSlots - 1;
+    tallies.clear();
     occurrences.clear();
     tagStarts.clear();
     tagNodes.clear();
@@ -71,7 +83,7 @@ std::unique_ptr<IndexStorage> TakeStorage() {
 }
 
 size_t TableSizeFor(size_t entries) {
-  size_t size = 16;
+  size_t size = IndexStorage::kFewestSlots;
   while (size < entries * 2) size *= 2;
   return size;
 }
@@ -82,31 +94,21 @@ uint64_t LoadWord(const char* bytes) {
   return word;
 }
 
-// The last bytes of a text, fewer than eight, as one word: two loads that
-// overlap, or three bytes, so that every byte counts and no library call
-// is made. For a given count the word is one-to-one with the bytes.
-uint64_t LoadTail(const char* bytes, size_t count) {
-  if (count >= 4) {
-    uint32_t first = 0, last = 0;
-    std::memcpy(&first, bytes, 4);
-    std::memcpy(&last, bytes + count - 4, 4);
-    return first | static_cast<uint64_t>(last) << 32;
-  }
-  if (count == 0) return 0;
-  const auto byte = [bytes](size_t i) { return static_cast<uint64_t>(static_cast<unsigned char>(bytes[i])); };
-  return byte(0) | byte(count / 2) << 8 | byte(count - 1) << 16;
-}
-
 // Eight bytes a step; tag texts are short. A text of up to eight bytes is
-// one word (LoadTail) through one xor, one odd multiply and one xor-shift,
-// each invertible, so texts of one such length never share a hash
-// (FindTag relies on it).
-uint64_t HashText(std::string_view text) {
+// one word (ShortWord) through one xor, one odd multiply and one
+// xor-shift, each invertible, so texts of one such length never share a
+// hash (FindTag relies on it).
+inline uint64_t HashText(std::string_view text) {
   constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
-  uint64_t hash = text.size() * kMultiplier;
+  const size_t size = text.size();
+  if (size <= 8) {
+    const uint64_t hash = (size * kMultiplier ^ ShortWord(text.data(), size)) * kMultiplier;
+    return hash ^ (hash >> 29);
+  }
+  uint64_t hash = size * kMultiplier;
   size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) hash = (hash ^ LoadWord(text.data() + i)) * kMultiplier;
-  if (i < text.size()) hash = (hash ^ LoadTail(text.data() + i, text.size() - i)) * kMultiplier;
+  for (; i + 8 <= size; i += 8) hash = (hash ^ LoadWord(text.data() + i)) * kMultiplier;
+  if (i < size) hash = (hash ^ ShortWord(text.data() + i, size - i)) * kMultiplier;
   return hash ^ (hash >> 29);
 }
 
@@ -117,7 +119,7 @@ uint64_t HashText(std::string_view text) {
   for (; i + 8 <= a.size(); i += 8) {
     if (LoadWord(a.data() + i) != LoadWord(b.data() + i)) return false;
   }
-  return i == a.size() || LoadTail(a.data() + i, a.size() - i) == LoadTail(b.data() + i, a.size() - i);
+  return i == a.size() || ShortWord(a.data() + i, a.size() - i) == ShortWord(b.data() + i, a.size() - i);
 }
 
 const std::shared_ptr<const NodeSet>& EmptyNodes() {
@@ -153,14 +155,46 @@ std::string_view SearchIndex::TagText(size_t tag) const {
   return std::string_view(s.texts).substr(s.textStarts[tag], s.textStarts[tag + 1] - s.textStarts[tag]);
 }
 
+inline int32_t SearchIndex::FindTag(std::string_view text, uint64_t hash) const {
+  const IndexStorage& s = *storage_;
+  const IndexStorage::TagSlot* slots = s.tagSlots.data();
+  const size_t mask = s.slotMask;
+  for (size_t slot = static_cast<size_t>(hash) & mask;; slot = (slot + 1) & mask) {
+    const IndexStorage::TagSlot& entry = slots[slot];
+    // Up to eight bytes the hash is one-to-one for a given length, so equal
+    // hashes and lengths are equal texts.
+    if (entry.hash == hash && entry.length == text.size() &&
+        (text.size() <= 8 || SameBytes(TagText(static_cast<size_t>(entry.tag)), text))) {
+      return entry.tag;
+    }
+    if (entry.tag == kNoNode) return kNoNode;
+  }
+}
+
+// Build reads every tag of the document through here: inlined, a tag costs
+// a hash, a probe and a store, and no call.
+[[gnu::always_inline]] inline void SearchIndex::IndexTag(std::string_view text, int32_t node) {
+  IndexStorage& s = *storage_;
+  const uint64_t hash = HashText(text);
+  int32_t tag = FindTag(text, hash);
+  if (tag == kNoNode) tag = AddTag(text, hash);
+  IndexStorage::TagTally& tally = s.tallies[static_cast<size_t>(tag)];
+  if (tally.lastNode == node) return;
+  tally.lastNode = node;
+  ++tally.count;
+  s.occurrences.emplace_back(tag, node);
+}
+
 void SearchIndex::Build() {
   MatchedArt matches;
   if (!matches.QueryDocument(kAnyArtSpec)) return;
   std::vector<IndexedArt>& nodes = storage_->nodes;
-  nodes.reserve(matches.Count());
+  const std::span<AIArtHandle const> all = matches.Art();
+  nodes.reserve(all.size());
   ArtIdReader ids;
   TagReader tags;
-  for (AIArtHandle art : matches.Art()) {
+  for (size_t i = 0; i < all.size(); ++i) {
+    AIArtHandle art = all[i];
     IndexedArt node;
     node.art = art;
     node.typeRead = sAIArt->GetArtType(art, &node.type) == kNoErr;
@@ -176,7 +210,7 @@ void SearchIndex::Build() {
     if (!node.listed) continue;
     ai_int32 count = 0;
     if (!tags.Count(art, count)) continue;
-    const auto position = static_cast<int32_t>(nodes.size() - 1);
+    const auto position = static_cast<int32_t>(i);
     for (ai_int32 n = 0; n < count; ++n) {
       const char* name = tags.NamePointerAt(art, n);
       if (name == nullptr || !IsTagName(name)) continue;
@@ -187,37 +221,11 @@ void SearchIndex::Build() {
   GroupTagOccurrences();
 }
 
-inline int32_t SearchIndex::FindTag(std::string_view text, uint64_t hash) const {
-  const IndexStorage& s = *storage_;
-  if (s.tagSlots.empty()) return kNoNode;
-  const size_t mask = s.tagSlots.size() - 1;
-  for (size_t slot = static_cast<size_t>(hash) & mask;; slot = (slot + 1) & mask) {
-    const IndexStorage::TagSlot& entry = s.tagSlots[slot];
-    if (entry.tag == kNoNode) return kNoNode;
-    if (entry.hash != hash || entry.length != text.size()) continue;
-    // Up to eight bytes the hash is one-to-one for a given length, so equal
-    // hashes and lengths are equal texts.
-    if (text.size() <= 8 || SameBytes(TagText(static_cast<size_t>(entry.tag)), text)) return entry.tag;
-  }
-}
-
-void SearchIndex::IndexTag(std::string_view text, int32_t node) {
-  IndexStorage& s = *storage_;
-  const uint64_t hash = HashText(text);
-  int32_t tag = FindTag(text, hash);
-  if (tag == kNoNode) tag = AddTag(text, hash);
-  // One art can hold a text twice (under two names); it is one occurrence.
-  int32_t& last = s.lastNodeOfTag[static_cast<size_t>(tag)];
-  if (last == node) return;
-  last = node;
-  s.occurrences.emplace_back(tag, node);
-}
-
 int32_t SearchIndex::AddTag(std::string_view text, uint64_t hash) {
   IndexStorage& s = *storage_;
   const size_t count = TagCount();
   const auto place = [&s](const IndexStorage::TagSlot& entry) {
-    const size_t mask = s.tagSlots.size() - 1;
+    const size_t mask = s.slotMask;
     size_t slot = static_cast<size_t>(entry.hash) & mask;
     while (s.tagSlots[slot].tag != kNoNode) slot = (slot + 1) & mask;
     s.tagSlots[slot] = entry;
@@ -226,6 +234,7 @@ int32_t SearchIndex::AddTag(std::string_view text, uint64_t hash) {
     // Grow and put every tag back in its place.
     std::vector<IndexStorage::TagSlot> old(TableSizeFor(count + 1));
     old.swap(s.tagSlots);
+    s.slotMask = s.tagSlots.size() - 1;
     for (const IndexStorage::TagSlot& entry : old) {
       if (entry.tag != kNoNode) place(entry);
     }
@@ -233,23 +242,27 @@ int32_t SearchIndex::AddTag(std::string_view text, uint64_t hash) {
   const auto tag = static_cast<int32_t>(count);
   s.texts.append(text);
   s.textStarts.push_back(static_cast<uint32_t>(s.texts.size()));
-  s.lastNodeOfTag.push_back(kNoNode);
+  s.tallies.emplace_back();
   place({hash, tag, static_cast<uint32_t>(text.size())});
   return tag;
 }
 
-// Counting sort of the occurrences by tag; each tag's art stay in
-// document order.
+// Counting sort of the occurrences by tag, counted while reading; each
+// tag's art stay in document order.
 void SearchIndex::GroupTagOccurrences() {
   IndexStorage& s = *storage_;
   const size_t count = TagCount();
-  s.tagStarts.assign(count + 1, 0);
-  for (const auto& [tag, node] : s.occurrences) ++s.tagStarts[static_cast<size_t>(tag) + 1];
-  for (size_t t = 1; t < s.tagStarts.size(); ++t) s.tagStarts[t] += s.tagStarts[t - 1];
+  s.tagStarts.resize(count + 1);
+  uint32_t start = 0;
+  for (size_t t = 0; t < count; ++t) {
+    const uint32_t held = s.tallies[t].count;
+    s.tagStarts[t] = start;
+    s.tallies[t].count = start;  // the tag's fill position now
+    start += held;
+  }
+  s.tagStarts[count] = start;
   s.tagNodes.resize(s.occurrences.size());
-  // lastNodeOfTag serves as each tag's fill position now.
-  for (size_t t = 0; t < count; ++t) s.lastNodeOfTag[t] = static_cast<int32_t>(s.tagStarts[t]);
-  for (const auto& [tag, node] : s.occurrences) s.tagNodes[static_cast<size_t>(s.lastNodeOfTag[static_cast<size_t>(tag)]++)] = node;
+  for (const auto& [tag, node] : s.occurrences) s.tagNodes[s.tallies[static_cast<size_t>(tag)].count++] = node;
   s.occurrences.clear();
   s.tagSets.assign(count, nullptr);
 }

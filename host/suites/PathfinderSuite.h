@@ -5,7 +5,8 @@
 // rule), a group or plug-in art (the union of its contents; a clip group's
 // contents within its clipping path). Operands nested in other operands
 // count once. The result takes the topmost operand's place, the operands
-// are disposed, and the result (with everything inside it) is selected.
+// are disposed, and the result (with everything inside it) becomes the
+// selection: all other art is deselected.
 // Errors: kBadParameterErr for no operands, operands of several documents,
 // an operand without an area (placed, raster, symbol, text, mesh, foreign
 // art), or a result with no area (nothing changes then); kArtLockedErr for

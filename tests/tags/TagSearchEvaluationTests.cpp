@@ -275,6 +275,28 @@ TEST_F(TagSearchTest, OnlyProgramTagsOfTypeStringAreIndexed) {
   EXPECT_EQ(Find("z"), Labels{});
 }
 
+// Tag texts are told apart by every byte: texts that share their first
+// eight bytes, differ only in their last, or are one another's prefix. An
+// art that holds a text twice (under a second program name) is found once;
+// hundreds of texts make the index grow several times.
+TEST_F(TagSearchTest, EveryTextIsItsOwnTagWhateverItsLength) {
+  const std::vector<std::string> texts = {"a",         "ab",        "abcdefg",          "abcdefgh",
+                                          "abcdefgi",  "abcdefghi", "abcdefghj",        "abcdefghijklmnop",
+                                          "abcdefghijklmnoq", "abcdefghijklmnopq", "bbcdefghijklmnopq"};
+  for (size_t i = 0; i < texts.size(); ++i) doc.Path(doc.Layer(0), "T" + std::to_string(i), {texts[i]});
+  for (int i = 0; i < 300; ++i) doc.Path(doc.Layer(0), "M" + std::to_string(i), {"many" + std::to_string(i), "common"});
+  hostapp::Art& twice = doc.Path(doc.Layer(0), "twice", {"ab"});
+  doc.RawTag(twice, "_v_tag_00000000", "string", "ab");
+  for (size_t i = 0; i < texts.size(); ++i) {
+    Labels expected{"T" + std::to_string(i)};
+    if (texts[i] == "ab") expected.push_back("twice");
+    EXPECT_EQ(Find(texts[i]), expected) << texts[i];
+  }
+  for (int i : {0, 1, 150, 299}) EXPECT_EQ(Find("many" + std::to_string(i)), Labels{"M" + std::to_string(i)});
+  EXPECT_EQ(Find("common").size(), 300u);
+  EXPECT_EQ(Find("abcdefghijklmno"), Labels{});
+}
+
 // Two UUIDs whose texts share one checksum, and art without a UUID (all of
 // id 0): inside a search every art stays itself; the answer lists art of
 // equal id in document order.

@@ -176,6 +176,7 @@ void Reader::ReadCommon(const json& item, Art& art, bool detached, const std::st
     for (size_t i = 0; i < words.size(); ++i) {
       art.attributes |= FromWord(native::kAttributeWords, Text(words[i], At(w, i)), At(w, i), "attribute").bit;
     }
+    if (art.document != nullptr) art.document->ListIfSelected(art);
   });
   IfPresent(item, "textWrap", where, [&](const json& v, const std::string& w) {
     CheckKeys(Object(v, w), {"offset", "inside"}, {}, w);

@@ -1,6 +1,7 @@
 #include "model/Art.h"
 
 #include "model/ArtTags.h"
+#include "model/Document.h"
 
 namespace hostapp {
 
@@ -12,7 +13,9 @@ ArtContent& ArtContent::operator=(const ArtContent&) = default;
 ArtContent& ArtContent::operator=(ArtContent&&) noexcept = default;
 
 Art::Art() = default;
-Art::~Art() = default;
+Art::~Art() {
+  if (selectionSlot >= 0 && document != nullptr) document->Unlist(*this);
+}
 
 ChildList::~ChildList() {
   // Front to back, so a long list unwinds without deep recursion.

@@ -152,6 +152,7 @@ struct Art final : ArtContent {
   // Hot fields together, after the hot part of ArtContent.
   AIArtType type = kUnknownArt;
   bool alive = true;  // false once disposed, with everything inside it
+  int32_t selectionSlot = -1;  // place in the document's selection list; -1: not listed
   Document* document = nullptr;  // null for detached copies held in dictionaries
   Art* parent = nullptr;         // the document's root above top-level layer groups
   ChildList children;            // front to back

@@ -1,6 +1,7 @@
 #include "model/Document.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "model/ArtTree.h"
 #include "model/ModelHandles.h"
@@ -28,7 +29,11 @@ constexpr LayerColor kLayerColors[] = {
 
 Document::Document() : root(std::make_unique<Art>()) { root->document = this; }
 
-Document::~Document() = default;
+Document::~Document() {
+  // The art go after the list: none of them is to look for it.
+  for (Art* art : selectionList_) art->selectionSlot = -1;
+  selectionList_.clear();
+}
 
 Symbol& Document::AddSymbol(const std::string& symbolName) {
   EditContent();
@@ -246,12 +251,57 @@ bool Document::SetAttributes(Art& art, int32_t mask, int32_t value) {
   if (after == before) return false;
   Edit(art);
   art.attributes = after;
+  ListIfSelected(art);
   return ((before ^ art.attributes) & kArtSelected) != 0;
 }
 
+void Document::ListIfSelected(Art& art) {
+  if (!art.Has(kArtSelected) || art.selectionSlot >= 0 || art.document != this) return;
+  art.selectionSlot = static_cast<int32_t>(selectionList_.size());
+  selectionList_.push_back(&art);
+}
+
+void Document::Unlist(Art& art) {
+  Art* last = selectionList_.back();
+  selectionList_[static_cast<size_t>(art.selectionSlot)] = last;
+  last->selectionSlot = art.selectionSlot;
+  selectionList_.pop_back();
+  art.selectionSlot = -1;
+}
+
+namespace {
+
+// In the document's tree: not disposed, not taken out by an undo, not a
+// text frame's path object.
+bool InTree(const Document& document, const Art& art) {
+  if (!art.alive) return false;
+  const Art* at = &art;
+  while (at->parent != nullptr && at->parent->type != kTextFrameArt) at = at->parent;
+  return at == document.root.get();
+}
+
+[[maybe_unused]] bool NothingSelected(const Document& document) {
+  const std::vector<Art*> order = DocumentOrder(document);
+  return std::none_of(order.begin(), order.end(), [](const Art* art) { return art->Has(kArtSelected); });
+}
+
+}  // namespace
+
 bool Document::DeselectAll() {
   bool changed = false;
-  for (Art* art : DocumentOrder(*this)) changed = SetAttributes(*art, kArtSelected, 0) || changed;
+  std::vector<Art*> listed;
+  listed.swap(selectionList_);
+  for (Art* art : listed) art->selectionSlot = -1;
+  for (Art* art : listed) {
+    // Art out of the tree keeps its bit (an undo may bring it back) and
+    // stays listed.
+    if (InTree(*this, *art)) {
+      changed = SetAttributes(*art, kArtSelected, 0) || changed;
+    } else {
+      ListIfSelected(*art);
+    }
+  }
+  assert(NothingSelected(*this));
   return changed;
 }
 

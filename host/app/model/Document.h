@@ -129,8 +129,15 @@ struct Document : DocumentContent {
   // attributes = (attributes & ~mask) | (value & mask) over the stored
   // bits; true when the selected bit changed.
   bool SetAttributes(Art& art, int32_t mask, int32_t value);
-  // True when any selected bit changed.
+  // True when any selected bit changed. Reads the selection list, not the
+  // whole document.
   bool DeselectAll();
+  // The selection list holds every art of this document whose selected bit
+  // is set (and maybe art whose bit has been cleared since): SetAttributes
+  // lists art it selects; whatever sets the bit another way (undo, a file
+  // being read) lists the art here. Unlist is for the art's destructor.
+  void ListIfSelected(Art& art);
+  void Unlist(Art& art);
 
   // Identity: UUIDs from the document's counter; a UUID read from a file
   // moves the counter past it.
@@ -163,6 +170,7 @@ struct Document : DocumentContent {
   uint64_t lastUuid_ = 0;
   int layerNumber_ = 0;  // for "Layer N"
   std::vector<std::unique_ptr<Art>> disposed_;  // kept so stale handles never dangle
+  std::vector<Art*> selectionList_;  // see ListIfSelected
   ModelHandles* handles_ = nullptr;
   std::unique_ptr<UndoHistory> history_;
 };

@@ -243,7 +243,9 @@ PathfinderResult RunPathfinder(std::vector<Art*> given, PathfinderOperation oper
     }
     result.art = &group;
   }
+  // The result, with everything in it, becomes the selection.
   for (Art* art : order) result.selectionChanged = document.Dispose(*art) || result.selectionChanged;
+  result.selectionChanged = document.DeselectAll() || result.selectionChanged;
   result.selectionChanged = SelectTree(document, *result.art) || result.selectionChanged;
   return result;
 }

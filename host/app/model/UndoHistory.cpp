@@ -165,6 +165,7 @@ void UndoHistory::Apply(UndoChange& change, bool forward, bool& selectionChanged
     ArtContent& live = *content->art;
     const bool wasSelected = live.attributes & kArtSelected;
     std::swap(live, *content->content);
+    document_.ListIfSelected(*content->art);
     selectionChanged = selectionChanged || wasSelected != ((live.attributes & kArtSelected) != 0);
   } else if (auto* layer = std::get_if<LayerContentChange>(&change)) {
     std::swap(static_cast<LayerContent&>(*layer->layer), *layer->content);

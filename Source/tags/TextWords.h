@@ -1,0 +1,26 @@
+#pragma once
+// Short texts read as whole words, for hashing and comparing tag texts
+// without a call or a loop per byte.
+#include <cstddef>
+#include <cstdint>
+
+namespace text_words {
+using UnalignedWord = uint64_t __attribute__((may_alias, aligned(1)));
+}  // namespace text_words
+
+// Up to eight bytes as one little-endian word, zero above them: one load
+// where the eight bytes from `bytes` lie in one page (as a string search
+// does, it may read past the text; the bytes past it are masked off, and
+// the sanitizer is told not to check the load), else byte by byte. An
+// empty text may have no bytes at all: it reads nothing.
+__attribute__((no_sanitize_address)) inline uint64_t ShortWord(const char* bytes, size_t count) {
+  constexpr uintptr_t kPage = 4096;
+  // Two shifts, so that a count of eight keeps every bit and none keeps none.
+  const uint64_t mask = ((uint64_t{1} << (4 * count)) << (4 * count)) - 1;
+  if (count != 0 && (reinterpret_cast<uintptr_t>(bytes) & (kPage - 1)) <= kPage - 8) {
+    return *reinterpret_cast<const text_words::UnalignedWord*>(bytes) & mask;
+  }
+  uint64_t word = 0;
+  for (size_t i = 0; i < count; ++i) word |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+  return word;
+}
