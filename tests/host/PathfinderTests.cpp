@@ -88,5 +88,16 @@ TEST_F(PathfinderTest, AnUndoSelectsTheOperandsAndTheOtherArtAgain) {
   app.EndCommand();
 }
 
+// The operands, selected, live on in the undo history; closing the
+// document frees them with the rest, each leaving the selection list.
+TEST_F(PathfinderTest, ClosingTheDocumentFreesSelectedArtTheUndoKept) {
+  AddSquares();
+  app.BeginCommand();
+  AIArtHandle result = Run(&AIPathfinderSuite::DoUniteEffect);
+  app.EndCommand();
+  ASSERT_TRUE(app.Documents().Close(&doc.Doc()));
+  for (AIArtHandle gone : {a, b, c, result}) EXPECT_FALSE(art->ValidArt(gone, true));
+}
+
 }  // namespace
 }  // namespace host_tests
