@@ -105,7 +105,7 @@ const Request kRequests[] = {
     {"pathfinder", R"({"tagSearch": "item", "mode": "divide"})"},
     {"place", R"({"placeTagSearch": "donut", "tagSearch": "blue"})"},
     {"rasterize", R"({"tagSearch": "red | green", "resolution": 36, "seriesTag": "r"})"},
-    {"reduceToBasicAppearance", R"({"tagSearch": "donut"})", kNone},  // already basic
+    {"reduceToBasicAppearance", R"({"tagSearch": "donut"})"},
     {"releaseClipGroup", R"({"tagSearch": "clip"})"},
     {"releaseCompoundPath", R"({"tagSearch": "donut"})"},
     {"remove", R"({"tagSearch": "red | inner"})"},
