@@ -5,6 +5,7 @@
 
 #include <cairo-pdf.h>
 
+#include "files/StreamSurface.h"
 #include "files/VectorFiles.h"
 #include "files/XmpFields.h"
 
@@ -34,7 +35,10 @@ void SetInformation(cairo_surface_t* surface, const Document& document) {
 AIErr WritePdfCopy(const Document& document, const std::string& native, const ActionParamBlock& parameters) {
   if (document.artboards.empty()) return kBadParameterErr;
   const AIRealRect& first = document.artboards.front().bounds;
-  cairo_surface_t* surface = cairo_pdf_surface_create(native.c_str(), PageWidth(first), PageHeight(first));
+  // Collected in memory and written whole, so a write cut short is seen.
+  std::string bytes;
+  cairo_surface_t* surface =
+      cairo_pdf_surface_create_for_stream(AppendToString, &bytes, PageWidth(first), PageHeight(first));
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
     return kCantHappenErr;
@@ -60,7 +64,7 @@ AIErr WritePdfCopy(const Document& document, const std::string& native, const Ac
   cairo_surface_finish(surface);
   const bool written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
-  return written ? kNoErr : kCantHappenErr;
+  return written && WriteWholeFile(native, bytes) ? kNoErr : kCantHappenErr;
 }
 
 }  // namespace hostapp

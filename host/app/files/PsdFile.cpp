@@ -1,8 +1,8 @@
 #include "files/PsdFile.h"
 
 #include <cmath>
-#include <fstream>
 
+#include "files/WholeFile.h"
 #include "model/RasterPixels.h"
 
 namespace hostapp {
@@ -100,11 +100,7 @@ bool WritePsdFile(const RasterImage& image, double resolution, const std::string
     }
   }
 
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(head.data(), static_cast<std::streamsize>(head.size()));
-  out.write(planes.data(), static_cast<std::streamsize>(planes.size()));
-  out.close();
-  if (!out) {
+  if (!WriteWholeFile(path, {head, planes})) {
     reason = "can't write " + path;
     return false;
   }
