@@ -142,9 +142,6 @@ void BM_BarcodeBatchInDocument(benchmark::State& state) {
   }
   state.counters["per_code"] =
       benchmark::Counter(kSlice, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.PauseTiming();
-  host.reset();
-  state.ResumeTiming();
 }
 BENCHMARK(BM_BarcodeBatchInDocument)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
