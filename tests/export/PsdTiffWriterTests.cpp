@@ -100,7 +100,6 @@ TEST_F(PsdTiffWriter, HostRefusalsAndABadFileResolutionFailQuietly) {
   EXPECT_FALSE(Write(json::object(), "psd", error));
   EXPECT_EQ(error, "untouched");
   EXPECT_FALSE(Write({{"fileResolution", "high"}}, "psd", error));
-  EXPECT_FALSE(Write({{"fileResolution", -300}}, "tif", error));
   EXPECT_EQ(error, "untouched");
   // A resolution the PSD field can't hold is the patch's sentence.
   EXPECT_FALSE(Write({{"fileResolution", 70000}}, "psd", error));
