@@ -16,6 +16,8 @@ constexpr int kNativeFormatVersion = 1;
 // Art (layers included) nests at most this deep; deeper files are refused.
 constexpr int kMaxNativeNesting = 256;
 
+// The written text as a value (files/NativeDocument.h writes the text);
+// throws nlohmann::json::exception as writing does.
 nlohmann::json NativeDocumentJson(const Document& document);
 // Null with a reason ("layers/0/art/2/type: unknown art type \"blob\"")
 // for anything that is not a document of this format.
