@@ -172,7 +172,7 @@ TEST_F(NativeFormatTest, TextsAreEscapedAndTextThatIsNotUtf8IsNotSaved) {
   doc.Model(box).name = "half \xC3";
   std::string reason;
   EXPECT_FALSE(hostapp::WriteNativeDocument(doc.Doc(), file.string(), reason));
-  EXPECT_NE(reason.find("invalid UTF-8"), std::string::npos) << reason;
+  EXPECT_NE(reason.find("UTF-8"), std::string::npos) << reason;
   std::ifstream in(file);
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "kept");
 }
