@@ -9,6 +9,7 @@
 #include "core/FileUtilities.h"
 #include "core/JsonFields.h"
 #include "export/RasterWriters.h"
+#include "export/ZlibDeflate.h"
 
 namespace {
 
@@ -17,7 +18,10 @@ constexpr int32_t kMaxPngDpi = 1664;
 
 // Frees lodepng's state and output on every way out.
 struct PngEncoding {
-  PngEncoding() { lodepng_state_init(&state); }
+  PngEncoding() {
+    lodepng_state_init(&state);
+    state.encoder.zlibsettings.custom_deflate = ZlibDeflate;
+  }
   ~PngEncoding() {
     lodepng_state_cleanup(&state);
     std::free(out);
