@@ -92,12 +92,12 @@ bool Fail(std::string& error, const char* sentence) {
   return false;
 }
 
-// Absent: 72. Present and not a whole number above 0: no resolution.
+// Absent, or below one dot per inch (a resolution that rounded to 0): 72,
+// as the PNG and JPEG writers declare. Present and not a number: none.
 bool FileResolution(const nlohmann::json& item, uint32_t& dpi) {
   int32_t value = kDefaultFileResolution;
   if (HasKey(item, "fileResolution") && !ReadField(item, "fileResolution", &value)) return false;
-  if (value <= 0) return false;
-  dpi = static_cast<uint32_t>(value);
+  dpi = static_cast<uint32_t>(value < 1 ? kDefaultFileResolution : value);
   return true;
 }
 

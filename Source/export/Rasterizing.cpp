@@ -82,7 +82,9 @@ bool RasterPixelSize(nlohmann::json& item, double scale, const AIRealRect& bound
 bool MinimumRasterMargins(const Margins& padding, const Margins& bleed, double resolution, Margins& extraPadding,
                           Margins& extraBleed) {
   if (resolution == 0) return false;
-  const double m = (216 / resolution) / GetDocumentScale();
+  // The resolution already holds the document scale: three pixels of the
+  // raster made are 216 / resolution points at any scale.
+  const double m = 216 / resolution;
   extraPadding = MarginsForResolution(0);
   extraBleed = MarginsForResolution(0);
   const auto side = [&](double Margins::*s) {

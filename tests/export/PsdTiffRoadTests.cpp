@@ -149,6 +149,37 @@ TEST_F(PsdTiffRoad, PsdWithATransparentBackgroundCarriesAlphaAsAnExtraChannel) {
   EXPECT_EQ(info->data.substr(8, 4), std::string("\x01\x2C\x00\x00", 4));
 }
 
+TEST_F(PsdTiffRoad, ATransparentPsdShowsItsEmptyCornerAsTransparentInImageMagick) {
+  // "c" covers 10 to 100 pixels across and 100 to 200 down; (200, 50) is empty.
+  for (const char* space : {"RGB", "CMYK", "Grayscale"}) {
+    SCOPED_TRACE(space);
+    const json reply = ExportThird("psd", {{"colorSpace", space}, {"transparentBackground", true}});
+    ASSERT_EQ(reply["Results"][0]["exportSuccessful"], true) << reply.dump();
+    const std::string path = OutPath("name.psd");
+    // The composite, then the one layer holding the image.
+    EXPECT_EQ(Run("identify -format '%w x %h %A\n' '" + path + "'"), "300 x 400 True\n300 x 400 True\n");
+    for (const char* image : {"[0]", "[1]"}) {
+      EXPECT_EQ(Run("convert '" + path + image + "' -format '%[fx:p{200,50}.a] %[fx:p{50,150}.a]' info:"), "0 1")
+          << image;
+    }
+  }
+  // Without transparency the file stays flat: one image, no alpha.
+  ASSERT_EQ(ExportThird("psd", json::object())["Results"][0]["exportSuccessful"], true);
+  EXPECT_EQ(Run("identify -format '%w x %h %A\n' '" + OutPath("name.psd") + "'"), "300 x 400 False\n");
+}
+
+TEST_F(PsdTiffRoad, AFileResolutionOfZeroDeclares72AsPngAndJpegDo) {
+  // 0.4 rounds to a file resolution of 0; the raster is made at 72.
+  for (const std::string format : {"psd", "tif"}) {
+    SCOPED_TRACE(format);
+    const json reply = ExportThird(format, {{"resolution", 0.4}, {"scale", 180}});
+    ASSERT_EQ(reply["Results"][0]["exportSuccessful"], true) << reply.dump();
+    const std::string path = OutPath("name." + format);
+    EXPECT_EQ(Run("identify -format '%w x %h at %x x %y %U' '" + path + "[0]'"),
+              "300 x 400 at 72 x 72 PixelsPerInch");
+  }
+}
+
 TEST_F(PsdTiffRoad, BadOptionsFailTheItemBeforeTheHostIsAsked) {
   for (const json& options : {json{{"colorSpace", "rgb"}}, json{{"lzwCompression", "yes"}}}) {
     SCOPED_TRACE(options.dump());

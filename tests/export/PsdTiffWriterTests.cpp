@@ -100,8 +100,9 @@ TEST_F(PsdTiffWriter, HostRefusalsAndABadFileResolutionFailQuietly) {
   EXPECT_FALSE(Write(json::object(), "psd", error));
   EXPECT_EQ(error, "untouched");
   EXPECT_FALSE(Write({{"fileResolution", "high"}}, "psd", error));
-  EXPECT_FALSE(Write({{"fileResolution", -300}}, "tif", error));
   EXPECT_EQ(error, "untouched");
+  // Below one dot per inch is no failure: the file declares 72.
+  EXPECT_TRUE(Write({{"fileResolution", -300}}, "tif", error));
   // A resolution the PSD field can't hold is the patch's sentence.
   EXPECT_FALSE(Write({{"fileResolution", 70000}}, "psd", error));
   EXPECT_EQ(error, "Resolution is too large for a PSD file");

@@ -196,6 +196,24 @@ TEST_F(RasterExportRoad, ArtShowsUpToTheBleedAndTheBackgroundFillsThePadding) {
   EXPECT_EQ(first.width, 640u);  // (300 + 2 × 10) × 2
 }
 
+TEST_F(RasterExportRoad, AtAnyDocumentScaleOnlyTheBorderIsCutOff) {
+  // At document scale 10, "resolution" 7.2 rasterizes at 72 ppi: artboard 3
+  // is 300 × 400 pixels and "c" starts 10 pixels from the left, 100 down.
+  doc->SetScale(10);
+  const PngFile png = ReadPng(ExportOne("png", {{"artboardRange", "3"}, {"resolution", 7.2}}));
+  ASSERT_TRUE(png.read);
+  EXPECT_EQ(png.width, 300u);
+  EXPECT_EQ(png.height, 400u);
+  EXPECT_EQ(png.Pixel(9, 150), kOpaqueWhite);
+  EXPECT_EQ(png.Pixel(10, 150), kOpaqueBlack);
+  EXPECT_EQ(png.Pixel(50, 99), kOpaqueWhite);
+  EXPECT_EQ(png.Pixel(50, 100), kOpaqueBlack);
+  for (const std::string format : {"jpg", "psd", "tif"}) {
+    const std::string path = ExportOne(format, {{"artboardRange", "3"}, {"resolution", 7.2}});
+    EXPECT_EQ(Run("identify -format '%w x %h' '" + path + "[0]'"), "300 x 400") << format;
+  }
+}
+
 TEST_F(RasterExportRoad, PixelPerfectPutsEdgesOnPixels) {
   AIArtHandle box = doc->AddRect(doc->FirstLayer(), {1420.4, 480.3, 1440.6, 460.2}, "box");
   doc->FillColor(box, kBlack);

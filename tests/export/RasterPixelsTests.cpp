@@ -88,9 +88,10 @@ TEST_F(RasterRoad, TheLargerMarginGetsThreePixels) {
   EXPECT_DOUBLE_EQ(extraBleed.top, 1.5);    // a tie goes to the bleed
   EXPECT_DOUBLE_EQ(extraBleed.bottom, 1.5);
   EXPECT_DOUBLE_EQ(extraPadding.top + extraPadding.right + extraPadding.bottom, 0);
+  // Three pixels of the raster made, whatever the document scale.
   doc->SetScale(2);
   ASSERT_TRUE(MinimumRasterMargins(padding, bleed, 72, extraPadding, extraBleed));
-  EXPECT_DOUBLE_EQ(extraPadding.left, 1.5);
+  EXPECT_DOUBLE_EQ(extraPadding.left, 3);
   EXPECT_FALSE(MinimumRasterMargins(padding, bleed, 0, extraPadding, extraBleed));
 }
 

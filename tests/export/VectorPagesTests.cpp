@@ -44,12 +44,22 @@ class VectorPages : public ExportRoad {
  protected:
   static PageImage RasterizePage(const std::string& pdf, int page, int resolution = 72) {
     const std::string n = std::to_string(page);
-    const std::string ppm = Run("pdftoppm -r " + std::to_string(resolution) + " -f " + n + " -l " + n + " '" + pdf + "'");
+    return ReadPpm(Run("pdftoppm -r " + std::to_string(resolution) + " -f " + n + " -l " + n + " '" + pdf + "'"));
+  }
+  // A binary PPM; ghostscript puts a comment line in its header.
+  static PageImage ReadPpm(const std::string& ppm) {
     PageImage image;
     std::istringstream header(ppm);
     std::string magic;
     int maximum = 0;
-    header >> magic >> image.width >> image.height >> maximum;
+    const auto number = [&header](int& value) {
+      for (std::string comment; (header >> std::ws).peek() == '#';) std::getline(header, comment);
+      header >> value;
+    };
+    header >> magic;
+    number(image.width);
+    number(image.height);
+    number(maximum);
     if (magic != "P6" || maximum != 255) return {};
     const auto start = static_cast<size_t>(header.tellg()) + 1;
     image.bytes = ppm.substr(start);
@@ -194,6 +204,35 @@ TEST_F(VectorPages, SvgAndEpsDrawTheArtOfTheFirstArtboard) {
   EXPECT_NE(eps.find("%%BoundingBox: 0 0 612 792\n"), std::string::npos);
   EXPECT_NE(eps.find("1 0 0 rg"), std::string::npos) << "the red fill";
   EXPECT_NE(eps.find("LiberationSans"), std::string::npos) << "the font of the text";
+}
+
+TEST_F(VectorPages, SvgAndEpsHoldEveryArtboardOfTheirRangeOnOnePage) {
+  // Artboards 1 and 2 lie side by side, 0 to 612 and 700 to 1312 across.
+  doc->FillColor(a, Rgb3(1, 0, 0)).FillColor(b, Rgb3(0, 0, 1));
+  doc->FillColor(doc->AddRect(doc->FirstLayer(), {600, 160, 720, 140}, "across"), Rgb3(0, 0, 0));
+  const json reply = Export({{"formats", {"eps", "svg"}}, {"artboardRange", "1-2"}, {"exportAsMultiPage", true}});
+  ASSERT_EQ(reply["Results"].size(), 2u) << reply.dump();
+  for (const json& result : reply["Results"]) ASSERT_EQ(result["exportSuccessful"], true) << reply.dump();
+
+  const std::string eps = OutPath("name.eps");
+  EXPECT_NE(Contents(eps).find("%%BoundingBox: 0 0 1312 792\n"), std::string::npos);
+  tinyxml2::XMLDocument svg;
+  ASSERT_EQ(svg.LoadFile(OutPath("name.svg").c_str()), tinyxml2::XML_SUCCESS);
+  EXPECT_STREQ(svg.RootElement()->Attribute("viewBox"), "0 0 1312 792");
+
+  const PageImage pages[] = {
+      ReadPpm(Run("gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -r72 -sDEVICE=ppmraw -sOutputFile=- '" + eps + "'")),
+      ReadPpm(Run("rsvg-convert -d 72 -p 72 -f png '" + OutPath("name.svg") + "' | convert png:- -background white -flatten ppm:-")),
+  };
+  for (const PageImage& page : pages) {
+    ASSERT_EQ(page.width, 1312);
+    ASSERT_EQ(page.height, 792);
+    EXPECT_EQ(page.At(60, 732), (Rgb{255, 0, 0}));   // "a" on the first artboard
+    EXPECT_EQ(page.At(735, 757), (Rgb{0, 0, 255}));  // "b" on the second
+    EXPECT_EQ(page.At(605, 642), (Rgb{0, 0, 0}));    // "across", on both but not between
+    EXPECT_EQ(page.At(650, 642), (Rgb{255, 255, 255}));
+    EXPECT_EQ(page.At(710, 642), (Rgb{0, 0, 0}));
+  }
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(RasterExportTest, PsdHoldsThePacketThenResolutionInfoAndPlanarChannelsWit
   EXPECT_EQ(psd.depth, 8);
   EXPECT_EQ(psd.mode, 3);
   EXPECT_EQ(psd.colorModeDataLength, 0u);
-  EXPECT_EQ(psd.layerSectionLength, 0u);
+  EXPECT_GT(psd.layerSectionLength, 0u);  // the layer holding the transparency
   ASSERT_EQ(psd.resources.size(), 2u);
   EXPECT_EQ(psd.resources[0].id, 1060);
   EXPECT_EQ(psd.resources[0].data, doc.Doc().xmpPacket);
@@ -119,6 +119,7 @@ TEST_F(RasterExportTest, PsdModesAndCmykStoredAsPhotoshopKeepsIt) {
     ASSERT_TRUE(testing_support::ReadPsdFile((folder / name).string(), psd, reason)) << reason;
     EXPECT_EQ(psd.mode, c.mode);
     EXPECT_EQ(psd.channels, c.channels);
+    EXPECT_EQ(psd.layerSectionLength > 0, hostapp::RasterHasAlpha(c.colorSpace));
     ASSERT_EQ(psd.planes.size(), c.channels);
     EXPECT_EQ(static_cast<uint8_t>(psd.planes[0][0]), c.firstByte);
     if (c.colorSpace == hostapp::kRasterAlphaCMYK) {

@@ -1,6 +1,7 @@
-// EPS through cairo's PostScript surface in EPS mode, one page of the first
-// artboard. cairo measures the bounding box from the ink drawn; the file
-// states the artboard instead, as a page-sized EPS does. Versions,
+// EPS through cairo's PostScript surface in EPS mode, one page holding
+// every artboard (an EPS has a single page). cairo measures the bounding
+// box from the ink drawn; the file states the page instead, as a page-sized
+// EPS does. Versions,
 // previews, transparency and CMYK options are only recorded.
 #include <cmath>
 #include <cstdio>
@@ -28,13 +29,13 @@ void ReplaceComment(std::string& bytes, const std::string& name, const std::stri
 
 AIErr WriteEpsCopy(const Document& document, const std::string& native, const ActionParamBlock&) {
   if (document.artboards.empty()) return kBadParameterErr;
-  const AIRealRect& first = document.artboards.front().bounds;
-  const double width = PageWidth(first);
-  const double height = PageHeight(first);
+  const AIRealRect page = SinglePageBox(document);
+  const double width = PageWidth(page);
+  const double height = PageHeight(page);
   std::string bytes;
   cairo_surface_t* surface = cairo_ps_surface_create_for_stream(AppendToString, &bytes, width, height);
   cairo_ps_surface_set_eps(surface, 1);
-  if (!DrawSinglePage(surface, document, first)) return kCantHappenErr;
+  if (!DrawSinglePage(surface, document)) return kCantHappenErr;
 
   char box[64];
   std::snprintf(box, sizeof box, "0 0 %.0f %.0f", std::ceil(width), std::ceil(height));

@@ -1,10 +1,13 @@
 // PDF through cairo: a page of each artboard's size, in artboard order.
 // Of the save options cairo honours the compatibility (1.4 or 1.5, the
-// newest it writes) and the thumbnails; the others are only recorded.
+// newest it writes) and the thumbnails; qpdf then adds the packet and the
+// passwords and permissions. The others are only recorded.
 #include <algorithm>
 
 #include <cairo-pdf.h>
 
+#include "files/PdfFinishing.h"
+#include "files/StreamSurface.h"
 #include "files/VectorFiles.h"
 #include "files/XmpFields.h"
 
@@ -34,7 +37,9 @@ void SetInformation(cairo_surface_t* surface, const Document& document) {
 AIErr WritePdfCopy(const Document& document, const std::string& native, const ActionParamBlock& parameters) {
   if (document.artboards.empty()) return kBadParameterErr;
   const AIRealRect& first = document.artboards.front().bounds;
-  cairo_surface_t* surface = cairo_pdf_surface_create(native.c_str(), PageWidth(first), PageHeight(first));
+  std::string drawn;
+  cairo_surface_t* surface =
+      cairo_pdf_surface_create_for_stream(AppendToString, &drawn, PageWidth(first), PageHeight(first));
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
     return kCantHappenErr;
@@ -60,7 +65,8 @@ AIErr WritePdfCopy(const Document& document, const std::string& native, const Ac
   cairo_surface_finish(surface);
   const bool written = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
-  return written ? kNoErr : kCantHappenErr;
+  if (!written) return kCantHappenErr;
+  return FinishPdfCopy(drawn, document.xmpPacket, PdfEncryptionOf(parameters), native);
 }
 
 }  // namespace hostapp

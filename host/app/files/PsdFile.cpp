@@ -38,6 +38,57 @@ uint16_t ModeOf(int32_t colorSpace) {
   }
 }
 
+// The layer name, a Pascal string padded to a multiple of four bytes.
+constexpr char kLayerName[] = "\x07Layer 1";
+
+// The layer and mask section of a transparent image: one layer, the whole
+// image, with its colour channels and its transparency (channel -1). The
+// layer count is negative: the composite's first extra channel is then
+// the merged transparency, as readers expect. The layer's channel data are
+// the composite's planes again, each after its compression word; they go
+// between `head` and `tail`, so the planes are held once.
+struct PsdLayerSection {
+  std::string head;
+  std::string tail;
+};
+
+PsdLayerSection LayerSectionOf(const RasterImage& image, int channels) {
+  const size_t planeBytes = static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
+  std::string record;
+  Put32(record, 0);  // top, left, bottom, right
+  Put32(record, 0);
+  Put32(record, static_cast<uint32_t>(image.height));
+  Put32(record, static_cast<uint32_t>(image.width));
+  Put16(record, static_cast<uint32_t>(channels));
+  for (int c = 0; c < channels; ++c) {
+    Put16(record, c == channels - 1 ? 0xFFFF : static_cast<uint32_t>(c));  // alpha is -1
+    Put32(record, static_cast<uint32_t>(2 + planeBytes));
+  }
+  record += "8BIMnorm";
+  record.push_back(static_cast<char>(255));  // opacity
+  record.push_back('\0');                    // clipping: base
+  record.push_back('\0');                    // flags: visible
+  record.push_back('\0');
+  std::string extra;
+  Put32(extra, 0);  // no layer mask
+  Put32(extra, 0);  // no blending ranges
+  extra.append(kLayerName, sizeof kLayerName - 1);
+  Put32(record, static_cast<uint32_t>(extra.size()));
+  record += extra;
+
+  size_t infoBytes = 2 + record.size() + channels * (2 + planeBytes);
+  const bool padded = infoBytes % 2 != 0;
+  if (padded) ++infoBytes;
+  PsdLayerSection section;
+  Put32(section.head, static_cast<uint32_t>(4 + infoBytes + 4));
+  Put32(section.head, static_cast<uint32_t>(infoBytes));
+  Put16(section.head, 0xFFFF);  // -1: one layer
+  section.head += record;
+  if (padded) section.tail.push_back('\0');
+  Put32(section.tail, 0);  // no global layer mask
+  return section;
+}
+
 }  // namespace
 
 std::string PsdImageResource(uint16_t id, const std::string& data) {
@@ -82,8 +133,6 @@ bool WritePsdFile(const RasterImage& image, double resolution, const std::string
   resources += PsdImageResource(kResolutionResource, PsdResolutionInfo(resolution));
   Put32(head, static_cast<uint32_t>(resources.size()));
   head += resources;
-  Put32(head, 0);  // layer and mask information
-  Put16(head, 0);  // raw image data
 
   // The host keeps alpha first; the file wants colour planes, then alpha.
   const bool alpha = RasterHasAlpha(image.colorSpace);
@@ -101,8 +150,26 @@ bool WritePsdFile(const RasterImage& image, double resolution, const std::string
   }
 
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(head.data(), static_cast<std::streamsize>(head.size()));
-  out.write(planes.data(), static_cast<std::streamsize>(planes.size()));
+  const auto write = [&out](const char* bytes, size_t size) {
+    out.write(bytes, static_cast<std::streamsize>(size));
+  };
+  const std::string raw(2, '\0');  // compression word: raw
+  // Transparency is a layer's; a flat image has no layer section.
+  if (alpha) {
+    const PsdLayerSection layer = LayerSectionOf(image, channels);
+    head += layer.head;
+    write(head.data(), head.size());
+    for (int c = 0; c < channels; ++c) {
+      write(raw.data(), raw.size());
+      write(planes.data() + pixelCount * c, pixelCount);
+    }
+    head = layer.tail;
+  } else {
+    Put32(head, 0);
+  }
+  head += raw;
+  write(head.data(), head.size());
+  write(planes.data(), planes.size());
   out.close();
   if (!out) {
     reason = "can't write " + path;

@@ -1,5 +1,6 @@
 #pragma once
-// A small Photoshop file writer: one flattened image, no layers.
+// A small Photoshop file writer: one flattened image, and for an image with
+// transparency one layer holding it.
 #include <cstdint>
 #include <string>
 
@@ -15,9 +16,10 @@ std::string PsdImageResource(uint16_t id, const std::string& data);
 std::string PsdResolutionInfo(double pixelsPerInch);
 
 // Header (version 1, 8 bits, grey, RGB or CMYK), empty colour mode data,
-// image resources (the XMP packet, then ResolutionInfo at `resolution`), an
-// empty layer section, then the channels raw and planar, colour first and
-// alpha as an extra channel. CMYK is stored as Photoshop keeps it, 255 for
+// image resources (the XMP packet, then ResolutionInfo at `resolution`), the
+// layer section (empty, or with alpha one layer of the whole image and its
+// transparency), then the channels raw and planar, colour first and alpha
+// as an extra channel. CMYK is stored as Photoshop keeps it, 255 for
 // no ink. False with a reason when the file can't be written.
 bool WritePsdFile(const RasterImage& image, double resolution, const std::string& path, std::string& reason);
 

@@ -1,5 +1,5 @@
-// SVG through cairo's SVG surface (SVG 1.1), the first artboard: the view
-// box is the artboard, and with 'IXAP' the document's XMP packet goes into
+// SVG through cairo's SVG surface (SVG 1.1), one drawing holding every
+// artboard: the view box is the box around them, and with 'IXAP' the document's XMP packet goes into
 // <metadata>. Profiles, font, image, style and precision options are only
 // recorded.
 #include <cstdio>
@@ -32,13 +32,13 @@ void AddMetadata(XMLDocument& svg, const std::string& packet) {
 
 AIErr WriteSvgCopy(const Document& document, const std::string& native, const ActionParamBlock& parameters) {
   if (document.artboards.empty()) return kBadParameterErr;
-  const AIRealRect& first = document.artboards.front().bounds;
-  const double width = PageWidth(first);
-  const double height = PageHeight(first);
+  const AIRealRect page = SinglePageBox(document);
+  const double width = PageWidth(page);
+  const double height = PageHeight(page);
   std::string bytes;
   cairo_surface_t* surface = cairo_svg_surface_create_for_stream(AppendToString, &bytes, width, height);
   cairo_svg_surface_restrict_to_version(surface, CAIRO_SVG_VERSION_1_1);
-  if (!DrawSinglePage(surface, document, first)) return kCantHappenErr;
+  if (!DrawSinglePage(surface, document)) return kCantHappenErr;
 
   XMLDocument svg;
   if (svg.Parse(bytes.data(), bytes.size()) != tinyxml2::XML_SUCCESS || svg.RootElement() == nullptr) {
