@@ -48,7 +48,7 @@ bool RegexFindAll(const std::u32string& text, const std::u32string& pattern, con
   regex::Regex compiled;
   if (!CompileFor(pattern, flags, compiled)) return false;
   std::vector<RegexMatch> found;
-  regex::Captures match;
+  regex::Captures match, next;
   regex::Outcome outcome = compiled.Search(text, 0, match);
   while (outcome == regex::Outcome::Found) {
     if (match.End() > match.Start()) {
@@ -56,9 +56,8 @@ bool RegexFindAll(const std::u32string& text, const std::u32string& pattern, con
       const auto length = static_cast<uint64_t>(match.End() - match.Start());
       found.push_back({position, length, compiled.Expand(text, match, format)});
     }
-    regex::Captures next;
     outcome = compiled.Next(text, match, next);
-    match = std::move(next);
+    std::swap(match, next);
   }
   if (outcome == regex::Outcome::BudgetExhausted) return false;
   matches = std::move(found);

@@ -27,7 +27,7 @@ class Compiler {
         }
         return;
       case NodeKind::Alternation:
-        EmitAlternation(node, 0, backward);
+        EmitAlternation(node, backward);
         return;
       case NodeKind::Group:
         if (node.index == 0) return Emit(*node.children[0], backward);
@@ -73,15 +73,18 @@ class Compiler {
     return program_.code.size() - 1;
   }
 
-  void EmitAlternation(const Node& node, size_t from, bool backward) {
-    if (from + 1 == node.children.size()) return Emit(*node.children[from], backward);
-    const size_t split = Add({.op = Op::Split});
-    program_.code[split].x = Here();
-    Emit(*node.children[from], backward);
-    const size_t jump = Add({.op = Op::Jump});
-    program_.code[split].y = Here();
-    EmitAlternation(node, from + 1, backward);
-    program_.code[jump].x = Here();
+  void EmitAlternation(const Node& node, bool backward) {
+    // Each alternative but the last: try it, else go on to the next one.
+    std::vector<size_t> jumps;
+    for (size_t i = 0; i + 1 < node.children.size(); ++i) {
+      const size_t split = Add({.op = Op::Split});
+      program_.code[split].x = Here();
+      Emit(*node.children[i], backward);
+      jumps.push_back(Add({.op = Op::Jump}));
+      program_.code[split].y = Here();
+    }
+    Emit(*node.children.back(), backward);
+    for (size_t jump : jumps) program_.code[jump].x = Here();
   }
 
   static bool IsSingleChar(const Node& node) { return node.kind == NodeKind::Char || node.kind == NodeKind::Class; }
@@ -164,6 +167,16 @@ std::optional<CharSet> FirstSet(const Node& node, const Program& program, bool& 
   return std::nullopt;
 }
 
+std::u32string LiteralPrefix(const Node& node) {
+  std::u32string prefix;
+  if (node.kind != NodeKind::Sequence) return prefix;
+  for (const auto& child : node.children) {
+    if (child->kind != NodeKind::Char) break;
+    prefix += child->ch;
+  }
+  return prefix;
+}
+
 bool StartsWithLineStart(const Node& node) {
   if (node.kind == NodeKind::LineStart) return true;
   if (node.kind == NodeKind::Sequence && !node.children.empty()) return StartsWithLineStart(*node.children[0]);
@@ -187,10 +200,16 @@ Program Compile(Tree tree) {
   compiler.Emit(*tree.root, false);
   program.code.push_back({.op = Op::Save, .a = 1});
   program.code.push_back({.op = Op::Match});
+  if (!program.icase) {
+    std::u32string prefix = LiteralPrefix(*tree.root);
+    if (prefix.size() == tree.root->children.size()) program.literal = std::move(prefix);
+  }
   bool consumes = false;
   if (auto set = FirstSet(*tree.root, program, consumes); set && consumes) {
     FirstChar first;
     first.single = set->IsSingle() && !program.icase;
+    if (first.single) first.prefix = LiteralPrefix(*tree.root);
+    if (first.prefix.size() < 2) first.prefix.clear();
     first.ch = set->Ranges().empty() ? 0 : set->Ranges()[0].first;
     first.set = std::move(*set);
     program.first = std::move(first);

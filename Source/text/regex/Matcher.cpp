@@ -28,6 +28,14 @@ class Matcher {
       : program_(program), code_(program.code), text_(text), end_(static_cast<int64_t>(text.size())) {
     regs_.assign(program.registerCount, -1);
   }
+  ~Matcher() {
+    // The buffers go back for the next search: a walk runs thousands of them.
+    spareChoices_ = std::move(choices_);
+    spareTrail_ = std::move(trail_);
+    spareRegs_ = std::move(regs_);
+  }
+  Matcher(const Matcher&) = delete;
+  Matcher& operator=(const Matcher&) = delete;
 
   Outcome MatchAt(size_t start, bool notEmpty) {
     std::fill(regs_.begin(), regs_.end(), -1);
@@ -54,9 +62,12 @@ class Matcher {
   bool notEmpty_ = false;
   bool exhausted_ = false;
   uint64_t budget_ = kStepBudget;
-  std::vector<int64_t> regs_;
-  std::vector<Choice> choices_;
-  std::vector<TrailEntry> trail_;
+  static thread_local std::vector<Choice> spareChoices_;
+  static thread_local std::vector<TrailEntry> spareTrail_;
+  static thread_local std::vector<int64_t> spareRegs_;
+  std::vector<int64_t> regs_ = std::move(spareRegs_);
+  std::vector<Choice> choices_ = std::move(spareChoices_);
+  std::vector<TrailEntry> trail_ = std::move(spareTrail_);
 
   void SetReg(uint32_t reg, int64_t value) {
     trail_.push_back({reg, regs_[reg]});
@@ -310,17 +321,34 @@ class Matcher {
   }
 };
 
+thread_local std::vector<Choice> Matcher::spareChoices_;
+thread_local std::vector<TrailEntry> Matcher::spareTrail_;
+thread_local std::vector<int64_t> Matcher::spareRegs_;
+
 }  // namespace
 
 Outcome Search(const Program& program, std::u32string_view text, size_t from, bool anchored, bool notEmpty,
                Captures& captures) {
+  if (!program.literal.empty()) {
+    // Literal text needs no matcher: it is found as it stands.
+    const size_t at = anchored ? (text.substr(from).starts_with(program.literal) ? from : std::u32string_view::npos)
+                               : text.find(program.literal, from);
+    if (at == std::u32string_view::npos) return Outcome::NotFound;
+    captures.slots.assign(2, 0);
+    captures.slots[0] = static_cast<int64_t>(at);
+    captures.slots[1] = static_cast<int64_t>(at + program.literal.size());
+    return Outcome::Found;
+  }
   Matcher matcher(program, text);
   const size_t last = anchored ? from : text.size();
   for (size_t start = from; start <= last; ++start) {
     if (program.anchoredAtStart && start > 0) break;
     if (program.first && !anchored) {
       const FirstChar& first = *program.first;
-      if (first.single) {
+      if (!first.prefix.empty()) {
+        start = text.find(first.prefix, start);
+        if (start == std::u32string_view::npos) break;
+      } else if (first.single) {
         start = text.find(first.ch, start);
         if (start == std::u32string_view::npos) break;
       } else {

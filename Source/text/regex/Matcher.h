@@ -8,7 +8,7 @@
 
 namespace regex {
 
-constexpr uint64_t kStepBudget = 10'000'000;      // steps a search may take
+constexpr uint64_t kStepBudget = 5'000'000;       // steps a search may take
 constexpr size_t kMaxBacktrackPoints = 1'000'000; // saved alternatives a search may hold
 
 enum class Outcome { Found, NotFound, BudgetExhausted };

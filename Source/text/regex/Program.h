@@ -2,6 +2,7 @@
 // Code for the backtracking matcher, compiled from the tree.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "text/regex/Tree.h"
@@ -43,7 +44,8 @@ struct Inst {
 
 // What a match must start with, to skip hopeless start positions quickly.
 struct FirstChar {
-  bool single = false;  // exactly `ch` (case-sensitive)
+  std::u32string prefix;  // case-sensitive literal text every match begins with, when longer than one
+  bool single = false;    // exactly `ch` (case-sensitive)
   char32_t ch = 0;
   CharSet set;          // else: the (folded when ignoring case) first code point is in set
 };
@@ -58,6 +60,7 @@ struct Program {
   bool multiline = false;
   bool anchoredAtStart = false;   // begins with ^ outside multiline mode
   std::optional<FirstChar> first;
+  std::u32string literal;         // the whole pattern when it is case-sensitive literal text
 };
 
 Program Compile(Tree tree);

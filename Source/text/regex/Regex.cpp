@@ -33,6 +33,7 @@ std::u32string_view Span(std::u32string_view text, const Captures& match, uint32
 }  // namespace
 
 std::u32string Regex::Expand(std::u32string_view text, const Captures& match, std::u32string_view format) const {
+  if (format.find(U'$') == std::u32string_view::npos) return std::u32string(format);
   std::u32string out;
   const uint32_t groups = program_.captureCount;
   for (size_t i = 0; i < format.size(); ++i) {
