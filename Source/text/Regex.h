@@ -1,6 +1,8 @@
 #pragma once
-// Regular expressions over UTF-32 text in ECMAScript's flavour, and plain
-// text search. Positions and lengths count code points.
+// Regular expressions over UTF-32 text with ECMAScript's syntax and meaning
+// (always in Unicode mode), and plain text search. Positions and lengths
+// count code points. A search that runs out of its step budget answers as
+// a failed match does.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,7 +11,7 @@ struct RegexOptions {
   bool icase = false;
   bool multiline = false;
   bool dotall = false;
-  bool unicodeSets = false;  // accepted; compiles as plain ECMAScript
+  bool unicodeSets = false;  // the v mode: set notation and properties of strings in classes
 };
 
 struct RegexMatch {

@@ -32,6 +32,8 @@ TEST(Regex, FlagsLineTerminatorsAndReplacementFormats) {
       {U"ab", U"(a)(x)?b", "n", U"[$2]", {{0, U"[]"}}},        // an unset group is empty
       {U"ab", U"(a)b", "n", U"$10$2$$", {{0, U"a0$2$"}}},       // $1 then 0; $2 is no group
       {U"xaby", U"a", "n", U"$`|$'", {{1, U"x|by"}}},
+      // Ignoring case in the v mode folds every operand before the difference.
+      {U"aAb", U"[\\w--a]", "iv", U"-", {{2, U"-"}}},
   };
   for (const FindCase& c : cases) {
     std::vector<RegexMatch> matches;
