@@ -127,11 +127,18 @@ TEST_F(SwatchPaintRoad, TheColourWalkVisitsTheCharactersOfStories) {
   EXPECT_EQ(Swatch("Unused"), nullptr);
   EXPECT_NE(Swatch("Ink"), nullptr) << "only the text uses it";
 
+  // The last character, laid out in the second frame, strokes with Ink too.
+  hostapp::Story& story = StoryOf("second");
+  hostapp::CharAttributes stroked = *story.chars.back();
+  stroked.local.strokeColor = ink;
+  story.SetChar(story.Size() - 1, stroked);
+
   reply = host.PanelReply("mergeSwatches", {{"target", "Leaf"}, {"swatches", {"Ink"}}});
   ASSERT_FALSE(reply.contains("error")) << reply;
   EXPECT_EQ(Swatch("Ink"), nullptr);
   EXPECT_EQ(FirstCharFill(), Swatch("Leaf")->color);
-  EXPECT_FALSE(StoryOf("first").chars.back()->local.fillColor.has_value()) << "characters of no colour stay so";
+  EXPECT_EQ(story.chars.back()->local.strokeColor, Swatch("Leaf")->color);
+  EXPECT_FALSE(story.chars.back()->local.fillColor.has_value()) << "characters of no colour stay so";
 }
 
 TEST_F(SwatchPaintRoad, MakeSwatchTakesANewNameOfAnotherTypeAsNone) {
