@@ -6,8 +6,9 @@ FUZZ_SECONDS ?= 60
 
 .PHONY: demo test build-demo build-release build-test build-fuzz bench fuzz clean
 
+# The replies, then the drawings of the example documents in build/release/demo.
 demo: build-demo
-	examples/run-demo build/release
+	examples/run-demo build/release build/release/demo
 
 # Only what the demo runs, quietly: the log shows when the build fails.
 build-demo:

@@ -40,6 +40,8 @@ class CommandFuzzer {
 
   // The commands of the tables, read from the plug-in when it started.
   const std::vector<std::string>& Commands() const { return commands_; }
+  // The running application, with the fixture as its first document.
+  hostapp::Application& App() { return *app_; }
 
  private:
   std::string RunPanel(const std::string& command, const std::string& payload);

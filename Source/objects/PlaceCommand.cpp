@@ -155,8 +155,8 @@ std::string TeskUtilsPlugin::Place(std::string payload) {
   json reply = {{"eventType", "place"}};
   try {
     request = ParsePayload(payload);
-    const std::string tagSearch = ReadStrictString(request, "tagSearch").value_or("");
     reply = NewReply("place", request);
+    const std::string tagSearch = ReadStrictString(request, "tagSearch").value_or("");
     reply["tagSearch"] = tagSearch;
     job.options = ReadPlaceOptions(request);
   } catch (const PayloadError& error) {

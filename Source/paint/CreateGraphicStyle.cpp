@@ -48,7 +48,8 @@ class NewNamedStyle {
 };
 
 // The definition from a request: the request applied to a temporary
-// rectangle over the named style's resolution. Empty text: success.
+// rectangle over the named style's resolution; without "replace" the
+// rectangle wears the named style first. Empty text: success.
 std::string DefineFromRequest(const json& newStyle, AIArtStyleHandle named, bool replace) {
   bool ok = false;
   // A request that fails to read is used with what was read before the failure.
@@ -69,6 +70,9 @@ std::string DefineFromRequest(const json& newStyle, AIArtStyleHandle named, bool
   const ArtUnlockGuard unlocked;
   const TemporaryArt rectangle;
   if (rectangle.Get() == nullptr) return "Can't create temp art";
+  // Merging works on the named style as it is, not on a new rectangle's
+  // black fill.
+  if (!replace && sAIArtStyle->SetArtStyle(rectangle.Get(), named) != kNoErr) return "Can't change a named style";
   // A request that cannot be applied must not redefine the style.
   if (!ApplyGStyleToArt(normalized, rectangle.Get(), replace, replace)) return "Can't change a named style";
   OwnedStyleParser made;

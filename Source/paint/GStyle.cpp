@@ -36,6 +36,7 @@ bool IsPathEffectName(const std::string& name) { return CodeOf(kPathEffectNames,
 void Blending::Reset() {
   blendingMode = kBlendModeNames[0];
   opacity = 100;
+  opacityGiven = true;
   opacityEnabled = true;
   isolateBlending.reset();
   knockout = kKnockoutNames[0];
@@ -45,6 +46,7 @@ void Blending::Reset() {
 bool Blending::FromDictionary(AIDictionaryRef dictionary) {
   blendingMode.clear();
   opacity = 100;
+  opacityGiven = false;
   isolateBlending.reset();
   knockout.clear();
   opacityDefineKnockout.reset();
@@ -59,6 +61,7 @@ bool Blending::FromDictionary(AIDictionaryRef dictionary) {
   if (Has(dictionary, "Opacity") && sAIDictionary->GetRealEntry(dictionary, sAIDictionary->Key("Opacity"), &real) == kNoErr &&
       std::isfinite(real) && std::fabs(real) < 1e7) {
     opacity = static_cast<int32_t>(std::round(real * 100));  // halves away from zero
+    opacityGiven = true;
   }
   if (Has(dictionary, "Knockout") &&
       sAIDictionary->GetIntegerEntry(dictionary, sAIDictionary->Key("Knockout"), &code) == kNoErr && code >= 0 && code < 3) {
@@ -76,8 +79,10 @@ bool Blending::FromDictionary(AIDictionaryRef dictionary) {
 bool Blending::ToDictionary(AIDictionaryRef dictionary) {
   if (!blendingMode.empty())
     sAIDictionary->SetIntegerEntry(dictionary, sAIDictionary->Key("Mode"), std::max(0, CodeOf(kBlendModeNames, blendingMode)));
-  if (opacity < 0 || opacity > 100) opacity = 100;
-  sAIDictionary->SetRealEntry(dictionary, sAIDictionary->Key("Opacity"), opacity / 100.0);
+  if (opacityGiven) {
+    if (opacity < 0 || opacity > 100) opacity = 100;
+    sAIDictionary->SetRealEntry(dictionary, sAIDictionary->Key("Opacity"), opacity / 100.0);
+  }
   if (isolateBlending) sAIDictionary->SetBooleanEntry(dictionary, sAIDictionary->Key("Isolated"), *isolateBlending);
   if (!knockout.empty()) {
     const int code = CodeOf(kKnockoutNames, knockout);

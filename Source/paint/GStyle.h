@@ -46,18 +46,22 @@ struct Effect {
 struct Blending {
   std::string blendingMode;  // one of kBlendModeNames; empty: not given
   int32_t opacity = 100;     // percent
+  // Whether opacity is part of the request: an edit that does not give it
+  // keeps the opacity the art has.
+  bool opacityGiven = false;
   std::optional<bool> opacityEnabled;
   std::optional<bool> isolateBlending;
   std::string knockout;  // "Off", "On", "Inherit"; empty: not given
   std::optional<bool> opacityDefineKnockout;
 
-  // The host's defaults: Normal, 100 %, opacity enabled, knockout off.
+  // The host's defaults: Normal, 100 % (given), opacity enabled, knockout off.
   void Reset();
   // Reads "Mode", "Opacity", "Knockout", "Isolated" and "AlphaIsShape";
   // false when there is no dictionary. opacityEnabled is left as it is.
   bool FromDictionary(AIDictionaryRef dictionary);
-  // Writes what is given ("Opacity" always; an opacity outside 0..100
-  // becomes 100 first, in the record too).
+  // Writes what is given and nothing else (a given opacity outside 0..100
+  // becomes 100 first, in the record too), so that entries a request does
+  // not name keep their values.
   bool ToDictionary(AIDictionaryRef dictionary);
 
   // The six transparency keys of a style or paint-field object.
@@ -112,6 +116,9 @@ struct PFieldStroke {
 // One paint field: a fill or a stroke.
 struct PField {
   bool visible = true;
+  // Whether visible is part of the request: an edit that does not give it
+  // keeps the paint field's visibility.
+  bool visibleGiven = true;
   bool isFill = true;
   bool isFillGiven = true;
   PFieldColor color;

@@ -103,7 +103,7 @@ bool EffectsFromJson(const json& value, std::vector<Effect>& effects, std::strin
 PField PFieldFromJson(const json& object, bool& ok, std::string* fault) {
   PField field;
   field.isFillGiven = false;
-  ReadField(object, "visible", &field.visible);
+  field.visibleGiven = ReadField(object, "visible", &field.visible);
   bool failed = false;
   try {
     if (auto v = ReadStrictBool(object, "isFill")) {
@@ -166,7 +166,7 @@ PField PFieldFromJson(const json& object, bool& ok, std::string* fault) {
 
 void Blending::ReadJson(const json& object) {
   ReadField(object, "blendingMode", &blendingMode);
-  ReadField(object, "opacity", &opacity);
+  opacityGiven = ReadField(object, "opacity", &opacity);
   ReadOptional(object, "opacityEnabled", opacityEnabled);
   ReadOptional(object, "isolateBlending", isolateBlending);
   ReadField(object, "knockout", &knockout);

@@ -56,6 +56,13 @@ AIColor SwatchColor(const PFieldColor& color) {
   return found ? result : NoneColor();
 }
 
+// The colour of the document swatch of that name when it is a usable
+// custom colour; false when there is no such swatch or it holds another.
+bool SwatchCustomColor(const ai::UnicodeString& name, AIColor& held) {
+  return ReadSwatchColor(sAISwatchList->GetSwatchByName(nullptr, name.Ref()), held) && held.kind == kCustomColor &&
+         sAICustomColor->ValidateCustomColor(held.c.c.color);
+}
+
 AIColor GlobalColor(const PFieldColor& color, bool spot) {
   AICustomColor definition{};
   const std::string& space = color.colorSpace;
@@ -78,9 +85,14 @@ AIColor GlobalColor(const PFieldColor& color, bool spot) {
   }
   definition.flag = spot ? kCustomSpotColor : 0;
   const ai::UnicodeString name = HostText(color.swatchName);
-  AICustomColorHandle handle = nullptr;
+  // A swatch keeps its custom colour when renamed, so the swatch's own
+  // custom colour is the one meant, before any of that name.
+  AIColor held{};
+  const bool swatchHeld = SwatchCustomColor(name, held);
+  AICustomColorHandle handle = swatchHeld ? held.c.c.color : nullptr;
   AIErr error = kNoErr;
-  if (sAICustomColor->GetCustomColorByName(name.Ref(), &handle) == kNoErr && handle != nullptr) {
+  if (handle != nullptr ||
+      (sAICustomColor->GetCustomColorByName(name.Ref(), &handle) == kNoErr && handle != nullptr)) {
     error = sAICustomColor->SetCustomColor(handle, &definition);
   } else {
     handle = nullptr;
@@ -91,7 +103,11 @@ AIColor GlobalColor(const PFieldColor& color, bool spot) {
   result.kind = kCustomColor;
   result.c.c.color = handle;
   result.c.c.tint = HostTint(color.customColorTint);
-  FindOrAddSwatch(color.swatchName, result);
+  // Painting with a tint of a swatch's custom colour leaves the swatch at
+  // its own tint.
+  AIColor swatch = result;
+  if (swatchHeld && held.c.c.color == handle) swatch.c.c.tint = held.c.c.tint;
+  FindOrAddSwatch(color.swatchName, swatch);
   return result;
 }
 

@@ -38,7 +38,9 @@ std::string TeskUtilsPlugin::MakeSwatch(std::string payload) {
     reply["error"] = "Can't find a swatch name or a swatch number";
     return DumpReply(reply);
   }
-  const std::string newName = ReadStrictString(request, "newName").value_or("");
+  // A "newName" of another type is no new name; the rest still applies.
+  std::string newName;
+  ReadField(request, "newName", &newName);
 
   PFieldColor current;
   if (FindSwatchColor(*color, current)) {

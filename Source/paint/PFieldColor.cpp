@@ -105,7 +105,11 @@ json PFieldColor::ToJson() const {
   out["global"] = global;
   out["colorSpace"] = colorSpace;
   for (int i = 0; i < ChannelCount(colorSpace); ++i) out[kChannelKeys[i]] = Channel(i);
-  if (colorSpace == kColorSpaceCustom) out["customColorTint"] = customColorTint;
+  // A tint of a global or spot colour goes out too, so that the object
+  // read back paints the same.
+  if (colorSpace == kColorSpaceCustom || ((global || spot) && customColorTint != 100)) {
+    out["customColorTint"] = customColorTint;
+  }
   return out;
 }
 
@@ -183,6 +187,10 @@ bool ColorSpec::HasAnyField() const {
     if (given) return true;
   }
   return spotGiven || globalGiven || tintGiven || !color.colorSpace.empty() || !destColorSpace.empty();
+}
+
+bool ColorSpec::IsEmpty() const {
+  return !HasAnyField() && color.swatchName.empty() && color.swatchLibrary.empty();
 }
 
 PFieldColor ColorSpec::ToColor(bool& ok) const {

@@ -67,6 +67,8 @@ struct ColorSpec {
   static ColorSpec FromJson(json object);
   json ToJson() const;  // null when nothing is given
   bool HasAnyField() const;
+  // Nothing given, not even a swatch name or library: no colour asked for.
+  bool IsEmpty() const;
   PFieldColor ToColor(bool& ok) const;
 };
 

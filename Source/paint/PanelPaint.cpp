@@ -8,6 +8,7 @@
 
 #include "core/Suites.h"
 #include "core/TeskUtilsPlugin.h"
+#include "paint/ApplyStyle.h"
 #include "paint/PanelPaint.h"
 #include "sdk/UnicodeString.h"
 
@@ -63,6 +64,40 @@ bool ReadPaintRequest(const std::string& element, bool stroke, PaintRequest& out
     auto v = Decimal(ReadXmlTagValue(element, channels[i]));
     if (!v || *v < 0 || *v > 1) return false;
     *members[i] = *v;
+  }
+  return true;
+}
+
+// One colour as a character feature: on with the colour, off for none.
+void PaintCharacters(ATE::ICharFeatures& features, const AIColor& color, bool fill) {
+  features.SetBoolean(fill ? kATEFill : kATEStroke, color.kind != kNoneColor);
+  if (color.kind == kNoneColor) return;
+  ATEApplicationPaintRef made = nullptr;
+  if (sAIATEPaint->CreateATEApplicationPaint(&color, &made) != kNoErr) return;
+  const ATE::IApplicationPaint paint(made);
+  if (fill) {
+    features.SetFillColor(paint);
+  } else {
+    features.SetStrokeColor(paint);
+  }
+}
+
+// A text frame's fill and stroke belong to its characters (the host keeps
+// no path style for the frame): they are painted as local features. False
+// for other art.
+bool PaintTextFrame(AIArtHandle art, const PaintRequest& stroke, const PaintRequest& fill) {
+  ATE::ITextRange text;
+  if (!TextRangeOfTextFrame(art, text)) return false;
+  try {
+    ATE::ICharFeatures features = ATE::ICharFeatures::New();
+    if (stroke.given) {
+      PaintCharacters(features, stroke.color, false);
+      features.SetReal(kATELineWidth, stroke.weight);
+    }
+    if (fill.given) PaintCharacters(features, fill.color, true);
+    text.ReplaceOrAddLocalCharFeatures(features);
+  } catch (...) {
+    // The frame stays as it was; the other art is still painted.
   }
   return true;
 }
@@ -142,6 +177,7 @@ ai::UnicodeString TeskUtilsPlugin::ApplyPaint(const ai::UnicodeString& payload) 
     AIArtHandle art = (*matches)[i];
     bool readable = false;
     if (IsGroup(art, readable) || !readable || ArtHasTagName(art, tag) != 1) continue;
+    if (PaintTextFrame(art, stroke, fill)) continue;
     AIPathStyle style;
     if (sAIPathStyle->GetPathStyle(art, &style) != kNoErr) continue;
     if (stroke.given && stroke.fromSwatch) {

@@ -73,8 +73,13 @@ bool WriteStrokeExtras(const PFieldStroke& options, AIStrokeStyle& record, AIDic
   if (options.flipAlongGiven) {
     sAIDictionary->SetIntegerEntry(dictionary, sAIDictionary->Key(kCounterclockwiseKey), options.flipAlong ? 1 : 0);
   }
-  // Aligned strokes carry neither arrowheads nor dash alignment.
+  // Aligned strokes carry neither arrowheads nor dash alignment; a stroke
+  // whose request names neither gets no brush parameters it did not have.
   if (IsInsideOrOutside(options.strokeAlign)) return true;
+  if (!options.beginArrowGiven && !options.endArrowGiven && !options.arrowBeginScaleGiven &&
+      !options.arrowEndScaleGiven && !options.arrowAlignmentGiven && !options.dashAlignmentGiven) {
+    return true;
+  }
 
   OwnedDictionary params;
   if (sAIBeautifulStrokes->GetParams(dictionary, params.out()) != kNoErr) return false;
@@ -165,7 +170,7 @@ bool ApplyStrokeAlignment(const GStyle& written, AIArtHandle art) {
     AIPathStyle pathStyle;
     AIBoolean fillVisible = false, strokeVisible = false;
     if (sAIPathStyle->GetPathStyleEx(art, &pathStyle, &fillVisible, &strokeVisible) != kNoErr) continue;
-    strokeVisible = field.visible;
+    if (field.visibleGiven) strokeVisible = field.visible;
     // Off and on again: the host redraws the stroke on its new side.
     if (IsInsideOrOutside(field.pFieldStroke.strokeAlign)) {
       pathStyle.strokePaint = false;

@@ -315,6 +315,8 @@ void WriteStyleBlending(Blending blending, AIStyleParser& parser, bool fromDefau
 bool MakeParserPaintField(const PField& request, AIParserPaintField& out) {
   if (!request.IsComplete()) return false;
   const AIColor color = ToAIColor(request.color);
+  // A colour that names a swatch that exists nowhere paints nothing.
+  if (color.kind == kNoneColor && request.color.colorSpace != kColorSpaceNone) return false;
   const bool overprint = request.overprint.value_or(false);
   AIArtStylePaintData paintData = UnchangedPaintData();
   out = nullptr;
@@ -381,13 +383,19 @@ bool EditPaintField(const PField& request, int32_t position, AIStyleParser& pars
   const PFieldColor base = override ? *override : current;
   const bool wantFill = request.isFillGiven ? request.isFill : isFill;
 
-  PFieldColor updated;
+  // A colour the request does not give keeps its swatch link and tint.
   AIColor newColor = currentColor;
-  bool updatedOk = false;
-  UpdateSwatchColor(request.colorSpec, current, base, updated, newColor, updatedOk);
-  if (!updatedOk) newColor = currentColor;
+  if (!request.colorSpec.IsEmpty()) {
+    PFieldColor updated;
+    bool updatedOk = false;
+    UpdateSwatchColor(request.colorSpec, current, base, updated, newColor, updatedOk);
+    if (!updatedOk) newColor = currentColor;
+  }
   const bool overprint = request.overprint.value_or(currentOverprint);
   const bool evenOdd = request.evenOdd.value_or(evenOddNow != 0);
+  AIBoolean visibleNow = true;
+  if (sAIArtStyleParser->GetPaintFieldVisible(field, &visibleNow) != kNoErr) visibleNow = true;
+  const bool visible = request.visibleGiven ? request.visible : visibleNow != 0;
 
   if (wantFill == isFill) {
     if (isFill) {
@@ -399,7 +407,7 @@ bool EditPaintField(const PField& request, int32_t position, AIStyleParser& pars
       stroke.overprint = overprint;
       WriteStrokeToParser(request.pFieldStroke, field, stroke, true);
     }
-    sAIArtStyleParser->SetPaintFieldVisible(field, request.visible);
+    sAIArtStyleParser->SetPaintFieldVisible(field, visible);
     sAIArtStyleParser->SetEvenOdd(field, evenOdd);
     AddPaintFieldEffects(request, parser, field, removeUnlistedEffects);
     WritePaintFieldBlending(request.blending, field, false);
@@ -430,7 +438,7 @@ bool EditPaintField(const PField& request, int32_t position, AIStyleParser& pars
   if (sAIArtStyleParser->GetNthPaintField(parser, position + 1, &old) == kNoErr) {
     sAIArtStyleParser->RemovePaintField(parser, old, true);
   }
-  sAIArtStyleParser->SetPaintFieldVisible(made, request.visible);
+  sAIArtStyleParser->SetPaintFieldVisible(made, visible);
   sAIArtStyleParser->SetEvenOdd(made, evenOdd);
   AddPaintFieldEffects(request, parser, made, removeUnlistedEffects);
   WritePaintFieldBlending(request.blending, made, true);

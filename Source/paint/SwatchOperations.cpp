@@ -103,5 +103,12 @@ void UpdateSwatchColor(const ColorSpec& spec, const PFieldColor& current, const 
     success = false;
     return;
   }
-  hostColor = ToAIColor(result);
+  // A colour the host cannot make (a swatch that exists nowhere) is a
+  // failure, not a paint of none.
+  const AIColor made = ToAIColor(result);
+  if (made.kind == kNoneColor && result.colorSpace != kColorSpaceNone) {
+    success = false;
+    return;
+  }
+  hostColor = made;
 }

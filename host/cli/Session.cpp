@@ -11,6 +11,10 @@
 
 namespace hostsim {
 
+std::string NoListenerMessage(const std::string& command) {
+  return "no reply came: the plug-in does not listen for " + command;
+}
+
 Session::~Session() {
   if (plugin_) app_->ShutdownPlugin(plugin_);
   panel_.reset();
@@ -77,6 +81,7 @@ constexpr int kMaxLineDepth = 4096;
 struct DepthExceeded {};
 
 struct Request {
+  int line = 0;  // in the file, from 1
   bool isEvent = false;
   std::string command;
   std::string payload;
@@ -108,7 +113,7 @@ bool ReadRequest(const std::string& line, Request& request, std::string& why) {
 
 }  // namespace
 
-bool Session::RunFile(const std::string& path, std::ostream& out, std::string& reason) {
+bool Session::RunFile(const std::string& path, std::ostream& out, std::ostream& err, std::string& reason) {
   std::ifstream in(path);
   if (!in) {
     reason = "cannot read " + path;
@@ -119,6 +124,7 @@ bool Session::RunFile(const std::string& path, std::ostream& out, std::string& r
   for (int number = 1; std::getline(in, line); ++number) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     Request request;
+    request.line = number;
     std::string why;
     if (!ReadRequest(line, request, why)) {
       reason = path + ":" + std::to_string(number) + ": " + why;
@@ -128,7 +134,10 @@ bool Session::RunFile(const std::string& path, std::ostream& out, std::string& r
   }
   for (const Request& request : requests) {
     if (request.isEvent) {
-      SendEvent(request.command, request.payload, out);
+      // Said here, so a reader can tell which replies belong to which lines.
+      if (!SendEvent(request.command, request.payload, out)) {
+        err << "hostsim: " << path << ':' << request.line << ": " << NoListenerMessage(request.command) << '\n';
+      }
     } else {
       SendScript(request.command, request.payload, out);
     }

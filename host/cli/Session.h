@@ -12,6 +12,9 @@
 
 namespace hostsim {
 
+// What hostsim says on standard error for a panel command nobody listens for.
+std::string NoListenerMessage(const std::string& command);
+
 class Session {
  public:
   // Loads and starts the plug-in; false with a reason when it cannot.
@@ -24,8 +27,9 @@ class Session {
   // answers whether the plug-in listens for the command.
   bool SendEvent(const std::string& command, const std::string& payload, std::ostream& out);
   void SendScript(const std::string& command, const std::string& payload, std::ostream& out);
-  // False with a reason for an unreadable file or a malformed line.
-  bool RunFile(const std::string& path, std::ostream& out, std::string& reason);
+  // False with a reason for an unreadable file or a malformed line. A panel
+  // command nobody listens for is named on `err` with FILE:N.
+  bool RunFile(const std::string& path, std::ostream& out, std::ostream& err, std::string& reason);
 
   ~Session();
 

@@ -41,14 +41,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!options.runFile.empty()) {
-    if (!session.RunFile(options.runFile, std::cout, error)) {
+    if (!session.RunFile(options.runFile, std::cout, std::cerr, error)) {
       std::cerr << "hostsim: " << error << '\n';
       return 1;
     }
   } else if (options.script) {
     session.SendScript(options.command, options.payload, std::cout);
   } else if (!session.SendEvent(options.command, options.payload, std::cout)) {
-    std::cerr << "hostsim: no reply came: the plug-in does not listen for " << options.command << '\n';
+    std::cerr << "hostsim: " << hostsim::NoListenerMessage(options.command) << '\n';
   }
   if (!options.savePath.empty() && !session.SaveCurrent(options.savePath, error)) {
     std::cerr << "hostsim: " << error << '\n';

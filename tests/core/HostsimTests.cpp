@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -61,6 +62,48 @@ TEST(Hostsim, AnUnknownPanelCommandSaysNoReplyCame) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_NE(run.out.find("no reply came"), std::string::npos) << run.out;
   EXPECT_EQ(Hostsim("tagNotifyOn '{}'", true).out, "");
+}
+
+// Replies of a --run file line up with its lines only if a line that
+// answers nothing is named.
+TEST(Hostsim, ARunLineNobodyListensForIsNamedWithItsLine) {
+  const auto path = TempPath("unheard.jsonl");
+  std::ofstream(path) << R"({"event":"comment","data":{"uid":"1"}})" << "\n"
+                      << R"({"event":"noSuchCommand"})" << "\n\n"
+                      << R"({"event":"tagNotifyOn"})" << "\n"
+                      << R"({"event":"alsoUnknown"})" << "\n";
+  const testing_support::HostsimRun run = Hostsim("--run " + path.string(), true);
+  EXPECT_EQ(run.exitCode, 0);
+  const std::string where = "hostsim: " + path.string();
+  EXPECT_EQ(run.out, "{\"eventType\":\"comment\",\"uid\":\"1\"}\n" + where +
+                         ":2: no reply came: the plug-in does not listen for noSuchCommand\n" + where +
+                         ":5: no reply came: the plug-in does not listen for alsoUnknown\n");
+  std::filesystem::remove(path);
+}
+
+// A document opened by a relative path is the one its absolute path names.
+TEST(Hostsim, DocumentsAreKnownByTheirAbsolutePath) {
+  const auto document = TempPath("relative.json");
+  std::filesystem::copy_file(std::string(HOSTSIM_FIXTURES) + "/tagged-shapes.json", document,
+                             std::filesystem::copy_options::overwrite_existing);
+  const std::string absolute = document.string();
+  const std::string relative = std::filesystem::relative(document).string();
+  ASSERT_NE(relative.front(), '/');
+  const auto requests = TempPath("relative.jsonl");
+  std::ofstream(requests)
+      << nlohmann::json{{"script", "openFile"}, {"data", {{"filePath", absolute}}}}.dump() << "\n"
+      << nlohmann::json{{"event", "duplicate"}, {"data", {{"tagSearch", "row"}, {"documentName", absolute}}}}.dump()
+      << "\n";
+  const testing_support::HostsimRun run = Hostsim("--new 100x100 --open ./" + relative + " --run " + requests.string());
+  EXPECT_EQ(run.exitCode, 0);
+  std::istringstream lines(run.out);
+  std::string opened, duplicated;
+  std::getline(lines, opened);
+  std::getline(lines, duplicated);
+  EXPECT_EQ(nlohmann::json::parse(opened).value("isOpen", false), true) << opened;
+  EXPECT_FALSE(nlohmann::json::parse(duplicated).contains("error")) << duplicated;
+  std::filesystem::remove(document);
+  std::filesystem::remove(requests);
 }
 
 TEST(Hostsim, TheLastDocumentGivenIsCurrent) {

@@ -80,7 +80,9 @@ TEST_F(Grouping, ClipGroupWithTheDefaultPreparation) {
   EXPECT_TRUE(ClipMask(members[0]));
   EXPECT_TRUE(Unpainted(members[0]));  // the clipping path's paint is cleared
   EXPECT_NEAR(AreaOf(members[0]), 10000, 0.01);
-  EXPECT_EQ(TagTexts(members[0]), (Names{"b"}));
+  // The united path keeps its tags inside the compound path.
+  EXPECT_TRUE(TagTexts(members[0]).empty());
+  EXPECT_EQ(TagTexts(ChildrenOf(members[0]).at(0)), (Names{"b"}));
   EXPECT_EQ(members[1], back);
   EXPECT_FALSE(ClipMask(back));
 }

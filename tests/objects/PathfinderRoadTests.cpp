@@ -178,9 +178,10 @@ TEST_F(Structure, MakeCompoundPathGathersPathsWithTheEvenOddRule) {
   AIArtHandle compound = Top();
   EXPECT_EQ(TypeOf(compound), kCompoundPathArt);
   EXPECT_EQ(ChildNames(compound), (Names{"front", "back"}));
-  // The paths hand their tags to the compound path that speaks for them.
-  EXPECT_EQ(TagTexts(compound), (Names{"b", "a", "cp", "s1"}));
-  EXPECT_TRUE(TagTexts(front).empty());
+  // The paths keep their own tags; the compound path gets the request's.
+  EXPECT_EQ(TagTexts(compound), (Names{"cp", "s1"}));
+  EXPECT_EQ(TagTexts(front), (Names{"b"}));
+  EXPECT_EQ(TagTexts(back), (Names{"a"}));
   EXPECT_TRUE(hostapp::PathStyleOf(*doc->Model(front).style).evenOdd);
   // Even-odd: the overlap is a hole.
   EXPECT_NEAR(AreaOf(compound), 15000, 0.01);
@@ -254,8 +255,10 @@ TEST_F(Structure, ReleaseCompoundPathCopiesItsPathsInPlace) {
   EXPECT_FALSE(Alive(compound));
   EXPECT_EQ(ChildNames(layer), (Names{"front", "back", "plain"}));
   const auto top = ChildrenOf(layer);
-  EXPECT_EQ(TagTexts(top[0]), (Names{"p1"}));
-  EXPECT_EQ(TagTexts(top[1]), (Names{"p2"}));
+  // The copies come back with the paths' own tags.
+  EXPECT_EQ(TagTexts(top[0]), (Names{"b", "p1"}));
+  EXPECT_EQ(TagTexts(top[1]), (Names{"a", "p2"}));
+  EXPECT_EQ(Panel("getByTags", {{"tagSearch", "a"}})["uuid"].size(), 1u);
   EXPECT_TRUE(Alive(plain));
   EXPECT_EQ(TypeOf(top[0]), kPathArt);
 }

@@ -134,7 +134,8 @@ TEST_F(Rasterizing, AClippingMaskOffsetClipsToTheUnionWithAMargin) {
   ExpectBounds(raster, -10, 160, 160, -10);
   EXPECT_EQ(Pixel(raster, 2, 2), (std::vector<int>{255, 255, 255}));  // the margin, paper
   EXPECT_EQ(Pixel(raster, 20, 20), (std::vector<int>{255, 255, 255}));  // beside both squares
-  for (AIArtHandle tagged : {group, clip}) {
+  // The clip's united path keeps its tags inside the compound path.
+  for (AIArtHandle tagged : {group, ChildrenOf(clip).at(0)}) {
     Names tags = TagTexts(tagged);
     std::sort(tags.begin(), tags.end());
     EXPECT_EQ(tags, (Names{"a", "b"})) << doc->NameOf(tagged);

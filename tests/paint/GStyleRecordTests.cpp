@@ -327,10 +327,14 @@ class BlendingDictionary : public PaintKit {
 };
 
 TEST_F(BlendingDictionary, WritesWhatIsGiven) {
+  // Nothing given, nothing written: an edit keeps what it does not name.
   Blending plain;
   plain.ToDictionary(dictionary);
+  for (const char* key : {"Opacity", "Mode", "Knockout", "Isolated", "AlphaIsShape"}) EXPECT_FALSE(Known(key)) << key;
+  Blending defaults;
+  defaults.Reset();
+  defaults.ToDictionary(dictionary);
   EXPECT_DOUBLE_EQ(Real("Opacity"), 1.0);
-  for (const char* key : {"Mode", "Knockout", "Isolated", "AlphaIsShape"}) EXPECT_FALSE(Known(key)) << key;
 
   const struct {
     const char* mode;
@@ -349,6 +353,7 @@ TEST_F(BlendingDictionary, WritesWhatIsGiven) {
     Blending blending;
     blending.blendingMode = c.mode;
     blending.opacity = c.opacity;
+    blending.opacityGiven = true;
     blending.knockout = c.knockout;
     blending.isolateBlending = true;
     blending.opacityDefineKnockout = false;

@@ -86,7 +86,7 @@ std::unique_ptr<Document> ReadNativeDocument(const std::string& path, std::strin
     return nullptr;
   }
   if (!file.contains("name")) document->name = std::filesystem::path(path).stem().string();
-  document->filePath = path;
+  document->filePath = DocumentPath(path);
   return document;
 }
 

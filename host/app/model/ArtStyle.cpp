@@ -50,20 +50,17 @@ StyleRef EmptyArtStyle() {
 
 StyleRef DefaultArtStyle(int32_t artType, int16_t colorModel) {
   if (artType != kPathArt && artType != kCompoundPathArt && artType != kTextFrameArt) return EmptyArtStyle();
-  static const StyleRef rgb = [] {
+  // A black fill and the style's own blend entry (no transparency set yet).
+  auto blackFill = [](int16_t model) {
     ArtStyle style;
     PaintField fill;
-    fill.fill.color = BlackOf(1);
+    fill.fill.color = BlackOf(model);
     style.paintFields.push_back(fill);
+    style.blend = BlendField{};
     return std::make_shared<const ArtStyle>(style);
-  }();
-  static const StyleRef cmyk = [] {
-    ArtStyle style;
-    PaintField fill;
-    fill.fill.color = BlackOf(2);
-    style.paintFields.push_back(fill);
-    return std::make_shared<const ArtStyle>(style);
-  }();
+  };
+  static const StyleRef rgb = blackFill(1);
+  static const StyleRef cmyk = blackFill(2);
   return colorModel == 2 ? cmyk : rgb;
 }
 

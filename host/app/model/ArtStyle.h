@@ -83,8 +83,8 @@ struct NamedStyle {
   bool defaultName = false;  // a name the host gave, not the user
 };
 
-// What new art starts with: paths, compound paths and text frames one
-// black fill of the document's model; every other art no paint at all.
+// What new art starts with: paths, compound paths and text frames one black
+// fill of the document's model and a blend entry; other art no paint at all.
 StyleRef DefaultArtStyle(int32_t artType, int16_t colorModel);
 StyleRef EmptyArtStyle();
 

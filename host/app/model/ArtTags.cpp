@@ -1,5 +1,7 @@
 #include "model/ArtTags.h"
 
+#include "model/Document.h"
+
 namespace hostapp {
 namespace {
 
@@ -18,6 +20,11 @@ TagIndex& CaughtUp(const Art& art) {
   return index;
 }
 
+// Tags are the art's content: recorded for undo before they change.
+void BeforeTagChange(Art& art) {
+  if (art.document != nullptr) art.document->Edit(art);
+}
+
 }  // namespace
 
 size_t FindArtTag(const Art& art, std::string_view name) {
@@ -33,6 +40,7 @@ size_t FindArtTag(const Art& art, std::string_view name) {
 }
 
 void SetArtTag(Art& art, std::string_view name, std::string_view type, std::string_view value) {
+  BeforeTagChange(art);
   const size_t at = FindArtTag(art, name);
   if (at != std::string::npos) {
     art.tags[at].type.assign(type);
@@ -43,6 +51,7 @@ void SetArtTag(Art& art, std::string_view name, std::string_view type, std::stri
 }
 
 void RemoveArtTagAt(Art& art, size_t position) {
+  BeforeTagChange(art);
   if (art.tagIndex != nullptr) {
     TagIndex& index = *art.tagIndex;
     if (position + 1 == art.tags.size() && index.indexed == art.tags.size()) {

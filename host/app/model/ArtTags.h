@@ -21,6 +21,7 @@ struct TagIndex {
 // The position of the tag named `name`, or npos.
 size_t FindArtTag(const Art& art, std::string_view name);
 // Sets the tag (a new name goes last; a present one keeps its place).
+// Both edits record the art for undo first.
 void SetArtTag(Art& art, std::string_view name, std::string_view type, std::string_view value);
 // Removes the tag at `position`; the later ones move down.
 void RemoveArtTagAt(Art& art, size_t position);

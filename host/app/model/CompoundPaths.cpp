@@ -32,9 +32,13 @@ bool FitsCompoundPath(const Art& art) {
 Art& SettleInCompoundPath(Document& document, Art& art) {
   Art* compound = art.parent;
   if (compound == nullptr || compound->type != kCompoundPathArt) return art;
-  std::vector<Art*> inside = SubtreeOrder(art);
-  for (Art* a : inside) HandOverTags(*a, *compound);
   if (art.type == kPathArt) return art;
+  // Paths keep their own tags; a container that is taken apart would lose
+  // its tags, so the compound path takes them.
+  std::vector<Art*> inside = SubtreeOrder(art);
+  for (Art* a : inside) {
+    if (a->type != kPathArt) HandOverTags(*a, *compound);
+  }
   // The paths go where the container stood, in their order, front to back.
   for (Art* a : inside) {
     if (a->type == kPathArt) document.Move(*a, Place{compound, &art});

@@ -1,8 +1,7 @@
 #pragma once
 // What a compound path takes in. As a real editor's make-compound does, a
 // group or compound path put into a compound path gives it its paths and
-// goes; whatever goes in hands its tags to the compound path, which speaks
-// for its paths as it paints them.
+// goes, handing its tags to the compound path; the paths keep their own.
 #include "model/Art.h"
 #include "model/Placement.h"
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <filesystem>
+#include <system_error>
 
 #include "model/ArtTree.h"
 #include "model/ModelHandles.h"
@@ -372,6 +374,16 @@ void Document::FreeArt() {
   disposed_.clear();
   root = std::make_unique<Art>();
   root->document = this;
+}
+
+std::string DocumentPath(const std::string& path) {
+  if (path.empty()) return path;
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  if (error) absolute = path;
+  std::string text = absolute.lexically_normal().string();
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  return text;
 }
 
 bool DocumentSideFits(double side) { return side > 0 && side <= kCanvasLimit; }

@@ -98,6 +98,23 @@ struct Document : DocumentContent {
   void EditTextStyles();
   void EditStory(const std::shared_ptr<Story>& story);
   UndoHistory& History() { return *history_; }
+
+  // Setters: each records what it changes in the running transaction
+  // before it writes, so whoever changes the document through them is
+  // undone with the rest of the command.
+  // A layer group's name is its layer's title.
+  void SetName(Art& art, std::string name);
+  void SetNote(Art& art, std::string note);
+  void SetTextWrap(Art& art, const TextWrap& wrap);
+  // The art's dictionary, made when missing; whatever is written through
+  // it later in the transaction is recorded now.
+  Dictionary& DictionaryToWrite(Art& art);
+  void SetTitle(Layer& layer, std::string title);
+  void SetColor(Layer& layer, const LayerColor& color);
+  void SetFlag(Layer& layer, bool LayerContent::*flag, bool value);
+  void SetDimmedPercent(Layer& layer, double percent);
+  void SetCurrentLayer(Layer& layer);
+  void SetInsertionPoint(Art* art);
   // Whether a symbol is in the document's symbol list.
   bool HoldsSymbol(const Symbol* symbol) const;
   Symbol& AddSymbol(const std::string& symbolName);
@@ -174,6 +191,11 @@ struct Document : DocumentContent {
   ModelHandles* handles_ = nullptr;
   std::unique_ptr<UndoHistory> history_;
 };
+
+// The form a document's file path is kept and compared in: absolute,
+// lexically normal, no trailing "/", so that a document opened by a
+// relative path is the one its absolute path names. Empty stays empty.
+std::string DocumentPath(const std::string& path);
 
 // A document's width or height: above 0 and no larger than the canvas
 // half-width, so that its starter artboard lies on the canvas.

@@ -124,13 +124,7 @@ AIErr SetArtName(AIArtHandle art, AIUnicodeStringRef name) {
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
   if (App().Strings().Resolve(name) == nullptr) return kBadParameterErr;
-  const std::string text = App().StringBytes(name);
-  if (a->IsLayerGroup()) {
-    a->layer->title = text;
-  } else {
-    a->document->Edit(*a);
-    a->name = text;
-  }
+  a->document->SetName(*a, App().StringBytes(name));
   return kNoErr;
 }
 
@@ -177,11 +171,10 @@ AIErr GetDictionary(AIArtHandle art, AIDictionaryRef* dictionary) {
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
   if (dictionary == nullptr) return kBadParameterErr;
-  // The plug-in may write through the dictionary: it is recorded now.
-  a->document->Edit(*a);
-  if (!a->dictionary) a->dictionary = std::make_unique<Dictionary>();
-  ++a->dictionary->references;
-  *dictionary = Docs().Handles().dictionaries.HandleOf(a->dictionary.get());
+  // The plug-in may write through the dictionary.
+  Dictionary& held = a->document->DictionaryToWrite(*a);
+  ++held.references;
+  *dictionary = Docs().Handles().dictionaries.HandleOf(&held);
   return kNoErr;
 }
 
@@ -298,8 +291,7 @@ AIErr SetArtTextWrapProperties(AIArtHandle art, AIReal offset, AIBoolean invert)
   HOST_FAULT(kAIArtSuite, "SetArtTextWrapProperties");
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
-  a->document->Edit(*a);
-  a->textWrap = TextWrap{offset, invert != 0};
+  a->document->SetTextWrap(*a, TextWrap{offset, invert != 0});
   return kNoErr;
 }
 
@@ -321,8 +313,7 @@ AIErr SetArtNote(AIArtHandle art, AIUnicodeStringRef note) {
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
   if (App().Strings().Resolve(note) == nullptr) return kBadParameterErr;
-  a->document->Edit(*a);
-  a->note = App().StringBytes(note);
+  a->document->SetNote(*a, App().StringBytes(note));
   return kNoErr;
 }
 
@@ -330,8 +321,7 @@ AIErr SetInsertionPoint(AIArtHandle art) {
   HOST_FAULT(kAIArtSuite, "SetInsertionPoint");
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
-  a->document->EditContent();
-  a->document->insertionPoint = a;
+  a->document->SetInsertionPoint(a);
   return kNoErr;
 }
 

@@ -44,7 +44,7 @@ AIErr SaveTo(Document& d, const std::string& name) {
   fs::create_directories(file.parent_path(), error);
   if (AIErr result = WriteDocumentFile(d, file.string())) return result;
   d.cloudName = name;
-  d.filePath = file.string();
+  d.filePath = DocumentPath(file.string());
   d.modified = false;
   return kNoErr;
 }

@@ -15,13 +15,6 @@ constexpr ai_int16 kLastRulerUnit = kFeetUnits;
 
 Document* Current() { return App().Documents().Current(); }
 
-// The form file paths are compared in: lexically normal, no trailing "/".
-std::string NormalisedPath(const std::string& path) {
-  if (path.empty()) return path;
-  std::string text = std::filesystem::path(path).lexically_normal().string();
-  while (text.size() > 1 && text.back() == '/') text.pop_back();
-  return text;
-}
 
 AIErr GetDocument(AIDocumentHandle* document) {
   HOST_FAULT(kAIDocumentSuite, "GetDocument");
@@ -82,7 +75,7 @@ AIErr GetDocumentPath(AIDocumentHandle document, AIUnicodeStringRef path) {
   if (Current() == nullptr) return kNoDocumentErr;
   Document* d = App().DocumentHandles().Resolve(document);
   if (d == nullptr || !App().Documents().Contains(d)) return kStaleHandleErr;
-  return App().AssignString(path, NormalisedPath(d->filePath)) ? kNoErr : kBadParameterErr;
+  return App().AssignString(path, DocumentPath(d->filePath)) ? kNoErr : kBadParameterErr;
 }
 
 AIErr SetDocumentColorModel(ai_int16 model) {
@@ -116,7 +109,7 @@ AIErr FileOf(const Document& d, AIFilePathRef file) {
   HostFilePath* target = App().FilePaths().Resolve(file);
   if (target == nullptr) return kBadParameterErr;
   if (d.filePath.empty()) return kNotFoundErr;
-  *target = HostFilePathOf(NormalisedPath(d.filePath));
+  *target = HostFilePathOf(DocumentPath(d.filePath));
   return kNoErr;
 }
 

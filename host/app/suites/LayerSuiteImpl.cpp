@@ -134,8 +134,7 @@ AIErr SetCurrentLayer(AILayerHandle layer) {
   HOST_FAULT(kAILayerSuite, "SetCurrentLayer");
   Layer* l = Live(layer);
   if (l == nullptr) return kStaleHandleErr;
-  l->group->document->EditContent();
-  l->group->document->currentLayer = l;
+  l->group->document->SetCurrentLayer(*l);
   return kNoErr;
 }
 
@@ -192,8 +191,7 @@ AIErr SetLayerTitle(AILayerHandle layer, AIUnicodeStringRef title) {
   Layer* l = Live(layer);
   if (l == nullptr) return kStaleHandleErr;
   if (App().Strings().Resolve(title) == nullptr) return kBadParameterErr;
-  l->group->document->Edit(*l);
-  l->title = App().StringBytes(title);
+  l->group->document->SetTitle(*l, App().StringBytes(title));
   return kNoErr;
 }
 
@@ -238,8 +236,7 @@ AIErr SetLayerColor(AILayerHandle layer, uint16_t red, uint16_t green, uint16_t 
   HOST_FAULT(kAILayerSuite, "SetLayerColor");
   Layer* l = Live(layer);
   if (l == nullptr) return kStaleHandleErr;
-  l->group->document->Edit(*l);
-  l->color = LayerColor{red, green, blue};
+  l->group->document->SetColor(*l, LayerColor{red, green, blue});
   return kNoErr;
 }
 
@@ -249,8 +246,7 @@ AIErr SetFlag(const char* function, AILayerHandle layer, AIBoolean value) {
   HOST_FAULT(kAILayerSuite, function);
   Layer* l = Live(layer);
   if (l == nullptr) return kStaleHandleErr;
-  l->group->document->Edit(*l);
-  l->*flag = value != 0;
+  l->group->document->SetFlag(*l, flag, value != 0);
   return kNoErr;
 }
 
@@ -272,8 +268,7 @@ AIErr SetLayerDimmedPercent(AILayerHandle layer, ai_int32 percent) {
   Layer* l = Live(layer);
   if (l == nullptr) return kStaleHandleErr;
   if (percent < 0 || percent > 100) return kBadParameterErr;
-  l->group->document->Edit(*l);
-  l->dimmedPercent = percent;
+  l->group->document->SetDimmedPercent(*l, percent);
   return kNoErr;
 }
 

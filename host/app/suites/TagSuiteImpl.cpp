@@ -33,7 +33,6 @@ AIErr SetTag(AIArtHandle art, const char* name, const char* type, const char* va
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
   if (name == nullptr || *name == '\0' || type == nullptr || value == nullptr) return kBadParameterErr;
-  a->document->Edit(*a);
   SetArtTag(*a, name, type, value);
   return kNoErr;
 }
@@ -57,7 +56,6 @@ AIErr RemoveTag(AIArtHandle art, const char* name) {
   if (name == nullptr) return kBadParameterErr;
   const size_t position = TagPosition(*a, name);
   if (position == std::string::npos) return kNotFoundErr;
-  a->document->Edit(*a);
   RemoveArtTagAt(*a, position);
   return kNoErr;
 }
