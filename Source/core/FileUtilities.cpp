@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string_view>
 
 #include <utf8.h>
@@ -88,13 +89,29 @@ bool CopySingleFile(std::string source, std::string destination) {
 
 bool CopyPath(std::string source, std::string destination, bool overwrite) {
   try {
-    const fs::copy_options options =
-        overwrite ? fs::copy_options::overwrite_existing | fs::copy_options::recursive : fs::copy_options::recursive;
+    // Links are copied as links: followed, one could lead the copy round a loop or out of the source.
+    fs::copy_options options = fs::copy_options::recursive | fs::copy_options::copy_symlinks;
+    if (overwrite) options |= fs::copy_options::overwrite_existing;
     fs::copy(ToFsPath(source), ToFsPath(destination), options);
     return true;
   } catch (...) {
     return false;
   }
+}
+
+bool PathLiesWithin(std::string inner, std::string outer) {
+  std::error_code error;
+  const fs::path innerPath = fs::weakly_canonical(ToFsPath(inner), error);
+  if (error) return false;
+  const fs::path outerPath = fs::weakly_canonical(ToFsPath(outer), error);
+  if (error) return false;
+  auto i = innerPath.begin();
+  for (auto o = outerPath.begin(); o != outerPath.end(); ++o, ++i) {
+    // A trailing separator gives an empty last element.
+    if (o->empty() && std::next(o) == outerPath.end()) break;
+    if (i == innerPath.end() || *i != *o) return false;
+  }
+  return true;
 }
 
 bool FileExists(std::string path) {

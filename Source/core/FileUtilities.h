@@ -10,7 +10,10 @@ std::string JoinPath(std::string folder, std::string name);
 // one after their first character, as the panel sends them ("D/out").
 bool CreateFolders(std::string path, ai::FilePath& out);
 bool CopySingleFile(std::string source, std::string destination);
+// Copies a file, or a folder with everything in it; links are copied as links.
 bool CopyPath(std::string source, std::string destination, bool overwrite);
+// Whether `inner` is `outer` or lies inside it, links resolved.
+bool PathLiesWithin(std::string inner, std::string outer);
 bool FileExists(std::string path);
 bool IsDirectory(std::string path);
 bool RemoveFile(std::string path);

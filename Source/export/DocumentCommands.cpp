@@ -246,6 +246,11 @@ std::string TeskUtilsPlugin::CopyFile(std::string payload) {
     reply["error"] = "Source and destination are the same";
     return DumpReply(reply);
   }
+  // A folder copied into itself would grow inside itself until the copy fails.
+  if (IsDirectory(source) && PathLiesWithin(destination, source)) {
+    reply["error"] = "Can't copy a file";
+    return DumpReply(reply);
+  }
   // An empty folder named as the destination gives way to the copy.
   if (FileExists(destination) && IsDirectory(destination)) RemoveFile(destination);
   if (CopyPath(source, destination, true)) {

@@ -13,6 +13,7 @@
 #include "export/ExportKeyTypes.h"
 #include "export/ExportNames.h"
 #include "export/ExportOneFile.h"
+#include "export/NameSafety.h"
 
 namespace {
 
@@ -91,6 +92,13 @@ std::string TeskUtilsPlugin::ExportFile(std::string payload) {
     bool test = false;
     ReadField(finalItem, "testExport", &test);
     std::string error;
+    std::string name;
+    ReadField(finalItem, "finalFileName", &name);
+    if (!IsSingleFileName(name)) {
+      // A name that would leave its folder writes nothing.
+      results.push_back(ResultEntry(finalItem, false, "Can't process a file name or path"));
+      continue;
+    }
     const bool succeeded =
         test ? TestExportFile(finalItem, scratch, error) : ExportOneFile(finalItem, selection, scratch, error);
     results.push_back(ResultEntry(finalItem, succeeded, error));

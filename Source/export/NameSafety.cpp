@@ -14,3 +14,7 @@ std::string PathSafeNamePart(const std::string& text) {
   }
   return out;
 }
+
+bool IsSingleFileName(const std::string& name) {
+  return name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+}

@@ -9,13 +9,13 @@
 
 #include "core/CommandFailure.h"
 #include "core/PayloadReaders.h"
-#include "core/RequestLimits.h"
 #include "core/Suites.h"
 #include "core/TeskUtilsPlugin.h"
 #include "export/Documents.h"
 #include "objects/AnchorNames.h"
 #include "objects/ArtTree.h"
 #include "objects/Layers.h"
+#include "objects/NewArtLimit.h"
 #include "tags/ArtId.h"
 #include "tags/TagSearch.h"
 #include "tags/TagStorage.h"
@@ -147,14 +147,11 @@ struct CopyResult {
   std::vector<size_t> copiesOfSource;
 };
 
-// The art the copies would add, each copy counted with its contents; a
-// real number so that large counts cannot overflow.
+// The art the copies would add, each copy counted with its contents.
 double NewArtCount(const DuplicateRequest& r, const ArtList& sources, const ArtList& targets) {
-  double perRound = 0;
-  for (AIArtHandle source : sources) perRound += static_cast<double>(std::max<size_t>(GetArtTree(source).size(), 1));
   const double copies = r.numberOfCopies < 1 ? 1 : r.numberOfCopies;
   const double targetCount = r.useSingleTarget && !targets.empty() ? 1 : static_cast<double>(targets.size());
-  return perRound * copies * targetCount;
+  return ArtWithContents(sources) * copies * targetCount;
 }
 
 void MakeCopies(const DuplicateRequest& r, const ArtList& sources, const ArtList& targets, ai_int16 order,
@@ -236,9 +233,7 @@ Outcome RunDuplicate(const DuplicateRequest& r, bool move) {
     if (targets.empty()) return outcome;
   }
 
-  if (NewArtCount(r, sources, targets) > static_cast<double>(kMaxNewArtPerCommand)) {
-    return Error("Too many copies: more than " + std::to_string(kMaxNewArtPerCommand) + " new art");
-  }
+  if (TooManyNewArt(NewArtCount(r, sources, targets))) return Error(TooManyCopiesError());
 
   CopyResult copies{std::vector<size_t>(sources.size(), 0)};
   MakeCopies(r, sources, targets, order, copies);

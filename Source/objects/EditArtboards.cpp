@@ -10,6 +10,7 @@
 #include "objects/ArtInRect.h"
 #include "objects/ArtboardEditing.h"
 #include "objects/ArtboardLookup.h"
+#include "objects/NewArtLimit.h"
 #include "objects/RearrangeArtboards.h"
 #include "objects/RectMath.h"
 
@@ -109,11 +110,17 @@ ModeResult AddArtboard(const EditArtboardsRequest& r, ai::ArtboardList& artboard
   AIRealRect sourceRect;
   if (properties.GetPosition(sourceRect) != kNoErr) return "Can't get an artboard position";
 
+  // Taken before anything is copied, so that copies aren't copied again.
+  ArtList art = r.includeArtwork ? TopLevelArtList() : ArtList{};
+  // Every new artboard takes a copy of the source's art.
+  const double artboardCount = r.numberOfArtboards > 1 ? r.numberOfArtboards : 1;
+  if (TooManyNewArt(ArtWithContents(FilterArtInsideRect(art, sourceRect)) * artboardCount)) {
+    return TooManyCopiesError();
+  }
+
   ai_int32 index = r.index >= 0 ? r.index : source + 1;
   if (artboards.AddNew(properties, index) != kNoErr) return "Can't add an artboard";
   AddedArtboard added(artboards, index);
-  // Taken before anything is copied, so that copies aren't copied again.
-  ArtList art = r.includeArtwork ? TopLevelArtList() : ArtList{};
   AIRealRect placed;
   if (NewArtboardRect(artboards, sourceProperties, r.gap, placed) && properties.SetPosition(placed) != kNoErr) {
     return "Can't set a position of an artboard";

@@ -1,5 +1,6 @@
 // "place": files, symbols, copies of art and text into the frames of
 // tagged art, or into the document when no target is named.
+#include <algorithm>
 #include <cmath>
 
 #include "core/CommandFailure.h"
@@ -11,6 +12,7 @@
 #include "objects/AnchorNames.h"
 #include "objects/Fitting.h"
 #include "objects/FrameArt.h"
+#include "objects/NewArtLimit.h"
 #include "objects/Layers.h"
 #include "objects/PlaceFiles.h"
 #include "objects/PlaceJob.h"
@@ -140,7 +142,29 @@ void PlaceIntoImages(PlaceJob& job, const ai::FilePath& file) {
     Deselect(placed);
   }
   if (!o.tags.seriesTag.empty()) TagArtSeries(results, o.tags.seriesTag, job.seriesNumber);
+  // Targets left to the mask road go on with the numbers after these.
+  job.seriesNumber += static_cast<int64_t>(results.size());
   job.targets = std::move(unserved);
+}
+
+// The art one placement of the file makes: it is placed once and taken
+// away again, as the file's content is known only to the host.
+double FilePlacementSize(const ai::FilePath& file, const PlaceOptions& o) {
+  AIArtHandle placed = nullptr;
+  if (!PlaceFile(nullptr, file, o.embed, o.fittingMethod, o.alignment, placed, o.clipping) || placed == nullptr) {
+    return 1;
+  }
+  const double size = ArtWithContents({placed});
+  sAIArt->DisposeArt(placed);
+  return size;
+}
+
+// The art placing into every target adds at most: a copy of the source (or
+// a placement of the file) and a copy of the target for each.
+bool TooManyPlacements(const PlaceJob& job, double sourceSize) {
+  const bool united = job.options.unite && job.targets.size() >= 2;
+  const double containers = united ? 1 : static_cast<double>(job.targets.size());
+  return TooManyNewArt(sourceSize * containers + ArtWithContents(job.targets));
 }
 
 }  // namespace
@@ -184,6 +208,18 @@ std::string TeskUtilsPlugin::Place(std::string payload) {
   job.seriesNumber = static_cast<int64_t>(o.tags.seriesStart) + (tagOriginal ? 1 : 0);
   ArtStateGuard editable;
 
+  // Checked before the first placement, so that a refused command changes
+  // nothing. A raster file places as one art; a vector file's art is counted
+  // by placing it once.
+  if (o.mode == "image" && job.targets.size() > 1 && fileFound && !job.placeText) {
+    double sourceSize = kind == "raster" ? 1 : FilePlacementSize(file, o);
+    if (found != nullptr) sourceSize = std::max(sourceSize, ArtWithContents({found}));
+    if (TooManyPlacements(job, sourceSize)) return Fail(reply, TooManyCopiesError());
+  }
+  if (found != nullptr && !job.targets.empty() && TooManyPlacements(job, ArtWithContents({found}))) {
+    return Fail(reply, TooManyCopiesError());
+  }
+
   if (o.mode == "image" && !job.targets.empty()) {
     if (job.placeText) return DumpReply(reply);
     if (!fileFound) return Fail(reply, "filePath not found");
@@ -217,6 +253,10 @@ std::string TeskUtilsPlugin::Place(std::string payload) {
     }
     if (placed == nullptr) placed = GetTopArtOfLayer(nullptr);
     if (placed == nullptr) return Fail(reply, "No image handle");
+    if (!job.targets.empty() && TooManyPlacements(job, ArtWithContents({placed}))) {
+      sAIArt->DisposeArt(placed);
+      return Fail(reply, TooManyCopiesError());
+    }
     job.source = placed;
     if (o.placeAsSymbol) {
       if (!MakeSymbolFromArt(job.source, o.symbolName, file)) return Fail(reply, "Can't create a symbol");

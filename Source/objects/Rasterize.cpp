@@ -1,5 +1,6 @@
 #include "objects/Rasterize.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Suites.h"
@@ -63,6 +64,20 @@ double LimitedResolution(double resolution, const AIRealRect& bounds) {
   return resolution;
 }
 
+// Half the canvas's side, in points: art and rasters lie within it.
+constexpr double kCanvasHalfSide = 8191.5;
+
+// Whether the art's bounds grown by the margin stay on the canvas: a margin
+// that leaves it asks for a raster far larger than any document holds.
+bool AreaOnCanvas(const AIRealRect& bounds, double margin) {
+  const double low[] = {std::min(bounds.left, bounds.right), std::min(bounds.bottom, bounds.top)};
+  const double high[] = {std::max(bounds.left, bounds.right), std::max(bounds.bottom, bounds.top)};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (!(low[axis] - margin >= -kCanvasHalfSide && high[axis] + margin <= kCanvasHalfSide)) return false;
+  }
+  return true;
+}
+
 // The clip group of the raster and the union of the art's paths; the
 // raster alone when any step fails.
 AIArtHandle ClipToShape(AIArtHandle raster, const ArtList& art) {
@@ -98,6 +113,7 @@ AIArtHandle RasterizeArtList(const RasterOptions& options, ArtList art) {
   if (set.get() == nullptr || sAIArtSet->ArrayArtSet(set.get(), list.data(), list.size()) != kNoErr) return nullptr;
   AIRealRect bounds;
   if (sAIRasterize->ComputeArtBounds(set.get(), &bounds, false) != kNoErr) return nullptr;
+  if (!AreaOnCanvas(bounds, options.clippingMaskOffset.value_or(0))) return nullptr;
   DisposeOnExit margin;
   if (options.clippingMaskOffset) AddMargin(*options.clippingMaskOffset, list.back(), set.get(), bounds, margin);
 

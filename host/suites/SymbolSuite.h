@@ -26,15 +26,17 @@ struct AISymbolSuite {
   // that used it keeps the name. Errors: kStaleHandleErr.
   AIErr (*DeleteSymbolPattern)(AIPatternHandle symbol);
   // A new symbol whose definition is a copy of `art` (the art stays), named
-  // "New Symbol", "New Symbol 1", … `registration` 5 puts the definition's
+  // "New Symbol", "New Symbol 1", … (the first no definition holds an
+  // instance of) `registration` 5 puts the definition's
   // origin at the art's centre, 1 at its top left; the two flags
   // (transform the art into an instance, make a dynamic symbol) are
   // accepted and do nothing here. Errors: kBadParameterErr for a null out
   // or art inside a layer-less tree, kStaleHandleErr.
   AIErr (*NewSymbolPatternFromArt)(AIArtHandle art, ai_int16 registration, AIBoolean transformArt,
                                    AIBoolean dynamic, AIPatternHandle* symbol);
-  // Renames a symbol. Errors: kBadParameterErr for an empty name or one
-  // another symbol of the document has; kStaleHandleErr.
+  // Renames a symbol. Errors: kBadParameterErr for an empty name, one
+  // another symbol of the document has, or one that would make a symbol's
+  // definition hold an instance of itself; kStaleHandleErr.
   AIErr (*SetSymbolPatternName)(AIPatternHandle symbol, AIUnicodeStringRef name);
   // The document's symbol of that name. Errors: kNotFoundErr, kNoDocumentErr.
   AIErr (*GetSymbolByName)(AIUnicodeStringRef name, AIPatternHandle* symbol);

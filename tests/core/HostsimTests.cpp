@@ -179,3 +179,48 @@ TEST(Hostsim, RendersTheDocumentOrOneArtboardAfterTheRequests) {
   EXPECT_EQ(Hostsim("--new 100x50 --render x.png --ppi 0 version").exitCode, 1);
   EXPECT_NE(Hostsim("--help").out.find("--render OUT.png"), std::string::npos);
 }
+
+// Placed files and symbols whose content shows itself again, directly or
+// through one another: drawing stops at a fixed depth instead of taking the
+// host down.
+TEST(Hostsim, RendersContentThatShowsItselfToABoundedDepth) {
+  using nlohmann::json;
+  const auto folder = TempPath("loops");
+  std::filesystem::create_directories(folder);
+  auto placed = [&](const std::string& file) {
+    return json{{"type", "placed"}, {"file", (folder / file).string()}, {"box", {0, 50, 50, 0}},
+                {"matrix", {0.9, 0, 0, 0.9, 2, 2}}};
+  };
+  auto document = [](json art, json symbols = json::array()) {
+    return json{{"format", "hostsim-document"}, {"width", 60}, {"height", 60}, {"symbols", symbols},
+                {"layers", {{{"art", art}}}}};
+  };
+  const json red = {{"type", "path"}, {"rect", {0, 10, 10, 0}}};
+  const json instance = {{"type", "symbol"}, {"symbol", "S"}};
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, json>> files;  // the first is opened
+  };
+  const Case cases[] = {
+      {"a file that places itself", {{"self.ai", document({red, placed("self.ai")})}}},
+      {"two files that place each other",
+       {{"a.ai", document({red, placed("b.ai")})}, {"b.ai", document({placed("a.ai")})}}},
+      {"a symbol showing a file that shows the symbol",
+       {{"doc.ai", document({instance}, {{{"name", "S"}, {"art", placed("inner.ai")}}})},
+        {"inner.ai", document({red, instance})}}},
+  };
+  const auto png = folder / "render.png";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& [name, content] : c.files) std::ofstream(folder / name) << content.dump();
+    std::filesystem::remove(png);
+    const testing_support::HostsimRun run =
+        Hostsim("--open " + (folder / c.files.front().first).string() + " --render " + png.string() + " version", true);
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    std::vector<unsigned char> pixels;
+    unsigned width = 0, height = 0;
+    EXPECT_EQ(lodepng::decode(pixels, width, height, png.string(), LCT_RGB, 8), 0u);
+    EXPECT_EQ(width, 60u);
+  }
+  std::filesystem::remove_all(folder);
+}

@@ -229,6 +229,37 @@ TEST_F(CopyFile, CopiesWithTheRulesOfItsPaths) {
   EXPECT_TRUE(fs::is_regular_file(folder / "current.ai"));
 }
 
+// A folder is never copied into itself, and links inside it are copied as
+// links: a loop of links copies once, and nothing outside the folder comes along.
+TEST_F(CopyFile, CopiesAFolderOnlyOutsideItselfAndLinksAsLinks) {
+  const fs::path source = folder / "tree";
+  fs::create_directories(source / "sub" / "empty");
+  std::ofstream(source / "sub" / "a.txt") << "a";
+  fs::create_directory_symlink(source, source / "sub" / "loop");
+  fs::create_directories(folder / "outside");
+  std::ofstream(folder / "outside" / "secret.txt") << "s";
+  fs::create_directory_symlink(folder / "outside", source / "out");
+  const auto copy = [&](const fs::path& destination) {
+    return Script("copyFile", {{"source", source.string()}, {"destination", destination.string()}});
+  };
+  const auto listing = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(source)) names.push_back(entry.path().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const std::vector<std::string> before = listing();
+  for (const fs::path& inside : {source / "sub" / "copy", source / "sub" / "empty", source / "sub" / "loop" / "x",
+                                 fs::path(source.string() + "/")}) {
+    EXPECT_EQ(copy(inside)["error"], "Can't copy a file") << inside;
+    EXPECT_EQ(listing(), before) << inside;
+  }
+  EXPECT_EQ(copy(folder / "tree copy")["copySuccessful"], true);
+  EXPECT_EQ(Contents((folder / "tree copy" / "sub" / "a.txt").string()), "a");
+  EXPECT_TRUE(fs::is_symlink(folder / "tree copy" / "sub" / "loop"));
+  EXPECT_EQ(fs::read_symlink(folder / "tree copy" / "out"), folder / "outside");
+}
+
 class DocumentSettings : public DocumentRoad {};
 
 TEST_F(DocumentSettings, UnitsByCodeAndColourModes) {

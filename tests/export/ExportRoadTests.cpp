@@ -150,6 +150,24 @@ TEST_F(ExportFileRoad, ArtboardNamesStayInsideTheFolder) {
   EXPECT_FALSE(fs::exists(folder / "up.svg"));
 }
 
+// A file name from the payload is one name: one that would leave the
+// folder fails its item and writes nothing, the other items go on.
+TEST_F(ExportFileRoad, PayloadNamesThatLeaveTheFolderFailTheirItem) {
+  for (const char* name : {"../escaped", "sub/inner", "..\\win", ".."}) {
+    SCOPED_TRACE(name);
+    const json reply = Export({{"jobs", {{{"formats", {"pdf"}}, {"fileName", {name}}},
+                                         {{"formats", {"pdf"}}, {"fileName", {"fine"}}}}}});
+    ASSERT_EQ(reply["Results"].size(), 2u) << reply.dump();
+    EXPECT_EQ(reply["Results"][0]["exportSuccessful"], false);
+    EXPECT_EQ(reply["Results"][0]["error"], "Can't process a file name or path");
+    EXPECT_EQ(reply["Results"][1]["exportSuccessful"], true) << reply.dump();
+  }
+  EXPECT_FALSE(fs::exists(folder / "escaped.pdf"));
+  EXPECT_FALSE(fs::exists(OutPath("sub")));
+  const std::vector<fs::path> written(fs::directory_iterator(out), fs::directory_iterator{});
+  EXPECT_EQ(written, (std::vector<fs::path>{OutPath("fine.pdf")}));
+}
+
 // The art is collected inside the document's context and the plug-in's
 // application context, the writer works inside the document's context;
 // every context goes back, and a host without one exports all the same.

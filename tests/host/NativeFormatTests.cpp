@@ -307,6 +307,11 @@ TEST_F(NativeFormatTest, AMalformedDocumentSaysWhereItIsWrong) {
       {R"({"format": "hostsim-document", "artboards": [{"name": "A"}]})", "artboards/0/bounds: is missing"},
       {R"({"format": "hostsim-document", "width": -10})", "width: must be above 0 and at most 8191.5 points"},
       {R"({"format": "hostsim-document", "height": 10000})", "height: must be above 0 and at most 8191.5 points"},
+      {R"({"format": "hostsim-document", "symbols": [{"name": "S", "art": {"type": "group", "children": [{"type": "symbol", "symbol": "S"}]}}]})",
+       "symbols: symbol \"S\" holds an instance of itself"},
+      {R"({"format": "hostsim-document", "symbols": ["plain", {"name": "A", "art": {"type": "symbol", "symbol": "B"}},
+          {"name": "B", "art": {"type": "group", "children": [{"type": "path"}, {"type": "symbol", "symbol": "A"}]}}]})",
+       "symbols: symbol \"A\" holds an instance of itself"},
   };
   for (const Row& row : rows) {
     std::string reason;

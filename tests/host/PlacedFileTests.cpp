@@ -306,4 +306,31 @@ TEST(PlacedText, PlainUtf16AndRtfGiveTheirText) {
   EXPECT_FALSE(ReadPlainText({0xC3, 0x28}));  // invalid UTF-8
 }
 
+// "\u" takes a signed 16-bit value (negatives count from 65536) and skips
+// the one fallback character after it; a value outside -32768 to 65535 is
+// the replacement character, not a wrapped one.
+TEST(PlacedText, RtfUnicodeValuesOutOfRangeAreTheReplacementCharacter) {
+  struct Case {
+    const char* escape;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"\\u233?", "\xC3\xA9"},
+      {"\\u-4?", "\xEF\xBF\xBC"},        // 65532
+      {"\\u-32768?", "\xE8\x80\x80"},    // U+8000
+      {"\\u65535?", "\xEF\xBF\xBF"},
+      {"\\u65536?", "\xEF\xBF\xBD"},
+      {"\\u-32769?", "\xEF\xBF\xBD"},
+      {"\\u-99999999?", "\xEF\xBF\xBD"},
+      {"\\u9999999999?", "\xEF\xBF\xBD"},
+  };
+  const auto path = TempFile("unicode.rtf");
+  for (const Case& c : cases) {
+    std::ofstream(path) << "{\\rtf1 a" << c.escape << "b}";
+    auto content = Read(path.string());
+    ASSERT_TRUE(content) << c.escape;
+    EXPECT_EQ(std::get<TextFile>(content->content).text, "a" + c.text + "b") << c.escape;
+  }
+}
+
 }  // namespace

@@ -234,6 +234,60 @@ TEST_F(KestrinRun, PassesOverLinksOddFilesAndPathsAboveTheDriveRoot) {
   EXPECT_FALSE(fs::exists(root.path() / "x"));
 }
 
+// Links planted in the target are replaced by the copy's folders and
+// files; what they point at stays as it was.
+TEST_F(KestrinRun, ReplacesLinksInTheTargetInsteadOfWritingThroughThem) {
+  struct Case {
+    const char* name;
+    fs::path link;  // below <folder>/Zavik-Ai, empty for Zavik-Ai itself
+    bool toFolder;
+  };
+  const Case cases[] = {
+      {"the module file", "com.zavik.aip", false},
+      {"the plug-in folder", "", true},
+      {"a folder inside it", "resources", true},
+      {"a file inside a folder", fs::path("resources") / "panel.html", false},
+  };
+  WriteSource();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = Folder(std::string("Plug-ins ") + c.name);
+    const fs::path elsewhere = Folder(std::string("Elsewhere ") + c.name);
+    const fs::path pointed = elsewhere / "pointed";
+    const fs::path at = c.link.empty() ? folder / "Zavik-Ai" : folder / "Zavik-Ai" / c.link;
+    fs::create_directories(at.parent_path());
+    if (c.toFolder) {
+      fs::create_directories(pointed);
+      WriteFile(pointed / "keep.txt", "kept");
+      fs::create_directory_symlink(pointed, at);
+    } else {
+      WriteFile(pointed, "not to be overwritten");
+      fs::create_symlink(pointed, at);
+    }
+    WriteFile(PrefsFile(29, "en_US"), PrefsText(true, folder));
+
+    const RunResult result = Run();
+
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.exitCode, 0);
+    ExpectPluginCopyIn(folder);
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(at)));
+    if (c.toFolder) {
+      std::vector<fs::path> left;
+      for (const auto& entry : fs::recursive_directory_iterator(elsewhere)) left.push_back(entry.path());
+      EXPECT_EQ(left, (std::vector<fs::path>{pointed, pointed / "keep.txt"}));
+      EXPECT_EQ(ReadFile(pointed / "keep.txt"), "kept");
+    } else {
+      EXPECT_EQ(ReadFile(pointed), "not to be overwritten");
+    }
+    // No temporary file is left beside the copy.
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+    }
+  }
+}
+
 TEST_F(KestrinRun, EndsQuietlyWhenNoFolderIsEnabled) {
   WriteSource();
   const fs::path folder = Folder("Plug-ins");

@@ -45,6 +45,24 @@ TEST_F(Artboards, AddCopiesTheActiveArtboardAndItsArtToTheRight) {
   EXPECT_RECT(Bounds(children[3]), 1132, 100, 1332, 0);
 }
 
+// Each new artboard takes a copy of the source's art: past 100,000 new art
+// (each copy counted with its contents) the add is refused before anything
+// is added or copied.
+TEST_F(Artboards, AddPastTheNewArtLimitChangesNothing) {
+  // 600 paths in a group: 601 art on the artboard, and "on" and "straddle".
+  AIArtHandle group = doc->AddGroup(doc->FirstLayer(), "many");
+  for (int i = 0; i < 600; ++i) doc->AddRect(group, {110, 190, 120, 180});
+  const json before = doc->Dump();
+  const json reply = Edit({{"mode", "add"}, {"numberOfArtboards", 166}});  // 603 × 166 = 100,098
+  EXPECT_EQ(reply["error"], "Too many copies: more than 100000 new art");
+  EXPECT_EQ(doc->Dump(), before);
+  // Within the limit every new artboard takes its copy.
+  EXPECT_FALSE(Edit({{"mode", "add"}, {"numberOfArtboards", 2}}).contains("error"));
+  EXPECT_EQ(doc->Doc().artboards.size(), 3u);
+  EXPECT_EQ(ChildNames(layer), (Names{"on", "on", "on", "outside", "straddle", "straddle", "straddle", "many", "many",
+                                      "many"}));
+}
+
 TEST_F(Artboards, AddSeriesWithANewNameAndNoArtwork) {
   const json reply = Edit({{"mode", "add"},
                            {"artboardName", "Artboard 1"},

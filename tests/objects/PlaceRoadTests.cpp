@@ -249,6 +249,45 @@ TEST_F(Placing, ImageModeRelinksRasterTargetsAndMasksTheRest) {
   EXPECT_EQ(TagTexts(*masked), (Names{"t"}));
 }
 
+// A target image mode can't relink falls back to a mask; its series number
+// follows those image mode gave, so that no two results share one.
+TEST_F(Placing, ImageModeAndTheMaskFallbackNumberOneSeries) {
+  AIArtHandle first = doc->AddRaster(layer, {0, 100, 100, 0}, 10, 10, "first");
+  AIArtHandle second = doc->AddRaster(layer, {200, 100, 300, 0}, 10, 10, "second");
+  AIArtHandle path = Rect(layer, {400, 100, 500, 0}, "path");
+  for (AIArtHandle target : {first, second, path}) doc->Tag(target, "t");
+  EXPECT_FALSE(Place({{"filePath", kPng}, {"tagSearch", "t"}, {"mode", "image"}, {"seriesTag", "P"}}).contains("error"));
+  Names numbers;
+  for (AIArtHandle art : ChildrenOf(layer)) numbers.push_back(TagTexts(art).back());
+  std::sort(numbers.begin(), numbers.end());
+  EXPECT_EQ(numbers, (Names{"p1", "p2", "p3"}));
+}
+
+// Placing into many targets copies the source into each: past 100,000 new
+// art the command is refused with the document as it was.
+TEST_F(Placing, PlacingPastTheNewArtLimitChangesNothing) {
+  AIArtHandle group = doc->AddGroup(layer, "source");
+  for (int i = 0; i < 1000; ++i) doc->AddRect(group, {0, 10, 10, 0});
+  doc->Tag(group, "s");
+  std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)";
+  for (int i = 0; i < 1000; ++i) svg += R"(<rect x="1" y="1" width="5" height="5"/>)";
+  std::ofstream(temp / "many.svg") << svg << "</svg>";
+  for (int i = 0; i < 100; ++i) {
+    const AIReal x = static_cast<AIReal>(20 * i);
+    doc->Tag(doc->AddPlaced(layer, kPng, {x, 300, x + 10, 290}), "t");
+  }
+  const json before = doc->Dump();
+  const json payloads[] = {
+      {{"placeTagSearch", "s"}, {"tagSearch", "t"}},
+      {{"filePath", (temp / "many.svg").string()}, {"tagSearch", "t"}, {"mode", "image"}},
+      {{"filePath", (temp / "many.svg").string()}, {"tagSearch", "t"}, {"mode", "mask"}},
+  };
+  for (const json& payload : payloads) {
+    EXPECT_EQ(Place(payload)["error"], "Too many copies: more than 100000 new art") << payload;
+    EXPECT_EQ(doc->Dump(), before) << payload;
+  }
+}
+
 TEST_F(Placing, PlaceFileRefusesLockedHiddenAndPathTargets) {
   AIArtHandle locked = doc->AddRaster(layer, {0, 100, 100, 0}, 4, 3, "locked");
   AIArtHandle hidden = doc->AddPlaced(layer, "/x.png", {0, 100, 100, 0}, "hidden");

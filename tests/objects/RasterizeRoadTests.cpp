@@ -169,6 +169,9 @@ TEST_F(Rasterizing, FailuresChangeNothing) {
       {{{"tagSearch", "a"}, {"colorSpace", "rgb"}}, "Can't read rasterizing options"},
       {{{"tagSearch", "a"}, {"resolution", 0}}, "Can't rasterize artwork"},
       {{{"tagSearch", "a"}, {"resolution", -5}}, "Can't rasterize artwork"},
+      // A margin that takes the area off the canvas (8191.5 points each way).
+      {{{"tagSearch", "a"}, {"clippingMaskOffset", 9000}}, "Can't rasterize artwork"},
+      {{{"tagSearch", "a|b"}, {"clippingMaskOffset", 2.1e9}}, "Can't rasterize artwork"},
       {{{"tagSearch", 5}}, "Invalid payload"},
       {{{"tagSearch", "a"}, {"resolution", "high"}}, "Invalid payload"},
   };

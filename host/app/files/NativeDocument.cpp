@@ -67,6 +67,10 @@ std::unique_ptr<Document> ReadNativeDocument(const std::string& path, std::strin
     reason = "cannot open " + path + ": not a file";
     return nullptr;
   }
+  if (std::filesystem::file_size(path, error) > kMaxNativeFileBytes || error) {
+    reason = path + " is larger than 512 MiB";
+    return nullptr;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     reason = "cannot open " + path;

@@ -2,6 +2,7 @@
 // The native document format as JSON values: the writer puts every piece
 // of document state into one object, the reader builds a document from
 // one. host/README.md describes the format.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,8 @@ constexpr const char* kNativeFormatName = "hostsim-document";
 constexpr int kNativeFormatVersion = 1;
 // Art (layers included) nests at most this deep; deeper files are refused.
 constexpr int kMaxNativeNesting = 256;
+// A file larger than this is refused before it is read.
+constexpr uintmax_t kMaxNativeFileBytes = uintmax_t{512} << 20;
 
 nlohmann::json NativeDocumentJson(const Document& document);
 // Null with a reason ("layers/0/art/2/type: unknown art type \"blob\"")

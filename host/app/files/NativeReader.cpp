@@ -17,6 +17,7 @@
 #include "files/NativeText.h"
 #include "model/ArtTags.h"
 #include "model/ArtTree.h"
+#include "model/ContentReferences.h"
 #include "model/PathShapes.h"
 #include "model/RasterPixels.h"
 #include "suites/TagSuite.h"
@@ -430,6 +431,9 @@ void Reader::ReadDocument(const json& file) {
         copy->parent = nullptr;
         symbol.definition = std::shared_ptr<const Art>(std::move(copy));
       });
+    }
+    if (const std::optional<std::string> name = SelfReferringSymbol(document_)) {
+      Fail(w, "symbol \"" + *name + "\" holds an instance of itself");
     }
   });
   IfPresent(file, "dictionary", "",

@@ -28,10 +28,25 @@ struct DecodedImage {
   double HeightPoints() const { return height * 72.0 / ppiY; }
 };
 
+// The pixels the images of one file may still decode to, all together.
+struct PixelBudget {
+  int64_t left = 0;
+  bool exceeded = false;  // an image was refused for it
+  // Takes the image's pixels from the budget; false, and exceeded, when they pass it.
+  bool Take(int64_t width, int64_t height) {
+    if (width * height > left) {
+      exceeded = true;
+      return false;
+    }
+    left -= width * height;
+    return true;
+  }
+};
+
 // Each answers nothing for bytes it can't read or an image past the size
-// limits (ImportLimits.h), which are checked before the pixels are.
-std::optional<DecodedImage> DecodePng(const std::vector<uint8_t>& bytes);
-std::optional<DecodedImage> DecodeJpeg(const std::vector<uint8_t>& bytes);
+// limits (ImportLimits.h) or the budget, which are checked before the pixels are.
+std::optional<DecodedImage> DecodePng(const std::vector<uint8_t>& bytes, PixelBudget* budget = nullptr);
+std::optional<DecodedImage> DecodeJpeg(const std::vector<uint8_t>& bytes, PixelBudget* budget = nullptr);
 std::optional<DecodedImage> DecodeTiff(const std::vector<uint8_t>& bytes);
 // The first frame of a GIF.
 std::optional<DecodedImage> DecodeGif(const std::vector<uint8_t>& bytes);

@@ -17,6 +17,14 @@ struct JpegError {
 };
 
 [[noreturn]] void JumpBack(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
+// Each scan of a progressive file passes over every coefficient of the
+// image: a few bytes of empty scans would hold the host for long.
+void LimitScans(j_common_ptr info) {
+  if (info->is_decompressor && reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxJpegScans) {
+    info->err->error_exit(info);
+  }
+}
+
 void Quiet(j_common_ptr, int) {}
 void QuietMessage(j_common_ptr) {}
 
@@ -33,7 +41,7 @@ bool HasAdobeMarker(const jpeg_decompress_struct& info) {
 
 }  // namespace
 
-std::optional<DecodedImage> DecodeJpeg(const std::vector<uint8_t>& bytes) {
+std::optional<DecodedImage> DecodeJpeg(const std::vector<uint8_t>& bytes, PixelBudget* budget) {
   if (bytes.size() < 4) return std::nullopt;
   jpeg_decompress_struct info{};
   JpegError error{};
@@ -48,10 +56,14 @@ std::optional<DecodedImage> DecodeJpeg(const std::vector<uint8_t>& bytes) {
     return std::nullopt;
   }
   jpeg_create_decompress(&info);
+  jpeg_progress_mgr progress{};
+  progress.progress_monitor = LimitScans;
+  info.progress = &progress;
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_save_markers(&info, JPEG_APP0 + 14, 64);
   jpeg_read_header(&info, TRUE);
-  if (!ImageSizeAllowed(info.image_width, info.image_height)) {
+  if (!ImageSizeAllowed(info.image_width, info.image_height) ||
+      (budget != nullptr && !budget->Take(info.image_width, info.image_height))) {
     jpeg_destroy_decompress(&info);
     return std::nullopt;
   }

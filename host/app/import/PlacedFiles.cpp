@@ -61,6 +61,8 @@ std::optional<PlacedContent> ReadPlacedFile(const std::string& native, ReadFailu
                                    [&](const ReaderOfExtension& r) { return extension == r.extension; });
   if (found == std::end(kReaders)) return std::nullopt;
   if (found->reader == Reader::Native) {
+    // The size is checked before the document reader takes the whole file.
+    if (std::filesystem::file_size(path, error) > kMaxFileBytes || error) return std::nullopt;
     std::optional<PlacedContent> content = Wrap(ReadNativeContent(native), true);
     if (content) failure = ReadFailure::None;
     return content;

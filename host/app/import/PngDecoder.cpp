@@ -26,11 +26,12 @@ struct PngState {
 
 }  // namespace
 
-std::optional<DecodedImage> DecodePng(const std::vector<uint8_t>& bytes) {
+std::optional<DecodedImage> DecodePng(const std::vector<uint8_t>& bytes, PixelBudget* budget) {
   PngState png;
   unsigned width = 0, height = 0;
   if (lodepng_inspect(&width, &height, &png.state, bytes.data(), bytes.size()) != 0) return std::nullopt;
   if (!ImageSizeAllowed(width, height)) return std::nullopt;
+  if (budget != nullptr && !budget->Take(width, height)) return std::nullopt;
 
   const LodePNGColorMode& file = png.state.info_png.color;
   const bool alpha = lodepng_can_have_alpha(&file) != 0;

@@ -104,6 +104,8 @@ class SvgReader {
   std::map<std::string, const XMLElement*> ids_;
   std::set<const XMLElement*> using_;  // uses being expanded, against cycles
   size_t made_ = 0;
+  // Every image of the file together, so that many large ones can't add up.
+  PixelBudget pixels_{kMaxDecodedPixels};
 
   void IndexIds(const XMLElement* e, int depth) {
     for (; e != nullptr && !failed; e = e->NextSiblingElement()) {
@@ -264,8 +266,9 @@ class SvgReader {
       return nullptr;
     }
     const std::vector<uint8_t> bytes = DecodeBase64(uri.substr(comma + 1));
-    std::optional<DecodedImage> image = DecodePng(bytes);
-    if (!image) image = DecodeJpeg(bytes);
+    std::optional<DecodedImage> image = DecodePng(bytes, &pixels_);
+    if (!image && !pixels_.exceeded) image = DecodeJpeg(bytes, &pixels_);
+    if (pixels_.exceeded) failed = true;
     if (!image) return nullptr;
     const double w = Number(e, "width", image->width), h = Number(e, "height", image->height);
     const double x = Number(e, "x"), y = Number(e, "y");

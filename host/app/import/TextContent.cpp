@@ -1,5 +1,6 @@
 #include "import/TextContent.h"
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 #include <string_view>
@@ -10,6 +11,8 @@
 namespace hostapp::import {
 namespace {
 
+constexpr uint32_t kReplacementCharacter = 0xFFFD;
+
 // "\r\n", "\n" and "\r" each end one paragraph.
 std::string ParagraphEnds(std::string_view text) {
   std::string out;
@@ -19,6 +22,13 @@ std::string ParagraphEnds(std::string_view text) {
     out.push_back(text[i] == '\n' ? '\r' : text[i]);
   }
   return out;
+}
+
+// Every paragraph becomes one of the story's: a file of line ends alone
+// would otherwise ask for millions.
+std::optional<std::string> WithinParagraphLimit(std::string text) {
+  if (static_cast<size_t>(std::count(text.begin(), text.end(), '\r')) > kMaxTextLines) return std::nullopt;
+  return text;
 }
 
 void AppendCodePoint(std::string& out, uint32_t c) {
@@ -52,12 +62,12 @@ std::optional<std::string> ReadPlainText(const std::vector<uint8_t>& bytes) {
     for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
       units.push_back(static_cast<char16_t>(le ? bytes[i] | bytes[i + 1] << 8 : bytes[i] << 8 | bytes[i + 1]));
     }
-    return ParagraphEnds(Utf16ToUtf8(units));
+    return WithinParagraphLimit(ParagraphEnds(Utf16ToUtf8(units)));
   }
   std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   if (!IsValidUtf8(text) || text.find('\0') != std::string_view::npos) return std::nullopt;
-  return ParagraphEnds(text);
+  return WithinParagraphLimit(ParagraphEnds(text));
 }
 
 std::optional<std::string> ReadRtfText(const std::vector<uint8_t>& bytes) {
@@ -109,9 +119,14 @@ std::optional<std::string> ReadRtfText(const std::vector<uint8_t>& bytes) {
         } else if (word == "tab") {
           emit('\t');
         } else if (word == "u" && !number.empty() && number != "-") {
-          long value = std::stol(number);
-          if (value < 0) value += 65536;
-          emit(static_cast<uint32_t>(value) & 0xFFFF);
+          // A signed 16-bit value, negatives counting from 65536; writers
+          // also give 32768 to 65535 as they are. Anything else names no character.
+          const long value = std::stol(number);
+          if (value < -32768 || value > 0xFFFF) {
+            emit(kReplacementCharacter);
+          } else {
+            emit(static_cast<uint32_t>(value < 0 ? value + 65536 : value));
+          }
           skipAfterUnicode = 1;
         }
       } else if (next == '\'') {
@@ -135,7 +150,7 @@ std::optional<std::string> ReadRtfText(const std::vector<uint8_t>& bytes) {
     }
   }
   while (!out.empty() && out.back() == '\r') out.pop_back();
-  return out;
+  return WithinParagraphLimit(std::move(out));
 }
 
 }  // namespace hostapp::import

@@ -1,5 +1,6 @@
 #include "model/ArtBounds.h"
 
+#include "model/ContentReferences.h"
 #include "model/Document.h"
 
 #include "text/TextFrames.h"
@@ -44,24 +45,25 @@ std::optional<Rect> BoxBounds(const AIRealRect& box, const AIRealMatrix& placeme
   return geometry::TransformedBounds(ToGeometry(box), geometry::Concat(ToGeometry(placement), m));
 }
 
-std::optional<Rect> BoundsOf(const Art& art, const geometry::Matrix& m, StrokeBounds strokes) {
+// `depth` counts the symbol instances the art is measured inside of.
+std::optional<Rect> BoundsOf(const Art& art, const geometry::Matrix& m, StrokeBounds strokes, int depth) {
   if (const auto* path = art.As<PathData>()) return PathBounds(*path, WidestStroke(*art.style), m, strokes);
   if (const auto* placed = art.As<PlacedData>()) return BoxBounds(placed->box, placed->matrix, m);
   if (const auto* raster = art.As<RasterData>()) return BoxBounds(raster->box, raster->matrix, m);
   if (art.As<TextFrameData>() != nullptr) return TextFrameBounds(art, m);
   if (const auto* instance = art.As<SymbolData>()) {
     // An instance measures as its symbol's definition through its matrix.
-    if (art.document == nullptr) return std::nullopt;
+    if (art.document == nullptr || depth >= kMaxReferenceDepth) return std::nullopt;
     for (const Symbol* symbol : art.document->symbols) {
       if (symbol->name == instance->symbol && symbol->definition) {
-        return BoundsOf(*symbol->definition, geometry::Concat(ToGeometry(instance->matrix), m), strokes);
+        return BoundsOf(*symbol->definition, geometry::Concat(ToGeometry(instance->matrix), m), strokes, depth + 1);
       }
     }
     return std::nullopt;
   }
   std::optional<Rect> bounds;
   if (art.type == kGroupArt || art.type == kCompoundPathArt || art.type == kPluginArt) {
-    for (const auto& child : art.children) bounds = Join(bounds, BoundsOf(*child, m, strokes));
+    for (const auto& child : art.children) bounds = Join(bounds, BoundsOf(*child, m, strokes, depth));
   }
   return bounds;
 }
@@ -82,7 +84,7 @@ geometry::Rect ToGeometry(const AIRealRect& r) { return {r.left, r.top, r.right,
 
 std::optional<AIRealRect> ArtBounds(const Art& art, const AIRealMatrix* matrix, StrokeBounds strokes) {
   const std::optional<Rect> bounds =
-      BoundsOf(art, matrix != nullptr ? ToGeometry(*matrix) : geometry::Matrix{}, strokes);
+      BoundsOf(art, matrix != nullptr ? ToGeometry(*matrix) : geometry::Matrix{}, strokes, 0);
   if (!bounds) return std::nullopt;
   return AIRealRect{bounds->left, bounds->top, bounds->right, bounds->bottom};
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/ArtTree.h"
+#include "model/ContentReferences.h"
 #include "model/Document.h"
 #include "model/Layer.h"
 #include "model/RasterPixels.h"
@@ -241,27 +242,32 @@ void DrawClipGroup(const DrawContext& context, const Art& group) {
   DrawChildren(context, group, true);
 }
 
+// Content shown through a reference, one level deeper; content that
+// refers to itself ends at the depth limit.
+void DrawReferenced(const DrawContext& context, const Art& content, const AIRealMatrix& matrix) {
+  SavedState saved(context.cr);
+  const cairo_matrix_t m = CairoMatrix(matrix);
+  cairo_transform(context.cr, &m);
+  DrawContext inner = context;
+  inner.referenceDepth += 1;
+  DrawArtTree(inner, content);
+}
+
 void DrawSymbol(const DrawContext& context, const SymbolData& symbol) {
-  if (context.document == nullptr) return;
+  if (context.document == nullptr || context.referenceDepth >= kMaxReferenceDepth) return;
   for (const Symbol* s : context.document->symbols) {
     if (s->name != symbol.symbol || !s->definition) continue;
-    SavedState saved(context.cr);
-    const cairo_matrix_t m = CairoMatrix(symbol.matrix);
-    cairo_transform(context.cr, &m);
-    DrawArtTree(context, *s->definition);
+    DrawReferenced(context, *s->definition, symbol.matrix);
     return;
   }
 }
 
 void DrawPlaced(const DrawContext& context, const Art& art, const PlacedData& placed) {
   const PlacedContent& hook = PlacedHook();
-  if (!hook) return;
+  if (!hook || context.referenceDepth >= kMaxReferenceDepth) return;
   const std::shared_ptr<const Art> content = hook(art);
   if (!content) return;
-  SavedState saved(context.cr);
-  const cairo_matrix_t m = CairoMatrix(placed.matrix);
-  cairo_transform(context.cr, &m);
-  DrawArtTree(context, *content);
+  DrawReferenced(context, *content, placed.matrix);
 }
 
 }  // namespace

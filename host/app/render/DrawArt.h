@@ -16,6 +16,8 @@ struct DrawContext {
   // Vector surfaces: text as glyphs of its fonts, which the file keeps as
   // text; else as filled outlines.
   bool textAsGlyphs = false;
+  // Symbol instances and placed files this pass is inside of.
+  int referenceDepth = 0;
 };
 
 void DrawArtTree(const DrawContext& context, const Art& art);

@@ -7,6 +7,7 @@
 #include "model/ArtCopy.h"
 #include "model/ArtTransform.h"
 #include "model/ArtTree.h"
+#include "model/ContentReferences.h"
 #include "model/StrokeParameters.h"
 #include "suites/SuiteSupport.h"
 #include "suites/SymbolSupport.h"
@@ -120,9 +121,22 @@ AIErr FindByName(AIUnicodeStringRef name, AIPatternHandle* symbol, const Documen
   return kNoErr;
 }
 
-std::string FreeSymbolName(const Document& d) {
+// A name no symbol has and no definition (the new one's included) holds an
+// instance of, so that the new symbol can't come to show itself.
+std::string FreeSymbolName(const Document& d, const Art& definition) {
+  std::set<std::string> instanced;
+  auto collect = [&](const Art& top) {
+    WalkSubtree(top, [&](const Art& a) {
+      if (const auto* instance = a.As<SymbolData>()) instanced.insert(instance->symbol);
+    });
+  };
+  collect(definition);
+  for (const Symbol* s : d.symbols) {
+    if (s->definition) collect(*s->definition);
+  }
   auto taken = [&](const std::string& name) {
-    return std::any_of(d.symbols.begin(), d.symbols.end(), [&](const Symbol* s) { return s->name == name; });
+    return instanced.contains(name) ||
+           std::any_of(d.symbols.begin(), d.symbols.end(), [&](const Symbol* s) { return s->name == name; });
   };
   std::string name = "New Symbol";
   for (int n = 1; taken(name); ++n) name = "New Symbol " + std::to_string(n);
@@ -144,7 +158,7 @@ AIErr NewSymbolPatternFromArt(AIArtHandle art, ai_int16 registration, AIBoolean,
     const double y = centre ? (bounds->top + bounds->bottom) / 2 : bounds->top;
     TransformArt(*definition, {1, 0, 0, 1, static_cast<AIReal>(-x), static_cast<AIReal>(-y)}, {});
   }
-  Symbol& made = d.AddSymbol(FreeSymbolName(d));
+  Symbol& made = d.AddSymbol(FreeSymbolName(d, *definition));
   made.definition = std::move(definition);
   *symbol = App().SymbolHandles().HandleOf(&made);
   return kNoErr;
@@ -161,6 +175,12 @@ AIErr SetSymbolPatternName(AIPatternHandle symbol, AIUnicodeStringRef name) {
                                   [&](const Symbol* other) { return other != s && other->name == text; })) {
     return kBadParameterErr;
   }
+  // A name that makes a symbol show itself is refused.
+  const std::string old = s->name;
+  s->name = text;
+  const bool loops = SelfReferringSymbol(*d).has_value();
+  s->name = old;
+  if (loops) return kBadParameterErr;
   // Instances name their symbol: they follow the rename.
   WalkSubtree(*d->root, [&](Art& instance) {
     if (auto* data = instance.As<SymbolData>(); data != nullptr && data->symbol == s->name) {
