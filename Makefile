@@ -40,11 +40,9 @@ build-fuzz:
 fuzz: build-fuzz
 	scripts/run-fuzz build/fuzz $(FUZZ_SECONDS)
 
+# Every benchmark program the build lists; stops at the first that fails.
 bench: build-release
-	build/release/bench/zavik_bench
-	build/release/bench/document_bench
-	build/release/bench/place_bench
-	build/release/bench/barcode_bench
+	while read -r program; do build/release/bench/$$program || exit 1; done < build/release/bench/programs
 
 clean:
 	rm -rf build

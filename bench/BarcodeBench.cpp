@@ -3,7 +3,8 @@
 // encoding the same codes alone. The drawing should stay near 1 ms a code
 // and not slow down as the document fills: the batch of the last hundred
 // codes is timed against the first. A second run without the panel's tag
-// notification shows the batch's own share.
+// notification shows the batch's own share. Drawn into documents that
+// already hold 1,000 and 100,000 other paths, a code should cost the same.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,8 @@
 #include <zint.h>
 
 #include "Application.h"
+#include "model/Document.h"
+#include "model/PathShapes.h"
 #include "PluginModule.h"
 
 namespace {
@@ -109,6 +112,39 @@ void RunBarcodeBatches(benchmark::State& state, bool tagNotify) {
   state.counters["per_code"] =
       benchmark::Counter(kCodes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+// The codes of one batch of `kSlice`, drawn into a document of
+// `state.range(0)` rectangles, with the panel's tag report after it.
+void BM_BarcodeBatchInDocument(benchmark::State& state) {
+  auto host = std::make_unique<hostapp::Application>();
+  hostapp::Application& app = *host;
+  std::string reason;
+  SPPluginRef plugin = app.LoadPlugin(BenchPluginModule(), reason);
+  if (plugin == nullptr || app.StartPlugin(plugin) != kNoErr) std::abort();
+  hostapp::Document& document = app.Documents().New("bench");
+  hostapp::Art& layer = *document.CurrentLayerGroup();
+  hostapp::Art* firstFill = nullptr;
+  for (int64_t i = 0; i < state.range(0); ++i) {
+    const double x = static_cast<double>(i % 300) * 2, y = static_cast<double>(i / 300) * 2;
+    hostapp::Art& path = document.NewArt(kPathArt, hostapp::AtBack(layer));
+    path.data = hostapp::RectanglePath({x, y + 1, x + 1, y}, false);
+    if (firstFill == nullptr) firstFill = &path;
+  }
+  json items = json::array();
+  for (int i = 0; i < kSlice; ++i) items.push_back({{"eventType", "com.zavik.event.barcode"}, {"data", QrRequest(i)}});
+  const std::string payload = json{{"data", items}}.dump();
+  for (auto _ : state) {
+    const std::string reply = app.SendScriptMessage(plugin, "batchCall", payload).reply;
+    if (json::parse(reply).value("errorsPresent", true)) std::abort();
+    // The codes go on top; taking them away keeps the document's size.
+    state.PauseTiming();
+    while (layer.children.front().get() != firstFill) document.Dispose(*layer.children.front());
+    state.ResumeTiming();
+  }
+  state.counters["per_code"] =
+      benchmark::Counter(kSlice, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BarcodeBatchInDocument)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 void BM_BarcodeBatch(benchmark::State& state) { RunBarcodeBatches(state, true); }
 BENCHMARK(BM_BarcodeBatch)->Unit(benchmark::kMillisecond)->Iterations(1);
 

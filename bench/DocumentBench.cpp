@@ -1,5 +1,6 @@
-// Documents: opening and saving native documents of 1,000 and 10,000
-// paths, and what undo recording adds to a command that changes one art of
+// Documents: opening and saving native documents of 1,000 to 100,000
+// paths, the text of a save beside nlohmann dumping the same text's tree
+// (the library alone), and what undo recording adds to a command that changes one art of
 // a 100,000-art document, through the real plug-in module and the script
 // road. "Unrecorded" sends the same script message without the command
 // boundary, so nothing is recorded; Undo and Redo are timed against saving
@@ -61,7 +62,7 @@ void BM_OpenNative(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_OpenNative)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenNative)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_SaveNative(benchmark::State& state) {
   hostapp::Application app;
@@ -73,6 +74,24 @@ void BM_SaveNative(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SaveNative)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The text a save writes, without the file.
+void BM_SaveText(benchmark::State& state) {
+  hostapp::Application app;
+  hostapp::Document& doc = Generate(app, static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(hostapp::NativeDocumentText(doc));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SaveText)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The library alone: a plain dump of the tree of the same text.
+void BM_PlainDump(benchmark::State& state) {
+  hostapp::Application app;
+  const nlohmann::json tree = nlohmann::json::parse(hostapp::NativeDocumentText(Generate(app, static_cast<int>(state.range(0)))));
+  for (auto _ : state) benchmark::DoNotOptimize(tree.dump());
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PlainDump)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The started plug-in on a 100,000-art document (10,000 groups of nine
 // paths, plus one path tagged "only").

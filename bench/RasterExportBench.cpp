@@ -4,7 +4,8 @@
 // pixels), and PSD and TIFF the same; and, in-process, the plug-in's own
 // pixel work of one 300 ppi item (one tile read, the border cut, alpha
 // moved last; the PSD and TIFF patches) with the most pixel-sized buffers
-// alive at once as a counter.
+// alive at once as a counter. The libraries alone: cairo drawing the same
+// page and libpng writing it.
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -17,6 +18,7 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
+#include <cairo.h>
 #include <unistd.h>
 
 #include "Application.h"
@@ -167,6 +169,63 @@ BENCHMARK(BM_ExportRasterItem)
     ->Args({3, 150})
     ->Args({3, 300})
     ->Unit(benchmark::kMillisecond);
+
+// The same page drawn by cairo alone on white paper and written by libpng
+// (cairo's PNG writer) as an RGB file of the export's size: the library
+// floor under a PNG export. Arg: resolution.
+void BM_CairoLibpngPage(benchmark::State& state) {
+  hostapp::Application app;
+  hostapp::Document& doc = Generate(app);
+  const double scale = static_cast<double>(state.range(0)) / 72;
+  const int width = static_cast<int>(kLetterWidth * scale);
+  const int height = static_cast<int>(kLetterHeight * scale);
+  const std::string path = (BenchFolder() / "cairo.png").string();
+  for (auto _ : state) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    // Artboard points (y up) to pixels (y down).
+    cairo_matrix_t page;
+    cairo_matrix_init(&page, scale, 0, 0, -scale, 0, kLetterHeight * scale);
+    cairo_set_matrix(cr, &page);
+    std::vector<const hostapp::Art*> backToFront;
+    for (const auto& child : doc.CurrentLayerGroup()->children) backToFront.push_back(child.get());
+    std::reverse(backToFront.begin(), backToFront.end());
+    for (const hostapp::Art* art : backToFront) {
+      if (const auto* raster = art->As<hostapp::RasterData>()) {
+        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, raster->pixelWidth, raster->pixelHeight);
+        cairo_surface_flush(image);
+        unsigned char* row = cairo_image_surface_get_data(image);
+        const int stride = cairo_image_surface_get_stride(image);
+        const uint8_t* rgb = raster->pixels->data();
+        for (int y = 0; y < raster->pixelHeight; ++y, row += stride) {
+          auto* out = reinterpret_cast<uint32_t*>(row);
+          for (int x = 0; x < raster->pixelWidth; ++x, rgb += 3) out[x] = (uint32_t{rgb[0]} << 16) | (rgb[1] << 8) | rgb[2];
+        }
+        cairo_surface_mark_dirty(image);
+        const AIRealRect& box = raster->box;
+        cairo_save(cr);
+        cairo_translate(cr, box.left, box.top);
+        cairo_scale(cr, (box.right - box.left) / raster->pixelWidth, (box.bottom - box.top) / raster->pixelHeight);
+        cairo_set_source_surface(cr, image, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_surface_destroy(image);
+      } else if (const auto* shape = art->As<hostapp::PathData>()) {
+        for (const hostapp::PathSegment& segment : shape->segments) cairo_line_to(cr, segment.anchor.h, segment.anchor.v);
+        cairo_close_path(cr);
+        const auto& color = art->style->paintFields.at(0).fill.color.values;
+        cairo_set_source_rgb(cr, color[0], color[1], color[2]);
+        cairo_fill(cr);
+      }
+    }
+    cairo_destroy(cr);
+    if (cairo_surface_write_to_png(surface, path.c_str()) != CAIRO_STATUS_SUCCESS) state.SkipWithError("not written");
+    cairo_surface_destroy(surface);
+  }
+}
+BENCHMARK(BM_CairoLibpngPage)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond);
 
 // The plug-in's pixel work of one item (args: resolution, alpha): the
 // raster with its three-pixel border read in one tile, cut, and for a PNG

@@ -10,14 +10,24 @@
 
 namespace bench {
 
-TextDocument::TextDocument(int frames) {
+namespace {
+
+std::u16string LoremIpsum() {
+  std::u16string text = u"x";
+  while (text.size() < 200) text += u" lorem ipsum";
+  text.resize(200);
+  return text;
+}
+
+}  // namespace
+
+TextDocument::TextDocument(int frames) : TextDocument(frames, LoremIpsum()) {}
+
+TextDocument::TextDocument(int frames, const std::u16string& text) {
   sSPBasic = app_.Suites().BasicSuite();
   if (AcquireSuiteList(gImportSuites, gImportSuitesCount) != kNoErr) std::abort();
   document_ = &app_.Documents().New("bench");
   hostapp::Art& layer = *document_->CurrentLayerGroup();
-  std::u16string text = u"x";
-  while (text.size() < 200) text += u" lorem ipsum";
-  text.resize(200);
   for (int i = 0; i < frames; ++i) {
     hostapp::Art& frame = document_->NewArt(kTextFrameArt, hostapp::AtBack(layer));
     auto& data = *frame.As<hostapp::TextFrameData>();

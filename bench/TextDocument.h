@@ -1,8 +1,10 @@
 #pragma once
 // The text benchmarks' document: the in-process host with the plug-in
 // code's suites acquired and one document of area-text frames, each 400 by
-// 80 points holding a single paragraph of 200 characters.
+// 80 points holding a single paragraph of 200 characters (or a text of the
+// benchmark's own).
 #include <cstdint>
+#include <string>
 
 #include "Application.h"
 
@@ -11,6 +13,8 @@ namespace bench {
 class TextDocument {
  public:
   explicit TextDocument(int frames);
+  // Frames that hold `text` instead.
+  TextDocument(int frames, const std::u16string& text);
   ~TextDocument();
   TextDocument(const TextDocument&) = delete;
   TextDocument& operator=(const TextDocument&) = delete;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <string_view>
 
@@ -82,6 +83,18 @@ bool CreateFolders(std::string path, ai::FilePath& out) {
 bool CopySingleFile(std::string source, std::string destination) {
   try {
     return fs::copy_file(ToFsPath(source), ToFsPath(destination));
+  } catch (...) {
+    return false;
+  }
+}
+
+bool WriteFileBytes(std::string path, const void* data, size_t size) {
+  try {
+    std::ofstream out(ToFsPath(path), std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+    out.close();
+    return !out.fail();
   } catch (...) {
     return false;
   }

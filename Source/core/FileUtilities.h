@@ -10,6 +10,9 @@ std::string JoinPath(std::string folder, std::string name);
 // one after their first character, as the panel sends them ("D/out").
 bool CreateFolders(std::string path, ai::FilePath& out);
 bool CopySingleFile(std::string source, std::string destination);
+// Creates or truncates the file and writes the bytes; false when the file
+// can't be made or any write or the close fails.
+bool WriteFileBytes(std::string path, const void* data, size_t size);
 // Copies a file, or a folder with everything in it; links are copied as links.
 bool CopyPath(std::string source, std::string destination, bool overwrite);
 // Whether `inner` is `outer` or lies inside it, links resolved.

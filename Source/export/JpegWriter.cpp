@@ -5,15 +5,14 @@
 #include <array>
 #include <csetjmp>
 #include <cstdio>
-#include <fstream>
 #include <string_view>
 
 #include <jpeglib.h>
 
 #include "core/ConstantTables.h"
+#include "core/FileUtilities.h"
 #include "core/JsonFields.h"
 #include "export/RasterWriters.h"
-#include "os/WindowsPaths.h"
 
 namespace {
 
@@ -164,10 +163,5 @@ bool ExportJpeg(const nlohmann::json& item, ai::FilePath file, AIRealRect raster
   if (!EncodeJpeg(trimmed, quality) || JpegOutputBuffer.size() < kShortestStream) return false;
   SetJfifDensity(JpegOutputBuffer, static_cast<uint16_t>(dpi));
   // Created or truncated: never appended to bytes a file there held.
-  std::ofstream out(hostos::ToNativePath(path), std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(reinterpret_cast<const char*>(JpegOutputBuffer.data()),
-            static_cast<std::streamsize>(JpegOutputBuffer.size()));
-  out.close();
-  return !out.fail();
+  return WriteFileBytes(path, JpegOutputBuffer.data(), JpegOutputBuffer.size());
 }

@@ -1,14 +1,15 @@
 // PNG through lodepng: encoded in memory with the colour and density
-// chunks, then saved with one call (which creates or truncates the file).
+// chunks, then written with one call (which creates or truncates the file).
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
 #include <lodepng.h>
 
+#include "core/FileUtilities.h"
 #include "core/JsonFields.h"
 #include "export/RasterWriters.h"
-#include "os/WindowsPaths.h"
+#include "export/ZlibDeflate.h"
 
 namespace {
 
@@ -17,7 +18,10 @@ constexpr int32_t kMaxPngDpi = 1664;
 
 // Frees lodepng's state and output on every way out.
 struct PngEncoding {
-  PngEncoding() { lodepng_state_init(&state); }
+  PngEncoding() {
+    lodepng_state_init(&state);
+    state.encoder.zlibsettings.custom_deflate = ZlibDeflate;
+  }
   ~PngEncoding() {
     lodepng_state_cleanup(&state);
     std::free(out);
@@ -85,5 +89,6 @@ bool ExportPng(const nlohmann::json& item, ai::FilePath file, AIRealRect rasterA
                      static_cast<unsigned>(image.height), &png.state) != 0) {
     return false;
   }
-  return lodepng_save_file(png.out, png.size, hostos::ToNativePath(path).c_str()) == 0;
+  // lodepng's own file writer ignores short writes.
+  return WriteFileBytes(path, png.out, png.size);
 }

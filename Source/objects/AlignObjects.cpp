@@ -15,6 +15,7 @@
 #include "objects/ArtTransforms.h"
 #include "objects/ArtboardLookup.h"
 #include "objects/RectMath.h"
+#include "objects/RefusedTransforms.h"
 #include "tags/TagSearch.h"
 
 namespace {
@@ -98,8 +99,9 @@ bool NarrowForInclusive(const AlignRequest& r, const ArtList& objects, const std
   return true;
 }
 
-// The error text, or empty when every object was moved.
-std::string Align(const AlignRequest& r) {
+// The error text, or empty when the objects were looked at; refusals of the
+// host are counted in the tally.
+std::string Align(const AlignRequest& r, RefusalTally& tally) {
   if (r.tagSearch.empty()) return "Art to align not found";
   const ArtList objects = KeepTopmostArt(FindArtByTagSearch(r.tagSearch));
   if (objects.empty()) return "Art to align not found";
@@ -140,8 +142,8 @@ std::string Align(const AlignRequest& r) {
   for (AIArtHandle object : objects) {
     const auto anchor = ArtAnchorPoint(object, r.anchorPoint, "distort", r.usePreviewBounds, r.useClippingBounds);
     if (!anchor) continue;  // art that doesn't measure stays where it is
-    MoveArt(object, MovesHorizontally(direction) ? point.h - anchor->h : 0,
-            MovesVertically(direction) ? point.v - anchor->v : 0);
+    tally.Count(MoveArtWhole(object, MovesHorizontally(direction) ? point.h - anchor->h : 0,
+                             MovesVertically(direction) ? point.v - anchor->v : 0));
   }
   return {};
 }
@@ -168,6 +170,11 @@ std::string TeskUtilsPlugin::AlignObjects(std::string payload) {
   reply["artboardName"] = r.artboardName;
   if (r.artboardNumber >= 0) reply["artboardNumber"] = r.artboardNumber;
   r.artboardNumber = r.artboardNumber > 0 ? r.artboardNumber - 1 : -1;  // 0-based, −1 for none
-  if (std::string error = Align(r); !error.empty()) reply["error"] = error;
+  RefusalTally tally;
+  if (std::string error = Align(r, tally); !error.empty()) {
+    reply["error"] = error;
+  } else {
+    ReportRefusals(tally, kMoveRefusals, reply);
+  }
   return DumpReply(reply);
 }

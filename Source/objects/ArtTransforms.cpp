@@ -104,6 +104,15 @@ void MoveArt(AIArtHandle art, AIReal dx, AIReal dy) {
   for (AIArtHandle target : targets) sAITransformArt->TransformArt(target, &translation, 1.0, kArtTransformFlags);
 }
 
+bool MoveArtWhole(AIArtHandle art, AIReal dx, AIReal dy) {
+  if (art == nullptr) return false;
+  AIRealMatrix translation;
+  sAIRealMath->AIRealMatrixSetTranslate(&translation, dx, dy);
+  ArtList targets;
+  CollectTransformTargets(art, targets);
+  return TransformTargetsAndGroups(targets, {}, translation, 1.0, kArtTransformFlags);
+}
+
 bool RotateArtAboutPoint(AIArtHandle& art, AIReal angle, const AIRealPoint& point, bool usePreviewBounds) {
   if (art == nullptr) return false;
   const ObjectAttributes stored = ReadObjectAttributes(art);

@@ -29,6 +29,8 @@ bool TransformTargetsAndGroups(const ArtList& targets, const ArtList& groups, co
 
 // Every target, line scale 1; refusals are not read.
 void MoveArt(AIArtHandle art, AIReal dx, AIReal dy);
+// Every target or, when the host refuses one, none; false then.
+bool MoveArtWhole(AIArtHandle art, AIReal dx, AIReal dy);
 
 // Turns the art about `point` and adds the angle to its accumulated
 // rotation. False when the art is null, doesn't measure or the host

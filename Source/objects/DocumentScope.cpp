@@ -1,6 +1,7 @@
 #include "objects/DocumentScope.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/Suites.h"
@@ -15,19 +16,23 @@ ArtList Ancestry(AIArtHandle art) {
 }
 
 // The deepest art that is an ancestor (or itself) of every listed art,
-// provided it hangs from a layer.
+// provided it hangs from a layer. Each art climbs only until it meets the
+// first art's ancestry: operands are many and their trees shallow.
 AIArtHandle CommonAncestor(const ArtList& list) {
   if (list.empty()) return nullptr;
-  ArtList shared = Ancestry(list.front());
-  for (size_t i = 1; i < list.size() && !shared.empty(); ++i) {
-    const ArtList chain = Ancestry(list[i]);
-    const std::unordered_set<AIArtHandle> above(chain.begin(), chain.end());
-    // Ancestries end at the top, so what two of them share is a common tail.
-    shared.erase(shared.begin(), std::find_if(shared.begin(), shared.end(),
-                                              [&](AIArtHandle a) { return above.count(a) != 0; }));
+  const ArtList chain = Ancestry(list.front());
+  std::unordered_map<AIArtHandle, size_t> height;  // the place in `chain`, 0 for the first art
+  for (size_t i = 0; i < chain.size(); ++i) height.emplace(chain[i], i);
+  size_t shared = 0;  // chain[shared] is the deepest ancestor of all so far
+  for (size_t i = 1; i < list.size(); ++i) {
+    AIArtHandle up = list[i];
+    auto met = height.end();
+    while (up != nullptr && (met = height.find(up)) == height.end()) up = ParentOf(up);
+    if (up == nullptr) return nullptr;
+    shared = std::max(shared, met->second);
   }
-  if (shared.empty() || !QueryIsLayerGroup(shared.back(), false)) return nullptr;
-  return shared.front();
+  if (!QueryIsLayerGroup(chain.back(), false)) return nullptr;
+  return chain[shared];
 }
 
 bool IsCompoundPath(AIArtHandle art) {
@@ -84,8 +89,17 @@ AIArtHandle ResultScope(const ArtList& operands) {
 
 AIArtHandle FirstNewArtWithin(AIArtHandle scope, const ArtList& before) {
   const std::unordered_set<AIArtHandle> known(before.begin(), before.end());
-  for (AIArtHandle art : CollectArtTree(scope)) {
+  // In document order, as CollectArtTree lists it, but stopping at the
+  // first: new art stands in front, and the scope may hold much more.
+  AIArtHandle art = scope;
+  while (art != nullptr) {
     if (known.count(art) == 0 && CountsInDocumentWalk(art)) return art;
+    if (AIArtHandle child = FirstChildOf(art)) {
+      art = child;
+      continue;
+    }
+    while (art != scope && NextSiblingOf(art) == nullptr) art = ParentOf(art);
+    art = art == scope ? nullptr : NextSiblingOf(art);
   }
   return nullptr;
 }

@@ -15,6 +15,7 @@
 #include "objects/ArtTree.h"
 #include "objects/CornerPolicy.h"
 #include "objects/RectMath.h"
+#include "objects/RefusedTransforms.h"
 #include "tags/TagSearch.h"
 
 namespace {
@@ -196,10 +197,11 @@ AIRealMatrix Translation(const TransformRequest& r, const AIRealPoint& p, const 
   return t;
 }
 
-// Art whose bounds or anchor the host can't give stays as it was.
-void TransformOne(const TransformRequest& r, const json& request, AIArtHandle art, ScaleState& s) {
+// Art whose bounds or anchor the host can't give stays as it was and counts
+// as done; false when the host refused the transformation.
+bool TransformOne(const TransformRequest& r, const json& request, AIArtHandle art, ScaleState& s) {
   AIRealRect bounds;
-  if (!GetArtBoundsOf(art, r.usePreviewBounds, bounds)) return;
+  if (!GetArtBoundsOf(art, r.usePreviewBounds, bounds)) return true;
   std::string flip;
   ReadField(request, "flip", &flip);
   ScaleForArt(r, bounds, flip, s);
@@ -215,7 +217,7 @@ void TransformOne(const TransformRequest& r, const json& request, AIArtHandle ar
   const std::string& anchorName = r.pointMode ? r.xyAnchorName : r.anchorName;
   const char* mode = r.pointMode ? "move" : "distort";
   const auto anchor = ArtAnchorPoint(art, anchorName, mode, r.usePreviewBounds, false);
-  if (!anchor) return;
+  if (!anchor) return true;
   AIRealPoint image;
   sAIRealMath->AIRealMatrixXformPoint(&p, &*anchor, &image);
   const AIRealMatrix anchorShift = Translation(r, *anchor, image);
@@ -223,15 +225,15 @@ void TransformOne(const TransformRequest& r, const json& request, AIArtHandle ar
   ArtList targets;
   CollectTransformTargets(art, targets);
   const ArtList groups = CollectGroupsInArt(art);
-  if (!TransformTargetsAndGroups(targets, groups, p, lineScale, r.flags)) return;
+  if (!TransformTargetsAndGroups(targets, groups, p, lineScale, r.flags)) return false;
 
   AIRealMatrix shift = anchorShift;
   if (r.pointMode) {
     const auto moved = ArtAnchorPoint(art, anchorName, mode, r.usePreviewBounds, false);
-    if (!moved) return;
+    if (!moved) return true;
     shift = Translation(r, *anchor, *moved);
   }
-  TransformTargetsAndGroups(targets, groups, shift, 1.0, r.flags);
+  return TransformTargetsAndGroups(targets, groups, shift, 1.0, r.flags);
 }
 
 }  // namespace
@@ -260,6 +262,8 @@ std::string TeskUtilsPlugin::Transform(std::string payload) {
     corners.emplace(scaleCorners ? kScaleCorners : kKeepCorners, true);
   }
   ScaleState scales{r.scaleH, r.scaleV, r.width, r.height};
-  for (AIArtHandle item : art) TransformOne(r, request, item, scales);
+  RefusalTally tally;
+  for (AIArtHandle item : art) tally.Count(TransformOne(r, request, item, scales));
+  ReportRefusals(tally, kTransformRefusals, reply);
   return DumpReply(reply);
 }

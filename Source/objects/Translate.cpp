@@ -7,6 +7,7 @@
 #include "core/TeskUtilsPlugin.h"
 #include "export/Units.h"
 #include "objects/ArtTransforms.h"
+#include "objects/RefusedTransforms.h"
 #include "tags/TagSearch.h"
 
 std::string TeskUtilsPlugin::Translate(std::string payload) {
@@ -43,10 +44,12 @@ std::string TeskUtilsPlugin::Translate(std::string payload) {
   AIRealMatrix offset;
   sAIRealMath->AIRealMatrixSetTranslate(&offset, ConvertUnitsToPoints(deltaX, units),
                                         ConvertUnitsToPoints(deltaY, units));
+  RefusalTally tally;
   for (AIArtHandle item : art) {
     ArtList targets;
     CollectTransformTargets(item, targets);
-    TransformTargetsAndGroups(targets, {}, offset, 1.0, flags);
+    tally.Count(TransformTargetsAndGroups(targets, {}, offset, 1.0, flags));
   }
+  ReportRefusals(tally, kMoveRefusals, reply);
   return DumpReply(reply);
 }

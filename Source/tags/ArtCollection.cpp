@@ -1,6 +1,7 @@
 #include "tags/ArtCollection.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/Suites.h"
 #include "tags/ArtId.h"
@@ -186,17 +187,58 @@ bool SelectedArtWalk(AIArtHandle art, const ArtIdSet& selectedIds, bool root, Ar
   }
 }
 
+namespace {
+
+// The layer's children that are or hold selected art, in document order
+// (`selected` is); art in a sublayer is the sublayer's.
+ArtList ChildrenLeadingTo(AIArtHandle layer, const ArtList& selected) {
+  ArtList children;
+  for (AIArtHandle art : selected) {
+    AIArtHandle child = art;
+    AIArtHandle parent = ParentOf(child);
+    while (parent != nullptr && parent != layer && !QueryIsLayerGroup(parent, false)) {
+      child = parent;
+      parent = ParentOf(child);
+    }
+    // Art inside one child comes together in document order.
+    if (parent == layer && (children.empty() || children.back() != child)) children.push_back(child);
+  }
+  return children;
+}
+
+// What SelectedArtWalk collects from the layer, walking only the children
+// that lead to selected art: the others add nothing, and a layer can hold
+// far more art than its selection.
+ArtList SelectedArtInLayer(AIArtHandle layer, const ArtList& selected, const ArtIdSet& ids) {
+  ArtList collected;
+  ArtList wholeChildren;
+  for (AIArtHandle child : ChildrenLeadingTo(layer, selected)) {
+    ArtList inside;
+    if (SelectedArtWalk(child, ids, false, inside)) {
+      wholeChildren.push_back(child);
+    } else {
+      collected.insert(collected.end(), inside.begin(), inside.end());
+    }
+  }
+  collected.insert(collected.end(), wholeChildren.begin(), wholeChildren.end());
+  return collected;
+}
+
+}  // namespace
+
 ArtList GetSelectedArt() {
   MatchedArt matches;
   matches.QueryDocument(kSelectedArtSpec);  // a failed query leaves no matches
   const auto found = matches.Art();
   ArtList layers;
+  ArtList marked;
   ArtIdSet ids;
   ArtIdReader reader;
   for (AIArtHandle art : found) {
     if (QueryIsLayerGroup(art, false)) {
       layers.push_back(art);
     } else {
+      marked.push_back(art);
       ids.push_back(reader.IdOf(art));
     }
   }
@@ -212,8 +254,7 @@ ArtList GetSelectedArt() {
     return selected;
   }
   for (AIArtHandle layer : layers) {
-    ArtList walked;
-    SelectedArtWalk(layer, ids, true, walked);
+    const ArtList walked = SelectedArtInLayer(layer, marked, ids);
     selected.insert(selected.end(), walked.begin(), walked.end());
   }
   return selected;
@@ -230,7 +271,7 @@ std::map<AIArtHandle, size_t> DocumentOrderIndex(const ArtList& list) {
 }
 
 ArtList KeepTopmostArt(const ArtList& list) {
-  const ArtSet listed(list.begin(), list.end());
+  const std::unordered_set<AIArtHandle> listed(list.begin(), list.end());
   ArtList topmost;
   for (AIArtHandle art : list) {
     bool nested = false;

@@ -5,6 +5,9 @@
 
 AIArtHandle OutlineTextFrames(AIArtHandle art) {
   if (art == nullptr) return nullptr;
+  // A path holds no text: no need to list its tree.
+  ai_int16 artType = kUnknownArt;
+  if (sAIArt->GetArtType(art, &artType) == kNoErr && artType == kPathArt) return art;
   AIArtHandle lastOutline = nullptr;
   for (AIArtHandle member : CollectArtTree(art)) {
     ai_int16 type = kUnknownArt;

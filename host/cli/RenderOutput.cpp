@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "files/WholeFile.h"
 #include "render/Renderer.h"
 
 namespace hostsim {
@@ -54,9 +55,16 @@ bool RenderToPng(const hostapp::Document& document, const RenderRequest& request
       reason = "--render: the area can't be drawn";
       return false;
   }
-  if (const unsigned error = lodepng::encode(request.path, image.data, static_cast<unsigned>(image.width),
+  std::vector<unsigned char> png;
+  if (const unsigned error = lodepng::encode(png, image.data, static_cast<unsigned>(image.width),
                                              static_cast<unsigned>(image.height), LCT_RGB, 8)) {
-    reason = "--render: can't write " + request.path + " (" + lodepng_error_text(error) + ")";
+    reason = "--render: can't encode " + request.path + " (" + lodepng_error_text(error) + ")";
+    return false;
+  }
+  // Written whole or not at all: a full disk leaves no cut-short image.
+  const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+  if (!hostapp::WriteWholeFile(request.path, bytes)) {
+    reason = "--render: can't write " + request.path;
     return false;
   }
   return true;

@@ -224,3 +224,20 @@ TEST(Hostsim, RendersContentThatShowsItselfToABoundedDepth) {
   }
   std::filesystem::remove_all(folder);
 }
+
+TEST(Hostsim, ARenderThatCannotBeWrittenWholeFailsAndLeavesNoImage) {
+  const auto png = TempPath("cut-short.png");
+  std::filesystem::remove(png);
+  // A full device, and a file size limit under which writes fail with EFBIG.
+  const testing_support::HostsimRun full = Hostsim("--new 400x400 --render /dev/full version", true);
+  EXPECT_EQ(full.exitCode, 1);
+  EXPECT_NE(full.out.find("--render: can't write /dev/full"), std::string::npos) << full.out;
+  const testing_support::HostsimRun limited = testing_support::RunHostsim(
+      "trap '' XFSZ; ulimit -f 1; exec " HOSTSIM_PATH, "--new 2000x2000 --render " + png.string() + " version", true);
+  EXPECT_EQ(limited.exitCode, 1);
+  EXPECT_NE(limited.out.find("--render: can't write"), std::string::npos) << limited.out;
+  EXPECT_FALSE(std::filesystem::exists(png));
+  for (const auto& entry : std::filesystem::directory_iterator(png.parent_path())) {
+    EXPECT_EQ(entry.path().filename().string().find(png.filename().string()), std::string::npos) << entry.path();
+  }
+}

@@ -6,6 +6,8 @@
 
 #include "ExportRoad.h"
 #include "RasterFiles.h"
+#include "model/ArtBounds.h"
+#include "model/UndoHistory.h"
 
 namespace export_test {
 namespace {
@@ -104,6 +106,25 @@ TEST_F(RasterExportRoad, PngCarriesItsSizeChunksAndPixels) {
   const PngFile none = ReadPng(ExportOne("png", {{"artboardRange", "3"}, {"resolution", 0.4}, {"scale", 180}}));
   EXPECT_EQ(none.width, 300u);
   EXPECT_EQ(none.physX, 2835u);
+}
+
+TEST_F(RasterExportRoad, WhatAnItemUndoesOfItselfIsFreedNotHeld) {
+  // Each item rasterizes the document and undoes that again; the undone
+  // raster and its helpers must not pile up in the document's history.
+  const auto held = [&] {
+    const hostapp::UndoHoldings holdings = Current()->History().Holdings();
+    return holdings.art.size() + holdings.contents.size();
+  };
+  ExportOne("png", {{"artboardRange", "3"}});
+  const size_t afterOne = held();
+  for (int i = 0; i < 3; ++i) ExportOne("png", {{"artboardRange", "3"}});
+  EXPECT_EQ(held(), afterOne);
+  // The document's own undo still works: the moved square "a" goes back.
+  const AIRealRect before = *hostapp::ArtBounds(doc->Model(a), nullptr);
+  EXPECT_FALSE(Script("translate", {{"tagSearch", "a"}, {"deltaX", 10}}).contains("error"));
+  ExportOne("png", {{"artboardRange", "3"}});
+  Script("undoChanges", json::object());
+  EXPECT_EQ(hostapp::ArtBounds(doc->Model(a), nullptr)->left, before.left);
 }
 
 TEST_F(RasterExportRoad, JpegIsBaselineWithItsDensityInTheJfifHeader) {

@@ -31,6 +31,28 @@ TEST_F(MatchingArtTest, TheSelectedQueryAlsoListsTheLayerGroupsThatHoldSelectedA
   EXPECT_TRUE(Matching(kSelectedSpec).empty());
 }
 
+// Selected in any order, listed in document order; disposed art is gone.
+TEST_F(MatchingArtTest, TheSelectedQueryListsInDocumentOrderWhateverTheOrderOfSelecting) {
+  struct Row {
+    std::vector<AIArtHandle> selectInTurn;
+    Names names;
+  };
+  const Row rows[] = {
+      {{d, a}, {"Layer 1", "A", "Layer 2", "D"}},
+      {{c, g, b, a}, {"Layer 1", "G", "A", "B", "C"}},
+      {{s1}, {"Layer 1", "Sub", "S1"}},
+      {{t, s1, b}, {"Layer 1", "B", "Sub", "S1", "Layer 2", "T"}},
+  };
+  for (const Row& row : rows) {
+    for (AIArtHandle art : row.selectInTurn) doc.Select(art);
+    EXPECT_EQ(doc.NamesOf(Matching(kSelectedSpec)), row.names);
+    ASSERT_EQ(matching->DeselectAll(), kNoErr);
+  }
+  doc.Select(b).Select(c);
+  ASSERT_EQ(art->DisposeArt(b), kNoErr);
+  EXPECT_EQ(doc.NamesOf(Matching(kSelectedSpec)), (Names{"Layer 1", "C"}));
+}
+
 TEST_F(MatchingArtTest, SpecificationsFilterByTypeAndAttributes) {
   doc.Lock(b).Lock(t).Hide(d);
   struct Row {

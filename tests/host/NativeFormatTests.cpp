@@ -18,6 +18,35 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
+// The documented layout of a native file: two-space indentation down to
+// eight levels, anything deeper on one line, keys in the tree's order.
+void LayOut(const json& value, int depth, std::string& out) {
+  if (depth >= 8 || !value.is_structured() || value.empty()) {
+    out += value.dump();
+    return;
+  }
+  out += value.is_object() ? '{' : '[';
+  bool first = true;
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    out += first ? "\n" : ",\n";
+    first = false;
+    out.append(static_cast<size_t>(2 * (depth + 1)), ' ');
+    if (value.is_object()) out += json(it.key()).dump() + ": ";
+    LayOut(*it, depth + 1, out);
+  }
+  out += '\n';
+  out.append(static_cast<size_t>(2 * depth), ' ');
+  out += value.is_object() ? '}' : ']';
+}
+
+// The writer streams its text: it must be exactly its own tree laid out.
+void ExpectTextIsItsTreeLaidOut(const hostapp::Document& document) {
+  const std::string text = hostapp::NativeDocumentText(document);
+  std::string laidOut;
+  LayOut(json::parse(text), 0, laidOut);
+  EXPECT_EQ(text, laidOut + "\n");
+}
+
 class NativeFormatTest : public HostTest {
  protected:
   fs::path TempFile(const std::string& name) {
@@ -104,6 +133,7 @@ TEST_F(NativeFormatTest, EveryPieceOfStateReadsBackAsWritten) {
 
   const json written = doc.Dump();
   EXPECT_EQ(RoundTrip(doc.Doc()), written);
+  ExpectTextIsItsTreeLaidOut(doc.Doc());
   EXPECT_EQ(written["currentLayer"], 1);
   EXPECT_EQ(written["layers"][0]["art"][10]["art"][1]["uuid"], nullptr);
 }
@@ -127,6 +157,26 @@ TEST_F(NativeFormatTest, DetachedArtKeepsItsStyle) {
   EXPECT_EQ(RoundTrip(doc.Doc()), written);
 }
 
+TEST_F(NativeFormatTest, TextsAreEscapedAndTextThatIsNotUtf8IsNotSaved) {
+  DocumentBuilder doc(app);
+  AIArtHandle box = doc.AddRect(doc.FirstLayer(), {0, 10, 10, 0}, "Stra\xC3\x9F" "e \"7\"\\");
+  doc.SetTag(box, "label", "string", "tab\there\x01\x7F\nline");
+  doc.Model(box).note = "\xE2\x82\xAC/\b\f\r";
+  ExpectTextIsItsTreeLaidOut(doc.Doc());
+  const json written = RoundTrip(doc.Doc());
+  EXPECT_EQ(written["layers"][0]["art"][0]["name"], "Stra\xC3\x9F" "e \"7\"\\");
+  EXPECT_EQ(written["layers"][0]["art"][0]["note"], "\xE2\x82\xAC/\b\f\r");
+
+  const fs::path file = TempFile("kept.ai");
+  std::ofstream(file) << "kept";
+  doc.Model(box).name = "half \xC3";
+  std::string reason;
+  EXPECT_FALSE(hostapp::WriteNativeDocument(doc.Doc(), file.string(), reason));
+  EXPECT_NE(reason.find("UTF-8"), std::string::npos) << reason;
+  std::ifstream in(file);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "kept");
+}
+
 TEST_F(NativeFormatTest, EveryFixtureLoadsAndRoundTrips) {
   int fixtures = 0;
   for (const auto& entry : fs::directory_iterator(HOST_FIXTURES_DIR)) {
@@ -137,6 +187,7 @@ TEST_F(NativeFormatTest, EveryFixtureLoadsAndRoundTrips) {
     ASSERT_TRUE(document) << reason;
     hostapp::Document& opened = app.Documents().Add(std::move(document));
     EXPECT_EQ(RoundTrip(opened), hostapp::NativeDocumentJson(opened)) << entry.path();
+    ExpectTextIsItsTreeLaidOut(opened);
   }
   EXPECT_GT(fixtures, 0);
 }
@@ -347,6 +398,7 @@ TEST_F(NativeFormatTest, NestingBeyondTheLimitIsRefusedAndDeepArtWritesCompactly
     start = end == std::string::npos ? text.size() : end + 1;
   }
   EXPECT_LE(widestIndent, 16u);
+  ExpectTextIsItsTreeLaidOut(*deep);
   auto again = hostapp::NativeDocumentFromText(text, reason);
   ASSERT_TRUE(again) << reason;
   EXPECT_EQ(hostapp::NativeDocumentText(*again), text);

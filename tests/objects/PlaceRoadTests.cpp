@@ -390,9 +390,10 @@ TEST_F(Placing, TextSkipsACompoundContainerAndServesTheNext) {
   EXPECT_EQ(reply["warning"], "Text container must be a non-compound path.");
   EXPECT_TRUE(Alive(compound));
   EXPECT_FALSE(Alive(square));
-  const auto frame = std::find_if(ChildrenOf(layer).begin(), ChildrenOf(layer).end(),
-                                  [&](AIArtHandle a) { return TypeOf(a) == kTextFrameArt; });
-  ASSERT_NE(frame, ChildrenOf(layer).end());
+  const auto children = ChildrenOf(layer);
+  const auto frame =
+      std::find_if(children.begin(), children.end(), [&](AIArtHandle a) { return TypeOf(a) == kTextFrameArt; });
+  ASSERT_NE(frame, children.end());
 }
 
 TEST_F(Placing, TemplateLayerIsNamedAfterTheFile) {

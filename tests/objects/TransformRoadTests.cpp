@@ -55,7 +55,6 @@ TEST_F(Transforming, EdgeCasesOfTheRequest) {
       {"shrink in any case", {{"scaleH", 3}, {"fittingMethod", "SHRINK"}}, {0, 50, 100, 0}},
       {"enlarge", {{"scaleH", 0.5}, {"fittingMethod", "enlarge"}}, {0, 50, 100, 0}},
       {"shrink keeps the sign", {{"scaleH", -3}, {"fittingMethod", "shrink"}}, {0, 50, 100, 0}},
-      {"a right-angle shear does nothing", {{"shear", 90}}, {0, 50, 100, 0}},
       {"vertical shear", {{"shearV", 30}}, {0, 50 + t30, 100, -t30}},
       {"bottom right placed", {{"xyAnchorPoint", "BR"}, {"x", 100}, {"y", 100}}, {0, 150, 100, 100}},
       {"bottom right keeps its x", {{"xyAnchorPoint", "BR"}, {"y", 100}}, {0, 150, 100, 100}},
@@ -141,10 +140,11 @@ TEST_F(Transforming, BadInputMovesNothing) {
   }
   EXPECT_EQ(host.Send("transform", "{\"tagSearch\": \"r\"")[0].data,
             R"({"error":"Invalid payload: not JSON","eventType":"transform"})");
-  // Numbers beyond the finite range reach the host as matrices it refuses.
+  // Numbers beyond the finite range, a right-angle shear and a zero scale
+  // reach the host as matrices it refuses: none of the art moves.
   for (const json& payload : {json{{"width", 1e308}}, json{{"width", 1e308}, {"units", "in"}},
-                              json{{"deltaX", 1e308}}, json{{"scale", 0}}}) {
-    EXPECT_FALSE(Transform(payload).contains("error")) << payload;
+                              json{{"deltaX", 1e308}}, json{{"scale", 0}}, json{{"shear", 90}}}) {
+    EXPECT_EQ(Transform(payload).value("error", ""), "Can't transform objects") << payload;
     EXPECT_RECT(Bounds(rect), 0, 50, 100, 0);
   }
 }

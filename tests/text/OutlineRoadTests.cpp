@@ -31,6 +31,33 @@ TEST_F(TextRoad, OutlinesSitWhereTheLayoutPutTheGlyphs) {
   EXPECT_EQ(layer.children.back()->children.size(), 2u);
 }
 
+TEST_F(TextRoad, AFrameMatrixScalesAndShearsTheGlyphsAsItDoesTheBounds) {
+  AIArtHandle frame = doc.AddTextFrame(doc.FirstLayer(), "H", {100, 200}, "tall");
+  doc.StyleText(frame, 0, 1, FontAt(u"LiberationMono", 20)).Tag(frame, "t");
+  doc.Model(frame).As<hostapp::TextFrameData>()->matrix = {2, 0, 0.5, 3, 100, 200};
+  hostapp::Font* mono = InstalledFont(u"LiberationMono");
+  std::vector<hostapp::GlyphContour> contours;
+  hostapp::GlyphBox box;
+  ASSERT_TRUE(mono->Outline(U'H', contours, box));
+  const double em = 20 / mono->UnitsPerEm();
+  const double xMin = box.xMin * em, xMax = box.xMax * em, yMin = box.yMin * em, yMax = box.yMax * em;
+  const auto frameBounds = hostapp::ArtBounds(doc.Model(frame), nullptr);
+  ASSERT_TRUE(frameBounds);
+
+  ASSERT_FALSE(Panel("outlineText", {{"tagSearch", "t"}}).contains("error"));
+  const hostapp::Art& outline = *doc.Model(doc.LayerGroup(doc.FirstLayer())).children.front();
+  const auto bounds = hostapp::ArtBounds(outline, nullptr);
+  ASSERT_TRUE(bounds);
+  // The H's corners through (x, y) -> (2x + 0.5y, 3y) from the origin.
+  EXPECT_NEAR(bounds->left, 100 + 2 * xMin + 0.5 * yMin, 1e-6);
+  EXPECT_NEAR(bounds->right, 100 + 2 * xMax + 0.5 * yMax, 1e-6);
+  EXPECT_NEAR(bounds->bottom, 200 + 3 * yMin, 1e-6);
+  EXPECT_NEAR(bounds->top, 200 + 3 * yMax, 1e-6);
+  // The glyph stands inside the frame's own bounds, which follow the matrix.
+  EXPECT_LE(frameBounds->bottom, bounds->bottom);
+  EXPECT_GE(frameBounds->top, bounds->top);
+}
+
 TEST_F(TextRoad, AGroupKeepsItsPlaceWithItsFramesOutlinedAndTagged) {
   AIArtHandle group = doc.AddGroup(doc.FirstLayer(), "box");
   AIArtHandle a = doc.AddTextFrame(group, "a", {0, 0});

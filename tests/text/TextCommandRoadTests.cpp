@@ -77,6 +77,50 @@ TEST_F(TextCommand, AReplacedWordKeepsItsLookAndTakesTheFeatures) {
   EXPECT_FALSE(story.chars[9]->local.values[kATETracking].has_value());
 }
 
+TEST_F(TextCommand, ReplacingEveryMatchKeepsEachLookAndEveryParagraph) {
+  // Three paragraphs, the second centred; the first is bold.
+  const auto bold = InstalledFont(u"LiberationSans-Bold");
+  struct Case {
+    json payload;
+    std::string text;
+  };
+  const Case cases[] = {
+      {{{"searchText", "a"}, {"replaceText", "bc"}, {"mode", 0}}, "xbcxbc\rbcybcy\rzbcbcz"},
+      {{{"searchText", "a+"}, {"replaceText", "<$&>"}, {"mode", 0}, {"regExFlag", "n"}},
+       "x<a>x<a>\r<a>y<a>y\rz<aa>z"},
+      {{{"searchText", "a"}, {"replaceText", ""}, {"mode", 0}}, "xx\ryy\rzz"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.payload.dump());
+    DocumentBuilder fresh(host.App());
+    AIArtHandle f = fresh.AddTextFrame(fresh.FirstLayer(), "xaxa\rayay\rzaaz", {0, 0});
+    fresh.StyleText(f, 0, 4, FontAt(u"LiberationSans-Bold", 12)).Tag(f, "each");
+    hostapp::Story& s = *hostapp::StoryOf(fresh.Model(f));
+    s.paragraphs[1].local.values[kATEJustification] = 2;
+    json payload = c.payload;
+    payload["tagSearch"] = "each";
+    EXPECT_FALSE(Run(payload).contains("error"));
+    ASSERT_EQ(fresh.StoryText(f), c.text);
+    ASSERT_EQ(s.paragraphs.size(), 3u);
+    EXPECT_FALSE(s.paragraphs[0].local.values[kATEJustification].has_value());
+    EXPECT_EQ(s.paragraphs[1].local.values[kATEJustification], 2);
+    EXPECT_FALSE(s.paragraphs[2].local.values[kATEJustification].has_value());
+    // The first paragraph is bold throughout, the rest plain.
+    const size_t firstBreak = c.text.find('\r');
+    for (size_t i = 0; i < s.Size(); ++i) EXPECT_EQ(s.chars[i]->local.font == bold, i < firstBreak) << i;
+  }
+}
+
+TEST_F(TextCommand, ReplacingThirtyThousandMatchesReplacesEachOnce) {
+  AIArtHandle frame = Frame(std::string(30000, 'a'));
+  EXPECT_FALSE(Run({{"searchText", "a"}, {"replaceText", "b"}, {"mode", 0}}).contains("error"));
+  EXPECT_EQ(Text(frame), std::string(30000, 'b'));
+  Run({{"searchText", "b"}, {"replaceText", "[$&]"}, {"mode", 0}, {"regExFlag", "n"}});
+  std::string expected;
+  for (int i = 0; i < 30000; ++i) expected += "[b]";
+  EXPECT_EQ(Text(frame), expected);
+}
+
 TEST_F(TextCommand, WholeTextModeTakesTheTextLiterally) {
   AIArtHandle frame = Frame("yes|no (net) $5");
   Run({{"searchText", "x"}, {"replaceText", "[$&]"}, {"mode", 4}, {"regExFlag", "n"}});

@@ -17,32 +17,6 @@ namespace {
 
 using json = nlohmann::json;
 
-// Levels below this are written compact.
-constexpr int kIndentedLevels = 8;
-
-void Print(const json& value, int depth, std::string& out) {
-  if (depth >= kIndentedLevels || !value.is_structured() || value.empty()) {
-    out += value.dump();
-    return;
-  }
-  const bool object = value.is_object();
-  out += object ? '{' : '[';
-  bool first = true;
-  for (auto it = value.begin(); it != value.end(); ++it) {
-    out += first ? "\n" : ",\n";
-    first = false;
-    out.append(static_cast<size_t>(2 * (depth + 1)), ' ');
-    if (object) {
-      out += json(it.key()).dump();
-      out += ": ";
-    }
-    Print(*it, depth + 1, out);
-  }
-  out += '\n';
-  out.append(static_cast<size_t>(2 * depth), ' ');
-  out += object ? '}' : ']';
-}
-
 }  // namespace
 
 std::unique_ptr<Document> NativeDocumentFromText(const std::string& text, std::string& reason) {
@@ -52,13 +26,6 @@ std::unique_ptr<Document> NativeDocumentFromText(const std::string& text, std::s
     return nullptr;
   }
   return DocumentFromNativeJson(file, reason);
-}
-
-std::string NativeDocumentText(const Document& document) {
-  std::string text;
-  Print(NativeDocumentJson(document), 0, text);
-  text += '\n';
-  return text;
 }
 
 std::unique_ptr<Document> ReadNativeDocument(const std::string& path, std::string& reason) {

@@ -19,6 +19,8 @@ constexpr int kMaxNativeNesting = 256;
 // A file larger than this is refused before it is read.
 constexpr uintmax_t kMaxNativeFileBytes = uintmax_t{512} << 20;
 
+// The written text as a value (files/NativeDocument.h writes the text);
+// throws nlohmann::json::exception as writing does.
 nlohmann::json NativeDocumentJson(const Document& document);
 // Null with a reason ("layers/0/art/2/type: unknown art type \"blob\"")
 // for anything that is not a document of this format.

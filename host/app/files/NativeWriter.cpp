@@ -1,9 +1,14 @@
-// Document state to the native format. Values at their defaults are left
-// out, so that small documents stay small; UUIDs and layer colours are
-// always written.
+// Document state to the native format, written as text in one pass. Values
+// at their defaults are left out, so that small documents stay small; UUIDs
+// and layer colours are always written. Art and the document object stream
+// what every art has; the rarer parts are made as small JSON values and
+// merged in key order.
 #include <cmath>
+#include <string_view>
 
 #include "files/Base64.h"
+#include "files/JsonStream.h"
+#include "files/NativeDocument.h"
 #include "files/NativeFormat.h"
 #include "files/NativeNames.h"
 #include "files/NativeText.h"
@@ -29,15 +34,6 @@ void PutMatrix(json& out, const AIRealMatrix& m) {
   if (!IsIdentity(m)) out["matrix"] = Matrix(m);
 }
 
-// A straight corner is just its anchor.
-json Segment(const PathSegment& s) {
-  if (s.corner && Same(s.anchor, s.in) && Same(s.anchor, s.out)) return Point(s.anchor);
-  json out = {{"anchor", Point(s.anchor)}, {"in", Point(s.in)}, {"out", Point(s.out)}};
-  if (!s.corner) out["corner"] = false;
-  return out;
-}
-
-
 const char* TypeWord(const Art& art) {
   if (art.IsLayerGroup()) return native::kLayerWord;
   for (const auto& entry : native::kTypeWords) {
@@ -46,7 +42,75 @@ const char* TypeWord(const Art& art) {
   return "foreign";
 }
 
-json ArtJson(const Art& art, const Document& document);
+void WriteArt(JsonStream& out, const Art& art, const Document& document);
+
+// Art inside a made value (a dictionary entry) as a JSON value.
+json ArtJson(const Art& art, const Document& document) {
+  std::string text;
+  JsonStream out(text);
+  WriteArt(out, art, document);
+  return json::parse(text);
+}
+
+// An object whose keys come from two sources, written in ascending order:
+// values made beforehand and values the caller streams, key by key, in
+// ascending order too.
+class MergedObject {
+ public:
+  MergedObject(JsonStream& out, const json& made) : out_(out), made_(made) {
+    if (made_.is_object()) next_ = made_.begin();
+    out_.BeginObject();
+  }
+  // The key of the caller's next streamed value.
+  void Key(std::string_view key) {
+    WriteMadeBefore(&key);
+    out_.Key(key);
+  }
+  void End() {
+    WriteMadeBefore(nullptr);
+    out_.EndObject();
+  }
+
+ private:
+  void WriteMadeBefore(const std::string_view* key) {
+    if (!made_.is_object()) return;
+    for (; next_ != made_.end() && (key == nullptr || std::string_view(next_.key()) < *key); ++next_) {
+      out_.Key(next_.key());
+      out_.Value(*next_);
+    }
+  }
+
+  JsonStream& out_;
+  const json& made_;
+  json::const_iterator next_;
+};
+
+void WritePoint(JsonStream& out, AIRealPoint p) {
+  out.BeginArray();
+  out.Number(p.h);
+  out.Number(p.v);
+  out.EndArray();
+}
+
+// A straight corner is just its anchor.
+void WriteSegment(JsonStream& out, const PathSegment& s) {
+  if (s.corner && Same(s.anchor, s.in) && Same(s.anchor, s.out)) {
+    WritePoint(out, s.anchor);
+    return;
+  }
+  out.BeginObject();
+  out.Key("anchor");
+  WritePoint(out, s.anchor);
+  if (!s.corner) {
+    out.Key("corner");
+    out.Bool(false);
+  }
+  out.Key("in");
+  WritePoint(out, s.in);
+  out.Key("out");
+  WritePoint(out, s.out);
+  out.EndObject();
+}
 
 json DictionaryJson(const Dictionary& dictionary, const Document& document);
 
@@ -92,16 +156,10 @@ void PutLayer(json& out, const Layer& layer) {
   if (layer.dimmedPercent != 50) out["dimmedPercent"] = layer.dimmedPercent;
 }
 
+// The data of the kinds of art other than paths (whose segments are streamed).
 void PutData(json& out, const Art& art) {
   if (const auto* group = art.As<GroupData>(); group && group->clipped) out["clipped"] = true;
   if (const auto* group = art.As<GroupData>(); group && group->styledAsWhole) out["styledAsWhole"] = true;
-  if (const auto* path = art.As<PathData>()) {
-    if (path->closed) out["closed"] = true;
-    if (path->guide) out["guide"] = true;
-    json segments = json::array();
-    for (const PathSegment& s : path->segments) segments.push_back(Segment(s));
-    out["segments"] = std::move(segments);
-  }
   if (const auto* placed = art.As<PlacedData>()) {
     out["file"] = placed->file;
     out["box"] = Rect(placed->box);
@@ -128,37 +186,94 @@ void PutData(json& out, const Art& art) {
 
 // Detached art (dictionary entries, symbol definitions) belongs to no
 // document; its colours are the written document's all the same.
-json ArtJson(const Art& art, const Document& document) {
-  json out = {{"type", TypeWord(art)}};
-  out["uuid"] = art.uuid ? json(UuidText(*art.uuid)) : json(nullptr);
-  if (art.IsLayerGroup()) PutLayer(out, *art.layer);
-  if (!art.name.empty()) out["name"] = art.name;
+void WriteArt(JsonStream& out, const Art& art, const Document& document) {
+  json made;
+  if (art.IsLayerGroup()) PutLayer(made, *art.layer);
+  if (art.textWrap.offset != 0 || art.textWrap.inside) {
+    made["textWrap"] = {{"offset", art.textWrap.offset}, {"inside", art.textWrap.inside}};
+  }
+  if (art.dictionary) made["dictionary"] = DictionaryJson(*art.dictionary, document);
+  WriteArtStyle(art, document, made);
+  PutData(made, art);
+
+  const PathData* path = art.As<PathData>();
+  const bool container = art.type == kGroupArt || art.type == kCompoundPathArt || art.type == kPluginArt;
+  const auto writeChildren = [&] {
+    out.BeginArray();
+    for (const auto& child : art.children) WriteArt(out, *child, document);
+    out.EndArray();
+  };
+  // Keys in ascending order from here on.
+  MergedObject object(out, made);
+  if (container && art.IsLayerGroup()) {
+    object.Key("art");
+    writeChildren();
+  }
   // A layer's lock and visibility are written as its own flags.
   const int32_t shown = art.IsLayerGroup() ? art.attributes & ~(kArtLocked | kArtHidden) : art.attributes;
-  json words = json::array();
-  for (const auto& entry : native::kAttributeWords) {
-    if (shown & entry.bit) words.push_back(entry.word);
+  if (shown != 0) {
+    bool any = false;
+    for (const auto& entry : native::kAttributeWords) {
+      if (!(shown & entry.bit)) continue;
+      if (!any) {
+        object.Key("attributes");
+        out.BeginArray();
+        any = true;
+      }
+      out.String(entry.word);
+    }
+    if (any) out.EndArray();
   }
-  if (!words.empty()) out["attributes"] = std::move(words);
-  if (!art.note.empty()) out["note"] = art.note;
-  if (art.textWrap.offset != 0 || art.textWrap.inside) {
-    out["textWrap"] = {{"offset", art.textWrap.offset}, {"inside", art.textWrap.inside}};
+  if (container && !art.IsLayerGroup()) {
+    object.Key("children");
+    writeChildren();
+  }
+  if (path != nullptr && path->closed) {
+    object.Key("closed");
+    out.Bool(true);
+  }
+  if (path != nullptr && path->guide) {
+    object.Key("guide");
+    out.Bool(true);
+  }
+  if (!art.name.empty()) {
+    object.Key("name");
+    out.String(art.name);
+  }
+  if (!art.note.empty()) {
+    object.Key("note");
+    out.String(art.note);
+  }
+  if (path != nullptr) {
+    object.Key("segments");
+    out.BeginArray();
+    for (const PathSegment& s : path->segments) WriteSegment(out, s);
+    out.EndArray();
   }
   if (!art.tags.empty()) {
-    json tags = json::array();
-    for (const ArtTag& tag : art.tags) tags.push_back({{"name", std::string(tag.name)}, {"type", std::string(tag.type)}, {"value", std::string(tag.value)}});
-    out["tags"] = std::move(tags);
+    object.Key("tags");
+    out.BeginArray();
+    for (const ArtTag& tag : art.tags) {
+      out.BeginObject();
+      out.Key("name");
+      out.String(tag.name);
+      out.Key("type");
+      out.String(tag.type);
+      out.Key("value");
+      out.String(tag.value);
+      out.EndObject();
+    }
+    out.EndArray();
   }
-  if (art.dictionary) out["dictionary"] = DictionaryJson(*art.dictionary, document);
-  WriteArtStyle(art, document, out);
-  PutData(out, art);
-  const bool container = art.type == kGroupArt || art.type == kCompoundPathArt || art.type == kPluginArt;
-  if (container) {
-    json children = json::array();
-    for (const auto& child : art.children) children.push_back(ArtJson(*child, document));
-    out[art.IsLayerGroup() ? "art" : "children"] = std::move(children);
+  object.Key("type");
+  out.String(TypeWord(art));
+  object.Key("uuid");
+  if (art.uuid) {
+    out.String(UuidText(*art.uuid));
+  } else {
+    out.Null();
   }
-  return out;
+  object.End();
 }
 
 json ArtboardJson(const Artboard& artboard) {
@@ -171,40 +286,55 @@ json ArtboardJson(const Artboard& artboard) {
 
 }  // namespace
 
-nlohmann::json NativeDocumentJson(const Document& document) {
-  json file = {{"format", kNativeFormatName}, {"version", kNativeFormatVersion}, {"name", document.name},
+std::string NativeDocumentText(const Document& document) {
+  json made = {{"format", kNativeFormatName}, {"version", kNativeFormatVersion}, {"name", document.name},
                {"width", document.width},     {"height", document.height}};
-  if (document.scale != 1) file["scale"] = document.scale;
-  if (document.rulerUnits != kDefaultRulerUnits) file["rulerUnits"] = document.rulerUnits;
-  if (document.colorModel != kDefaultColorModel) file["colorModel"] = document.colorModel;
-  if (document.xmpPacket != DefaultXmpPacket()) file["xmp"] = document.xmpPacket;
+  if (document.scale != 1) made["scale"] = document.scale;
+  if (document.rulerUnits != kDefaultRulerUnits) made["rulerUnits"] = document.rulerUnits;
+  if (document.colorModel != kDefaultColorModel) made["colorModel"] = document.colorModel;
+  if (document.xmpPacket != DefaultXmpPacket()) made["xmp"] = document.xmpPacket;
   json artboards = json::array();
   for (const Artboard& artboard : document.artboards) artboards.push_back(ArtboardJson(artboard));
-  file["artboards"] = std::move(artboards);
-  if (document.activeArtboard != 0) file["activeArtboard"] = document.activeArtboard;
-  json symbols = json::array();
-  for (const auto& symbol : document.symbols) {
-    if (symbol->definition) {
-      symbols.push_back({{"name", symbol->name}, {"art", ArtJson(*symbol->definition, document)}});
-    } else {
-      symbols.push_back(symbol->name);
-    }
-  }
-  file["symbols"] = std::move(symbols);
+  made["artboards"] = std::move(artboards);
+  if (document.activeArtboard != 0) made["activeArtboard"] = document.activeArtboard;
   if (document.dictionary && !document.dictionary->entries.empty()) {
-    file["dictionary"] = DictionaryJson(*document.dictionary, document);
+    made["dictionary"] = DictionaryJson(*document.dictionary, document);
   }
-  if (json styles = TextStylesJson(document.textResources, document); !styles.is_null()) file["textStyles"] = std::move(styles);
-  WriteNativePaint(document, file);
-  WriteNativeNamedStyles(document, file);
-  json layers = json::array();
-  for (const auto& group : document.root->children) layers.push_back(ArtJson(*group, document));
-  file["layers"] = std::move(layers);
+  if (json styles = TextStylesJson(document.textResources, document); !styles.is_null()) made["textStyles"] = std::move(styles);
+  WriteNativePaint(document, made);
+  WriteNativeNamedStyles(document, made);
   const std::vector<Layer*> inOrder = document.LayersInOrder();
   for (size_t i = 0; i < inOrder.size(); ++i) {
-    if (inOrder[i]->group == document.CurrentLayerGroup() && i != 0) file["currentLayer"] = i;
+    if (inOrder[i]->group == document.CurrentLayerGroup() && i != 0) made["currentLayer"] = i;
   }
-  return file;
+
+  std::string text;
+  JsonStream out(text);
+  MergedObject file(out, made);
+  file.Key("layers");
+  out.BeginArray();
+  for (const auto& group : document.root->children) WriteArt(out, *group, document);
+  out.EndArray();
+  file.Key("symbols");
+  out.BeginArray();
+  for (const auto& symbol : document.symbols) {
+    if (!symbol->definition) {
+      out.String(symbol->name);
+      continue;
+    }
+    out.BeginObject();
+    out.Key("art");
+    WriteArt(out, *symbol->definition, document);
+    out.Key("name");
+    out.String(symbol->name);
+    out.EndObject();
+  }
+  out.EndArray();
+  file.End();
+  text += '\n';
+  return text;
 }
+
+nlohmann::json NativeDocumentJson(const Document& document) { return json::parse(NativeDocumentText(document)); }
 
 }  // namespace hostapp

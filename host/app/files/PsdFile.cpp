@@ -1,8 +1,8 @@
 #include "files/PsdFile.h"
 
 #include <cmath>
-#include <fstream>
 
+#include "files/WholeFile.h"
 #include "model/RasterPixels.h"
 
 namespace hostapp {
@@ -149,10 +149,10 @@ bool WritePsdFile(const RasterImage& image, double resolution, const std::string
     }
   }
 
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  const auto write = [&out](const char* bytes, size_t size) {
-    out.write(bytes, static_cast<std::streamsize>(size));
-  };
+  // Staged beside the target and renamed over it only when whole.
+  StagedFile out(path);
+  bool whole = out.Ready();
+  const auto write = [&](const char* bytes, size_t size) { whole = whole && out.Append({bytes, size}); };
   const std::string raw(2, '\0');  // compression word: raw
   // Transparency is a layer's; a flat image has no layer section.
   if (alpha) {
@@ -170,8 +170,7 @@ bool WritePsdFile(const RasterImage& image, double resolution, const std::string
   head += raw;
   write(head.data(), head.size());
   write(planes.data(), planes.size());
-  out.close();
-  if (!out) {
+  if (!whole || !out.Commit()) {
     reason = "can't write " + path;
     return false;
   }

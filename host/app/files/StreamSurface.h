@@ -5,10 +5,10 @@
 
 #include <cairo.h>
 
+#include "files/WholeFile.h"
+
 namespace hostapp {
 
 cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length);
-// Writes the bytes to `native`; false when the file can't be written.
-bool WriteWholeFile(const std::string& native, const std::string& bytes);
 
 }  // namespace hostapp

@@ -50,8 +50,8 @@ AIErr WriteSvgCopy(const Document& document, const std::string& native, const Ac
   if (parameters.Boolean(ActionKey("IXAP"), false)) AddMetadata(svg, document.xmpPacket);
   tinyxml2::XMLPrinter printer;
   svg.Print(&printer);
-  return WriteWholeFile(native, std::string(printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1))) ? kNoErr
-                                                                                                          : kCantHappenErr;
+  const std::string_view text(printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1));
+  return WriteWholeFile(native, text) ? kNoErr : kCantHappenErr;
 }
 
 }  // namespace hostapp

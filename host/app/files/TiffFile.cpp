@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/PsdFile.h"
+#include "files/WholeFile.h"
 #include "model/RasterPixels.h"
 
 namespace hostapp {
@@ -42,7 +43,10 @@ bool WriteTiffFile(const RasterImage& image, const TiffWriteOptions& options, co
   // libtiff would print; the writer answers a reason instead.
   TIFFSetErrorHandler(nullptr);
   TIFFSetWarningHandler(nullptr);
-  std::unique_ptr<TIFF, TiffCloser> tiff(TIFFOpen(path.c_str(), options.bigEndian ? "wb" : "wl"));
+  // libtiff writes beside the target; the file replaces it only when whole.
+  StagedFile staged(path);
+  std::unique_ptr<TIFF, TiffCloser> tiff(
+      staged.Ready() ? TIFFOpen(staged.Path().c_str(), options.bigEndian ? "wb" : "wl") : nullptr);
   if (!tiff) {
     reason = "can't create " + path;
     return false;
@@ -85,7 +89,9 @@ bool WriteTiffFile(const RasterImage& image, const TiffWriteOptions& options, co
       return false;
     }
   }
-  if (TIFFWriteDirectory(t) == 0) {
+  const bool written = TIFFWriteDirectory(t) != 0 && TIFFFlush(t) != 0;
+  tiff.reset();
+  if (!written || !staged.Commit()) {
     reason = "can't write " + path;
     return false;
   }

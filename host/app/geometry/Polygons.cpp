@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include "geometry/AxisRectangles.h"
 
 namespace hostapp::geometry {
 namespace {
@@ -134,12 +137,14 @@ Region AreaOf(std::span<const Polyline> outlines, FillRule rule) {
 Region Unite(std::span<const Region> regions) {
   // A region is clean already; on its own it is its own union.
   if (regions.size() == 1) return regions.front();
+  if (std::optional<Region> united = UniteRectangles(regions)) return std::move(*united);
   Paths all;
   for (const Region& region : regions) all.insert(all.end(), region.paths.begin(), region.paths.end());
   return Run(ClipperLib::ctUnion, all, {}, ClipperLib::pftNonZero);
 }
 
 Region Intersect(const Region& a, const Region& b) {
+  if (std::optional<Region> common = IntersectRectangles(a, b)) return std::move(*common);
   return Run(ClipperLib::ctIntersection, a.paths, b.paths, ClipperLib::pftNonZero);
 }
 

@@ -1,5 +1,7 @@
 #include "model/ArtAreas.h"
 
+#include <algorithm>
+
 #include "model/ArtBounds.h"
 #include "model/ArtTree.h"
 #include "model/Document.h"
@@ -42,6 +44,17 @@ const Art* FrontmostPath(const Art& art) {
 }  // namespace
 
 geometry::Polyline FlattenPath(const PathData& path) {
+  // Straight sides only (rectangles, polygons): the anchors are the line.
+  const bool straight = std::all_of(path.segments.begin(), path.segments.end(), [](const PathSegment& s) {
+    return s.in.h == s.anchor.h && s.in.v == s.anchor.v && s.out.h == s.anchor.h && s.out.v == s.anchor.v;
+  });
+  if (straight) {
+    geometry::Polyline line;
+    line.closed = path.closed;
+    line.points.reserve(path.segments.size());
+    for (const PathSegment& s : path.segments) line.points.push_back({s.anchor.h, s.anchor.v});
+    return line;
+  }
   std::vector<geometry::Segment> segments;
   segments.reserve(path.segments.size());
   for (const PathSegment& s : path.segments) segments.push_back(ToGeometry(s));

@@ -1,5 +1,9 @@
 #include "model/ArtMatching.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
 #include "model/ArtTree.h"
 #include "model/Document.h"
 
@@ -21,16 +25,20 @@ bool FullySelected(const Art& art) {
   return all;
 }
 
-// A layer group counts as selected while it holds selected art; that scan
-// is only made for queries that test the selected bit.
-bool Matches(const Art& art, const std::vector<MatchSpec>& specs, bool testsSelection) {
-  int32_t attributes = art.attributes;
-  if (testsSelection && art.IsLayerGroup() && HoldsSelectedArt(art)) attributes |= kArtSelected;
+bool MatchesWith(const Art& art, int32_t attributes, const std::vector<MatchSpec>& specs) {
   for (const MatchSpec& spec : specs) {
     if ((spec.whichAttr & kArtFullySelected) != 0 && FullySelected(art)) attributes |= kArtFullySelected;
     if ((spec.type == kAnyArt || spec.type == art.type) && (attributes & spec.whichAttr) == spec.attr) return true;
   }
   return false;
+}
+
+// A layer group counts as selected while it holds selected art; that scan
+// is only made for queries that test the selected bit.
+bool Matches(const Art& art, const std::vector<MatchSpec>& specs, bool testsSelection) {
+  int32_t attributes = art.attributes;
+  if (testsSelection && art.IsLayerGroup() && HoldsSelectedArt(art)) attributes |= kArtSelected;
+  return MatchesWith(art, attributes, specs);
 }
 
 void AppendMatches(Art& top, const std::vector<MatchSpec>& specs, bool testsSelection, std::vector<Art*>& matches) {
@@ -44,6 +52,49 @@ Art* ModeGroup(const Document& document) {
   if (document.patternArt != nullptr && document.patternArt->alive) return document.patternArt;
   if (document.isolatedArt != nullptr && document.isolatedArt->alive) return document.isolatedArt;
   return nullptr;
+}
+
+// Whether only selected art can match: then the selection list holds every
+// candidate, and the layer groups above them.
+bool AsksForSelected(const std::vector<MatchSpec>& specs) {
+  return std::all_of(specs.begin(), specs.end(), [](const MatchSpec& spec) {
+    return (spec.whichAttr & spec.attr & kArtSelected) != 0;
+  });
+}
+
+// The art's place in document order: its index among its siblings at each
+// level from the top-level layer group down. Counting siblings costs what
+// lies in front of the art, which for new (front) art is little.
+using OrderKey = std::vector<size_t>;
+
+class OrderKeys {
+ public:
+  const OrderKey& Of(const Art& art) {
+    if (auto found = keys_.find(&art); found != keys_.end()) return found->second;
+    OrderKey key = art.parent != nullptr && art.parent->parent != nullptr ? Of(*art.parent) : OrderKey{};
+    key.push_back(IndexInParent(art));
+    return keys_.emplace(&art, std::move(key)).first->second;
+  }
+
+ private:
+  std::unordered_map<const Art*, OrderKey> keys_;
+};
+
+// The selected art and the layer groups holding it, matched and put in
+// document order, without walking the rest of the document.
+std::vector<Art*> MatchSelection(const Document& document, const std::vector<MatchSpec>& specs) {
+  std::vector<Art*> matches;
+  std::unordered_set<const Art*> layerGroups;
+  for (Art* art : document.SelectedInTree()) {
+    if (MatchesWith(*art, art->attributes, specs)) matches.push_back(art);
+    for (Art* above = art->parent; above != nullptr; above = above->parent) {
+      if (!above->IsLayerGroup() || above->Has(kArtSelected) || !layerGroups.insert(above).second) continue;
+      if (MatchesWith(*above, above->attributes | kArtSelected, specs)) matches.push_back(above);
+    }
+  }
+  OrderKeys keys;
+  std::sort(matches.begin(), matches.end(), [&](const Art* a, const Art* b) { return keys.Of(*a) < keys.Of(*b); });
+  return matches;
 }
 
 }  // namespace
@@ -67,6 +118,7 @@ std::vector<Art*> MatchDocument(const Document& document, const std::vector<Matc
     for (const auto& child : group->children) AppendMatches(*child, specs, testsSelection, matches);
     return matches;
   }
+  if (AsksForSelected(specs)) return MatchSelection(document, specs);
   for (const auto& layerGroup : document.root->children) AppendMatches(*layerGroup, specs, testsSelection, matches);
   return matches;
 }

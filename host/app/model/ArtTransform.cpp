@@ -46,6 +46,13 @@ bool PlacementFits(const Art& art, const AIRealMatrix& placement, const geometry
   return OnCanvas(geometry::Point{result.tx, result.ty});
 }
 
+// Area and path text lay their lines out in their shape, which moves with
+// the frame.
+Art* FrameShape(const Art& art) {
+  const auto* text = art.As<TextFrameData>();
+  return text != nullptr ? text->pathObject.get() : nullptr;
+}
+
 // Whether the art and what the transformation reaches inside it stay finite
 // and on the canvas.
 bool ResultFits(const Art& art, const geometry::Matrix& m, const TransformOptions& options) {
@@ -62,6 +69,7 @@ bool ResultFits(const Art& art, const geometry::Matrix& m, const TransformOption
   if (const AIRealMatrix* placement = PlacementMatrix(art); placement != nullptr && !PlacementFits(art, *placement, m)) {
     return false;
   }
+  if (const Art* shape = FrameShape(art); shape != nullptr && !ResultFits(*shape, m, options)) return false;
   for (const auto& child : art.children) {
     if (!ResultFits(*child, m, options)) return false;
   }
@@ -81,6 +89,7 @@ void Transform(Art& art, const AIRealMatrix& matrix, const geometry::Matrix& m, 
   // only its own appearance would change, and containers keep none.
   if (!options.objects) return;
   if (AIRealMatrix* placement = PlacementMatrix(art)) *placement = ConcatMatrices(*placement, matrix);
+  if (Art* shape = FrameShape(art)) Transform(*shape, matrix, m, options);
   for (auto& child : art.children) Transform(*child, matrix, m, options);
 }
 

@@ -289,6 +289,14 @@ bool InTree(const Document& document, const Art& art) {
 
 }  // namespace
 
+std::vector<Art*> Document::SelectedInTree() const {
+  std::vector<Art*> selected;
+  for (Art* art : selectionList_) {
+    if (art->Has(kArtSelected) && InTree(*this, *art)) selected.push_back(art);
+  }
+  return selected;
+}
+
 bool Document::DeselectAll() {
   bool changed = false;
   std::vector<Art*> listed;

@@ -155,6 +155,9 @@ struct Document : DocumentContent {
   // being read) lists the art here. Unlist is for the art's destructor.
   void ListIfSelected(Art& art);
   void Unlist(Art& art);
+  // The art of the tree whose selected bit is set, from the list, in no
+  // particular order.
+  std::vector<Art*> SelectedInTree() const;
 
   // Identity: UUIDs from the document's counter; a UUID read from a file
   // moves the counter past it.

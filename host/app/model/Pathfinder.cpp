@@ -1,7 +1,6 @@
 #include "model/Pathfinder.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "model/ArtAreas.h"
 #include "model/ArtBounds.h"
@@ -45,17 +44,21 @@ std::vector<Art*> StackingOrder(std::vector<Art*> operands) {
   if (operands.empty()) return {};
   Document* document = operands.front()->document;
   if (std::any_of(operands.begin(), operands.end(), [&](Art* art) { return art->document != document; })) return {};
-  // Only the part of the tree that holds the operands needs walking.
-  Art* holder = CommonAncestor(std::span<Art* const>(operands));
-  std::unordered_map<const Art*, size_t> position;
-  const std::vector<Art*> order = holder != nullptr ? SubtreeOrder(*holder) : DocumentOrder(*document);
-  for (size_t i = 0; i < order.size(); ++i) position.emplace(order[i], i);
-  std::sort(operands.begin(), operands.end(), [&](Art* a, Art* b) { return position[a] < position[b]; });
-  operands.erase(std::unique(operands.begin(), operands.end()), operands.end());
+  // One walk in document order over the part of the tree that holds the
+  // operands hands them out front to back, each once. The art inside an
+  // operand comes right after it, before any art outside it, so an operand
+  // is nested exactly when it lies inside the last one kept.
+  std::sort(operands.begin(), operands.end());
   std::vector<Art*> outer;
-  for (Art* art : operands) {
-    const bool nested = std::any_of(outer.begin(), outer.end(), [&](Art* o) { return IsWithin(*art, *o); });
-    if (!nested) outer.push_back(art);
+  auto keep = [&](Art& art) {
+    if (!std::binary_search(operands.begin(), operands.end(), &art)) return;
+    if (!outer.empty() && IsWithin(art, *outer.back())) return;
+    outer.push_back(&art);
+  };
+  if (Art* holder = CommonAncestor(std::span<Art* const>(operands))) {
+    ForEachInSubtree(*holder, keep);
+  } else {
+    for (const auto& layerGroup : document->root->children) ForEachInSubtree(*layerGroup, keep);
   }
   return outer;
 }

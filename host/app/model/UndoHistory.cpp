@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "model/ArtTree.h"
+#include "model/Document.h"
+#include "model/ModelHandles.h"
 
 namespace hostapp {
 namespace {
@@ -277,6 +279,7 @@ bool UndoHistory::Redo(bool& selectionChanged) {
 
 void UndoHistory::Commit() {
   marked_ = false;
+  FreeDiscarded();
   if (!running_) return;
   std::unique_ptr<UndoTransaction> running = std::move(running_);
   if (reopened_) {
@@ -302,25 +305,55 @@ void UndoHistory::Commit() {
   commandStart_ = 0;
 }
 
-UndoHoldings UndoHistory::Holdings() const {
-  UndoHoldings holdings;
-  const auto add = [&](const UndoTransaction* transaction) {
-    if (transaction == nullptr) return;
-    for (const UndoChange& change : transaction->changes) {
-      if (const auto* c = std::get_if<ArtContentChange>(&change); c != nullptr && c->content) {
-        holdings.contents.push_back(c->content.get());
-      } else if (const auto* s = std::get_if<StoryChange>(&change); s != nullptr && s->story) {
-        holdings.stories.push_back(s->story.get());
-      } else if (const auto* i = std::get_if<InsertChange>(&change); i != nullptr && i->owned) {
-        ForEachInSubtree(*i->owned, [&](Art& a) { holdings.art.push_back(&a); });
-      } else if (const auto* r = std::get_if<RemoveChange>(&change); r != nullptr && r->owned) {
-        ForEachInSubtree(*r->owned, [&](Art& a) { holdings.art.push_back(&a); });
-      }
+namespace {
+
+void AddHoldings(const UndoTransaction* transaction, UndoHoldings& holdings) {
+  if (transaction == nullptr) return;
+  for (const UndoChange& change : transaction->changes) {
+    if (const auto* c = std::get_if<ArtContentChange>(&change); c != nullptr && c->content) {
+      holdings.contents.push_back(c->content.get());
+    } else if (const auto* s = std::get_if<StoryChange>(&change); s != nullptr && s->story) {
+      holdings.stories.push_back(s->story.get());
+    } else if (const auto* i = std::get_if<InsertChange>(&change); i != nullptr && i->owned) {
+      ForEachInSubtree(*i->owned, [&](Art& a) { holdings.art.push_back(&a); });
+    } else if (const auto* r = std::get_if<RemoveChange>(&change); r != nullptr && r->owned) {
+      ForEachInSubtree(*r->owned, [&](Art& a) { holdings.art.push_back(&a); });
+    }
+  }
+}
+
+// What a dropped transaction held alone, about to be freed: the handles of
+// its art (and their path objects) go stale and its frames leave their
+// stories. Live stories and path objects stay: a content copy shares them
+// with its art, and an undone frame's story may be a live one.
+void LetGoOfUndone(Document& document, const UndoHoldings& held) {
+  ModelHandles* handles = document.Handles();
+  const auto retire = [&](ArtContent& content) {
+    if (content.dictionary && handles != nullptr) {
+      handles->RetireDictionary(std::shared_ptr<Dictionary>(content.dictionary.release()));
     }
   };
-  add(running_.get());
+  for (Art* art : held.art) {
+    if (handles != nullptr) handles->art.Forget(art);
+    retire(*art);
+    if (auto* frame = art->As<TextFrameData>()) {
+      if (frame->story) std::erase(frame->story->frames, art);
+      if (frame->pathObject && handles != nullptr) handles->art.Forget(frame->pathObject.get());
+    }
+    for (Art** kept : {&document.insertionPoint, &document.isolatedArt, &document.patternArt}) {
+      if (*kept == art) *kept = nullptr;
+    }
+  }
+  for (ArtContent* content : held.contents) retire(*content);
+}
+
+}  // namespace
+
+UndoHoldings UndoHistory::Holdings() const {
+  UndoHoldings holdings;
+  AddHoldings(running_.get(), holdings);
   for (const auto* list : {&past_, &future_, &discarded_}) {
-    for (const auto& transaction : *list) add(transaction.get());
+    for (const auto& transaction : *list) AddHoldings(transaction.get(), holdings);
   }
   return holdings;
 }
@@ -338,6 +371,16 @@ void UndoHistory::Clear() {
 
 void UndoHistory::Discard(std::unique_ptr<UndoTransaction> transaction) {
   if (transaction && !transaction->changes.empty()) discarded_.push_back(std::move(transaction));
+}
+
+void UndoHistory::FreeDiscarded() {
+  // Not kept for the document's life: the handles of what they held go
+  // stale first, so no plug-in can reach freed art through them.
+  std::vector<std::unique_ptr<UndoTransaction>> dropped;
+  dropped.swap(discarded_);
+  UndoHoldings held;
+  for (const auto& transaction : dropped) AddHoldings(transaction.get(), held);
+  LetGoOfUndone(document_, held);
 }
 
 }  // namespace hostapp

@@ -166,6 +166,7 @@ class UndoHistory {
   void Replay(UndoTransaction& transaction, bool forward, bool& selectionChanged);
   void Apply(UndoChange& change, bool forward, bool& selectionChanged);
   void Discard(std::unique_ptr<UndoTransaction> transaction);
+  void FreeDiscarded();
   bool Recording() const { return context_.inCommand && !replaying_ && context_.kind != 1; }
 
   Document& document_;
@@ -181,8 +182,9 @@ class UndoHistory {
   bool marked_ = false;
   size_t mark_ = 0;  // the first change after the mark in running_
   bool replaying_ = false;
-  // Dropped transactions stay, so art and dictionaries they hold never go
-  // while a stale handle may still name them.
+  // Dropped transactions wait here until the command ends: freeing art in
+  // the middle of a change could pull it from under a walk over the
+  // selection. Commit frees them.
   std::vector<std::unique_ptr<UndoTransaction>> discarded_;
 };
 

@@ -70,8 +70,11 @@ bool PrepareGlyph(cairo_t* cr, const LaidGlyph& laid, cairo_glyph_t& glyph) {
   const double c = std::cos(turn), s = std::sin(turn);
   const double across = g.size * g.horizontalScale;
   const double up = -g.size * g.verticalScale;
+  // Then the frame's own scale, shear and turn.
+  const geometry::Matrix& f = g.frame;
   cairo_matrix_t matrix;
-  cairo_matrix_init(&matrix, c * across, s * across, -s * up, c * up, 0, 0);
+  cairo_matrix_init(&matrix, f.a * c * across + f.c * s * across, f.b * c * across + f.d * s * across,
+                    f.a * -s * up + f.c * c * up, f.b * -s * up + f.d * c * up, 0, 0);
   const double determinant = matrix.xx * matrix.yy - matrix.xy * matrix.yx;
   if (!std::isfinite(determinant) || std::fabs(determinant) < 1e-12) return false;
   cairo_set_font_face(cr, face);
@@ -84,9 +87,10 @@ bool PrepareGlyph(cairo_t* cr, const LaidGlyph& laid, cairo_glyph_t& glyph) {
   cairo_ft_scaled_font_unlock_face(font);
   if (index == 0) return false;
   const double ca = std::cos(g.angle), sa = std::sin(g.angle);
+  const geometry::Point shift = geometry::ApplyToVector(g.frame, {-sa * g.baselineShift, ca * g.baselineShift});
   glyph.index = index;
-  glyph.x = g.x - sa * g.baselineShift;
-  glyph.y = g.y + ca * g.baselineShift;
+  glyph.x = g.x + shift.x;
+  glyph.y = g.y + shift.y;
   return true;
 }
 

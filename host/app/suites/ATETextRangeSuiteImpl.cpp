@@ -170,8 +170,11 @@ AIErr InsertRangeAfter(ATETextRangeRef range, ATETextRangeRef source) {
   std::vector<std::shared_ptr<const CharAttributes>> looks(s->story->chars.begin() + s->start,
                                                            s->story->chars.begin() + s->end);
   std::vector<ParaAttributes> paragraphs;
-  for (size_t i = 0; i < units.size(); ++i) {
-    if (units[i] == kParagraphBreak) paragraphs.push_back(s->story->paragraphs[s->story->ParagraphAt(s->start + i + 1)]);
+  if (units.find(kParagraphBreak) != std::u16string::npos) {
+    size_t sourceParagraph = s->story->ParagraphAt(s->start);
+    for (const char16_t unit : units) {
+      if (unit == kParagraphBreak) paragraphs.push_back(s->story->paragraphs[++sourceParagraph]);
+    }
   }
   const size_t at = r->end;
   BeforeStoryEdit(*r->story);
@@ -248,7 +251,8 @@ CharFeatures UniqueChar(const RangeObject& r, bool localOnly) {
   if (from == to) return localOnly ? CharFeatures{} : resources.ResolveChar(CharAttributes{}, story.paragraphs[0]);
   CharFeatures unique;
   const CharAttributes* last = nullptr;
-  size_t paragraph = story.ParagraphAt(from);
+  // Local features need no paragraph, and finding it costs a count.
+  size_t paragraph = localOnly ? 0 : story.ParagraphAt(from);
   for (size_t i = from; i < to; ++i) {
     if (i > from && story.text[i - 1] == kParagraphBreak) ++paragraph;
     if (story.chars[i].get() == last && !(i > from && story.text[i - 1] == kParagraphBreak)) continue;

@@ -185,12 +185,13 @@ size_t LayOutPoint(const Story& story, Measured& m, const TextFrameData& frame, 
     pos = end;
   }
   const geometry::Matrix matrix = ToGeometry(frame.matrix);
-  const double angle = std::atan2(frame.matrix.b, frame.matrix.a);
+  const geometry::Matrix shape{matrix.a, matrix.b, matrix.c, matrix.d, 0, 0};
   for (size_t i = start; i < pos; ++i) {
     const geometry::Point p = geometry::Apply(matrix, {m.glyphs[i].x, m.glyphs[i].y});
     m.glyphs[i].x = p.x;
     m.glyphs[i].y = p.y;
-    m.glyphs[i].angle = angle;
+    m.glyphs[i].angle = 0;
+    m.glyphs[i].frame = shape;
   }
   return pos;
 }

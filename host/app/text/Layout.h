@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "geometry/Matrix.h"
 #include "suites/AITypes.h"
 
 namespace hostapp {
@@ -31,6 +32,9 @@ struct GlyphPlace {
   double horizontalScale = 1, verticalScale = 1;
   double baselineShift = 0;
   double rotation = 0;    // character rotation, degrees
+  // The frame's matrix without its offset: a point-text frame scales,
+  // shears and turns its glyphs by it. Area and path text keep identity.
+  geometry::Matrix frame;
   const Font* font = nullptr;
 };
 

@@ -96,7 +96,8 @@ Pt Placed(const GlyphPlace& g, double fx, double fy) {
   }
   y += g.baselineShift;
   const double c = std::cos(g.angle), s = std::sin(g.angle);
-  return {g.x + x * c - y * s, g.y + x * s + y * c};
+  const geometry::Point offset = geometry::ApplyToVector(g.frame, {x * c - y * s, x * s + y * c});
+  return {g.x + offset.x, g.y + offset.y};
 }
 
 PathData ContourPath(const std::vector<Cubic>& curves) {

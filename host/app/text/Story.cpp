@@ -13,8 +13,13 @@ std::shared_ptr<const CharAttributes> PlainCharAttributes() {
 
 size_t Story::ParagraphAt(size_t position) const {
   position = std::min(position, text.size());
-  return static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(position),
-                                        kParagraphBreak));
+  const auto at = text.begin() + static_cast<std::ptrdiff_t>(position);
+  // Counted from the nearer end, so edits at the end of a long story stay
+  // cheap; there is one paragraph more than breaks.
+  if (position > text.size() / 2) {
+    return paragraphs.size() - 1 - static_cast<size_t>(std::count(at, text.end(), kParagraphBreak));
+  }
+  return static_cast<size_t>(std::count(text.begin(), at, kParagraphBreak));
 }
 
 void Story::ParagraphSpan(size_t paragraph, size_t& start, size_t& end) const {

@@ -23,7 +23,8 @@ void AddGlyphBox(const GlyphPlace& g, std::optional<geometry::Rect>& box) {
   const double c = std::cos(g.angle), s = std::sin(g.angle);
   for (double along : {0.0, g.advance}) {
     for (double up : {-g.descender, g.ascender}) {
-      const geometry::Point p{g.x + along * c - up * s, g.y + along * s + up * c};
+      const geometry::Point offset = geometry::ApplyToVector(g.frame, {along * c - up * s, along * s + up * c});
+      const geometry::Point p{g.x + offset.x, g.y + offset.y};
       box = box ? geometry::Including(*box, p) : geometry::PointRect(p);
     }
   }

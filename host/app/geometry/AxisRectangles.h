@@ -1,0 +1,26 @@
+#pragma once
+// Axis-aligned rectangles combined without the general clipper: the union
+// traced on the grid of their edges (the many-module shapes of barcodes
+// are made of them), the common part of two as a box. Each covers what the
+// clipper's answer covers.
+#include <optional>
+#include <span>
+
+#include "geometry/Polygons.h"
+
+namespace hostapp::geometry {
+
+// Whether the region is one axis-aligned rectangle of some area.
+bool IsAxisRectangle(const Region& region);
+
+// The union of regions that are each one axis-aligned rectangle; nothing
+// when one is not, or when the grid of their edges is too large for their
+// number (scattered rectangles, which the clipper sweeps faster).
+std::optional<Region> UniteRectangles(std::span<const Region> rectangles);
+
+// The common part of two axis-aligned rectangles, contour for contour the
+// clipper's (from the top right corner round); nothing when either is not
+// one.
+std::optional<Region> IntersectRectangles(const Region& a, const Region& b);
+
+}  // namespace hostapp::geometry
