@@ -5,7 +5,7 @@ constexpr const char* kAIFilePathSuite = "AI File Path Suite";
 constexpr ai_int32 kAIFilePathSuiteVersion = 8;
 
 // Host file paths. Texts in Windows form ("C:\dir\file") are mapped to the
-// host's own file system by one rule (see host/os/WindowsPaths.h); POSIX
+// host's own file system by one rule (see host/os/include/os/WindowsPaths.h); POSIX
 // texts are taken as they are. Every function taking a path answers
 // kBadParameterErr for a null or disposed path.
 struct AIFilePathSuite {
