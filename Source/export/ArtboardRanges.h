@@ -1,6 +1,8 @@
 #pragma once
 // Artboard range texts ("1-3,5") read through the host's Artboard Range
-// suite, and the art that lies on the artboards of a range.
+// suite, and the art that lies on the artboards of a range. The same
+// concept as the stand-in host's host/app/model/ArtboardRanges.h, which
+// parses the texts behind that suite.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,7 +1,8 @@
 #pragma once
 // Pixels of raster art in plug-in memory: read in one tile, trimmed, with
 // alpha moved last for the encoders that want it there, and made into new
-// raster art again.
+// raster art again. The same concept as the stand-in host's
+// host/app/model/RasterPixels.h, the layout the tiles carry.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

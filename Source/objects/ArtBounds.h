@@ -1,6 +1,7 @@
 #pragma once
 // Bounds of art and art lists, with or without strokes, and with clipped
-// groups measured as their clipping paths.
+// groups measured as their clipping paths. The same concept as the stand-in
+// host's host/app/model/ArtBounds.h, which computes what the Art suite gives.
 #include <optional>
 #include <string>
 

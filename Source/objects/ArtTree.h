@@ -1,5 +1,7 @@
 #pragma once
-// Queries over the tree of one art and the structure of art lists.
+// Queries over the tree of one art and the structure of art lists. The
+// same concept as the stand-in host's host/app/model/ArtTree.h, the tree
+// these queries walk through the suites.
 #include <cstdint>
 #include <initializer_list>
 

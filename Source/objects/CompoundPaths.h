@@ -1,5 +1,6 @@
 #pragma once
-// Compound paths made from art.
+// Compound paths made from art. The same concept as the stand-in host's
+// host/app/model/CompoundPaths.h, which says what a compound path takes in.
 #include "tags/ArtCollection.h"
 
 // A new compound path above the first art holding the listed art (which

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "import/PlacedDrawing.h"
+#include "model/StyleParser.h"
 #include "suites/NotifierSuite.h"
 #include "suites/UndoSuite.h"
 #include "text/Utf.h"
@@ -31,7 +32,8 @@ Application*& gCurrent = detail::gCurrentApplication;
 
 }  // namespace
 
-Application::Application() : previous_(gCurrent) {
+Application::Application()
+    : parsers_(std::make_unique<StyleParsers>(documents_.Handles())), previous_(gCurrent) {
   gCurrent = this;
   PublishAllSuites(suites_);
   import::DrawPlacedFiles();

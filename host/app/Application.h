@@ -19,7 +19,6 @@
 #include "color/SwatchLibraries.h"
 #include "files/RasterExports.h"
 #include "model/DocumentList.h"
-#include "model/StyleParser.h"
 #include "text/EngineObjects.h"
 #include "plugins/LoadedPlugin.h"
 #include "suites/AITypes.h"
@@ -70,6 +69,8 @@ struct ScriptResult {
   AIErr error = kNoErr;
   std::string reply;
 };
+
+class StyleParsers;
 
 class Application {
  public:
@@ -123,7 +124,7 @@ class Application {
   PaintHandles& Paint() { return paintHandles_; }
   SwatchLibraries& Libraries() { return swatchLibraries_; }
   // Style parsers handed to plug-ins and their entries.
-  StyleParsers& Parsers() { return parsers_; }
+  StyleParsers& Parsers() { return *parsers_; }
 
   // Memory blocks handed to plug-ins (match lists): an array of art
   // handles behind the returned AIArtHandle**. Dispose answers false for a
@@ -190,7 +191,7 @@ class Application {
   HandleTable<AIDocumentHandle, Document> documentHandles_;
   HandleTable<AIPatternHandle, Symbol> symbolHandles_;
   PaintHandles paintHandles_;
-  StyleParsers parsers_;
+  std::unique_ptr<StyleParsers> parsers_;
   SwatchLibraries swatchLibraries_;
   OwningHandleTable<AIUnicodeStringRef, HostString> strings_;
   OwningHandleTable<AIFilePathRef, HostFilePath> filePaths_;

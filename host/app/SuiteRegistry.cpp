@@ -19,7 +19,11 @@ AIErr ReleaseSuite(const char* name, ai_int32 version) {
 
 AIBoolean IsEqual(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
 
-SPBasicSuite gBasicSuite = {AcquireSuite, ReleaseSuite, IsEqual};
+SPBasicSuite gBasicSuite = {
+    .AcquireSuite = AcquireSuite,
+    .ReleaseSuite = ReleaseSuite,
+    .IsEqual = IsEqual,
+};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <cfloat>
 
 #include "model/ArtStyle.h"
+#include "model/StyleParser.h"
 #include "suites/ArtStyleParserSuite.h"
 
 namespace host_tests {

@@ -4,6 +4,7 @@
 #include "HostTest.h"
 
 #include "files/NativeStyles.h"
+#include "model/StyleParser.h"
 #include "suites/ArtStyleParserSuite.h"
 #include "suites/BeautifulStrokesSuite.h"
 #include "suites/DictionaryIteratorSuite.h"

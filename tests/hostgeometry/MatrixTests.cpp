@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "geometry/Matrix.h"
-#include "geometry/Transform.h"
+#include "geometry/AffineMap.h"
 
 namespace {
 

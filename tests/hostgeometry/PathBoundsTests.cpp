@@ -6,7 +6,7 @@
 #include "TestShapes.h"
 #include "geometry/PathBounds.h"
 #include "geometry/Shapes.h"
-#include "geometry/Transform.h"
+#include "geometry/AffineMap.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "PluginHost.h"
 #include "files/NativeDocument.h"
 #include "model/ArtStyle.h"
+#include "model/StyleParser.h"
 #include "suites/ArtStyleParserSuite.h"
 #include "suites/ShapeConstructionSuite.h"
 

@@ -3,6 +3,7 @@
 // of effect parameters, paint-field kinds and indices, and host failures.
 #include "PaintKit.h"
 #include "StyleFixture.h"
+#include "model/StyleParser.h"
 #include "paint/GStyle.h"
 #include "paint/PaintAttributesOfArt.h"
 

@@ -2,6 +2,7 @@
 // request's background, and the reduction to the basic appearance.
 #include "PaintKit.h"
 #include "model/ArtStyle.h"
+#include "model/StyleParser.h"
 #include "paint/PaintServices.h"
 
 namespace paint_test {

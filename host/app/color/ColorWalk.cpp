@@ -17,13 +17,14 @@ namespace {
 
 struct Walk {
   const Document& document;
+  const ColorHandles& handles;
   AIAdjustColorFunc adjust;
   void* userData;
   AIErr error = kNoErr;
 
   // One colour through the callback.
   ColorVisit Visit(Color& color) {
-    AIColor host = ToHostColor(color, document);
+    AIColor host = ToHostColor(color, document, handles);
     AIErr result = kNoErr;
     AIBoolean changed = false;
     adjust(&host, userData, &result, &changed);
@@ -33,7 +34,7 @@ struct Walk {
     }
     if (!changed) return ColorVisit::Kept;
     Color value;
-    if (!ToModelColor(host, document, value)) {
+    if (!ToModelColor(host, document, handles, value)) {
       error = kBadParameterErr;
       return ColorVisit::Stop;
     }
@@ -75,9 +76,9 @@ bool VisitStory(const std::shared_ptr<Story>& story, Walk& walk, std::vector<Run
 
 }  // namespace
 
-AIErr WalkArtColors(Art& top, const Document& document, AIAdjustColorFunc adjust, void* userData, bool writeBack,
-                    bool& changed) {
-  Walk walk{document, adjust, userData};
+AIErr WalkArtColors(Art& top, const Document& document, const ColorHandles& handles, AIAdjustColorFunc adjust,
+                    void* userData, bool writeBack, bool& changed) {
+  Walk walk{document, handles, adjust, userData};
   std::vector<std::pair<Art*, StyleRef>> rewritten;
   std::vector<RunChange> runs;
   std::set<const Story*> storiesSeen;  // threaded frames share one story

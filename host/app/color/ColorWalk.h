@@ -1,6 +1,7 @@
 #pragma once
 // The colour walk: every colour that art paints with, handed to a callback
 // that may change it.
+#include "color/HostColors.h"
 #include "model/Document.h"
 #include "suites/PathStyleSuite.h"
 
@@ -12,7 +13,7 @@ namespace hostapp {
 // story once, however many of its frames lie inside). With
 // `writeBack`, altered colours are put into new styles once the walk has
 // finished without error; an error changes nothing.
-AIErr WalkArtColors(Art& top, const Document& document, AIAdjustColorFunc adjust, void* userData, bool writeBack,
-                    bool& changed);
+AIErr WalkArtColors(Art& top, const Document& document, const ColorHandles& handles, AIAdjustColorFunc adjust,
+                    void* userData, bool writeBack, bool& changed);
 
 }  // namespace hostapp

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Application.h"
+#include "model/Document.h"
 
 namespace hostapp {
 namespace {
@@ -12,8 +12,8 @@ bool Finite(std::initializer_list<double> values) {
   return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
-Symbol* PatternOf(AIPatternHandle handle, const Document& document) {
-  Symbol* pattern = App().SymbolHandles().Resolve(handle);
+Symbol* PatternOf(AIPatternHandle handle, const Document& document, const ColorHandles& handles) {
+  Symbol* pattern = handles.patterns.Resolve(handle);
   for (const auto& p : document.patterns) {
     if (p.get() == pattern) return pattern;
   }
@@ -29,7 +29,7 @@ uint32_t PatternNumber(const Symbol* pattern, const Document& document) {
 
 }  // namespace
 
-bool ToModelColor(const AIColor& color, const Document& document, Color& out) {
+bool ToModelColor(const AIColor& color, const Document& document, const ColorHandles& handles, Color& out) {
   Color result;
   const AIColorUnion& c = color.c;
   switch (color.kind) {
@@ -46,19 +46,19 @@ bool ToModelColor(const AIColor& color, const Document& document, Color& out) {
       result = {ColorKind::Three, {c.rgb.red, c.rgb.green, c.rgb.blue, 0}};
       break;
     case kCustomColor: {
-      CustomColor* custom = App().Paint().customColors.Resolve(c.c.color);
+      CustomColor* custom = handles.customColors.Resolve(c.c.color);
       if (!document.paint.Holds(custom) || !Finite({c.c.tint})) return false;
       result = {ColorKind::Custom, {}, 0, custom->number, c.c.tint};
       break;
     }
     case kGradient: {
-      NamedPaint* gradient = App().Paint().gradients.Resolve(c.b.gradient);
+      NamedPaint* gradient = handles.gradients.Resolve(c.b.gradient);
       if (!document.paint.Holds(gradient) || !Finite({c.b.originH, c.b.originV, c.b.length, c.b.angle})) return false;
       result = {ColorKind::Gradient, {c.b.originH, c.b.originV, c.b.length, 0}, c.b.angle, gradient->number};
       break;
     }
     case kPattern: {
-      Symbol* pattern = PatternOf(c.p.pattern, document);
+      Symbol* pattern = PatternOf(c.p.pattern, document, handles);
       if (pattern == nullptr || !Finite({c.p.shiftDistance, c.p.shiftAngle, c.p.scaleH, c.p.scaleV, c.p.rotate})) {
         return false;
       }
@@ -73,7 +73,7 @@ bool ToModelColor(const AIColor& color, const Document& document, Color& out) {
   return true;
 }
 
-AIColor ToHostColor(const Color& color, const Document& document) {
+AIColor ToHostColor(const Color& color, const Document& document, const ColorHandles& handles) {
   AIColor out{};
   const auto& v = color.values;
   switch (color.kind) {
@@ -91,17 +91,17 @@ AIColor ToHostColor(const Color& color, const Document& document) {
       break;
     case ColorKind::Custom:
       out.kind = kCustomColor;
-      out.c.c = {App().Paint().customColors.HandleOf(document.paint.Custom(color.ref)), color.tint};
+      out.c.c = {handles.customColors.HandleOf(document.paint.Custom(color.ref)), color.tint};
       break;
     case ColorKind::Gradient:
       out.kind = kGradient;
-      out.c.b = {App().Paint().gradients.HandleOf(document.paint.Gradient(color.ref)), v[0], v[1], color.angle, v[2]};
+      out.c.b = {handles.gradients.HandleOf(document.paint.Gradient(color.ref)), v[0], v[1], color.angle, v[2]};
       break;
     case ColorKind::Pattern: {
       Symbol* pattern = color.ref == 0 || color.ref > document.patterns.size() ? nullptr
                                                                                : document.patterns[color.ref - 1].get();
       out.kind = kPattern;
-      out.c.p = {App().SymbolHandles().HandleOf(pattern), v[0], v[1], v[2], v[3], color.angle};
+      out.c.p = {handles.patterns.HandleOf(pattern), v[0], v[1], v[2], v[3], color.angle};
       break;
     }
     case ColorKind::None: out.kind = kNoneColor; break;

@@ -6,16 +6,16 @@
 
 namespace hostapp {
 
-AIFillStyle ToHostFill(const FillStyle& fill, const Document& document) {
+AIFillStyle ToHostFill(const FillStyle& fill, const Document& document, const ColorHandles& handles) {
   AIFillStyle out;
-  out.color = ToHostColor(fill.color, document);
+  out.color = ToHostColor(fill.color, document, handles);
   out.overprint = fill.overprint;
   return out;
 }
 
-AIStrokeStyle ToHostStroke(const StrokeStyle& stroke, const Document& document) {
+AIStrokeStyle ToHostStroke(const StrokeStyle& stroke, const Document& document, const ColorHandles& handles) {
   AIStrokeStyle out;
-  out.color = ToHostColor(stroke.color, document);
+  out.color = ToHostColor(stroke.color, document, handles);
   out.overprint = stroke.overprint;
   out.width = stroke.width;
   const size_t count = std::min<size_t>(stroke.dash.size(), 6);
@@ -28,17 +28,18 @@ AIStrokeStyle ToHostStroke(const StrokeStyle& stroke, const Document& document) 
   return out;
 }
 
-bool ToModelFill(const AIFillStyle& fill, const Document& document, FillStyle& out) {
+bool ToModelFill(const AIFillStyle& fill, const Document& document, const ColorHandles& handles, FillStyle& out) {
   FillStyle made;
-  if (!ToModelColor(fill.color, document, made.color)) return false;
+  if (!ToModelColor(fill.color, document, handles, made.color)) return false;
   made.overprint = fill.overprint != 0;
   out = made;
   return true;
 }
 
-bool ToModelStroke(const AIStrokeStyle& stroke, const Document& document, StrokeStyle& out) {
+bool ToModelStroke(const AIStrokeStyle& stroke, const Document& document, const ColorHandles& handles,
+                   StrokeStyle& out) {
   StrokeStyle made;
-  if (!ToModelColor(stroke.color, document, made.color)) return false;
+  if (!ToModelColor(stroke.color, document, handles, made.color)) return false;
   if (!std::isfinite(stroke.width) || stroke.width < 0) return false;
   if (stroke.dash.length < 0 || stroke.dash.length > 6) return false;
   if (stroke.cap < 0 || stroke.cap > 2 || stroke.join < 0 || stroke.join > 2) return false;

@@ -1,4 +1,4 @@
-#include "geometry/Transform.h"
+#include "geometry/AffineMap.h"
 
 namespace hostapp::geometry {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "geometry/PathBounds.h"
-#include "geometry/Transform.h"
+#include "geometry/AffineMap.h"
 
 namespace hostapp {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // Bounds of art: the tight box of its geometry, optionally after a matrix,
-// with or without the strokes of its paths.
+// with or without the strokes of its paths. The same concept as the
+// plug-in's Source/objects/ArtBounds.h, which asks the Art suite for them.
 #include <optional>
 
 #include "geometry/Bezier.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "geometry/Transform.h"
+#include "geometry/AffineMap.h"
 #include "model/Document.h"
 #include "model/ArtBounds.h"
 #include "model/Artboards.h"

@@ -1,7 +1,8 @@
 #pragma once
 // Walking the art tree. Document order is a pre-order walk over the layers
 // from the top layer down: in every container the container first, then its
-// children front to back, sublayer groups where they sit.
+// children front to back, sublayer groups where they sit. The same concept
+// as the plug-in's Source/objects/ArtTree.h, which walks it through the suites.
 #include <functional>
 #include <span>
 #include <vector>

@@ -1,6 +1,8 @@
 #pragma once
 // Range texts of artboards ("1-3, 5, 7-"): 1-based numbers, spans, open
-// spans and comma lists (suites/ArtboardRangeSuite.h).
+// spans and comma lists (suites/ArtboardRangeSuite.h). The same concept as
+// the plug-in's Source/export/ArtboardRanges.h, which reads them through the
+// suite.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -2,6 +2,8 @@
 // What a compound path takes in. As a real editor's make-compound does, a
 // group or compound path put into a compound path gives it its paths and
 // goes, handing its tags to the compound path; the paths keep their own.
+// The same concept as the plug-in's Source/objects/CompoundPaths.h, which
+// makes compound paths through the suites.
 #include "model/Art.h"
 #include "model/Placement.h"
 

@@ -1,4 +1,4 @@
-#include "model/Pathfinder.h"
+#include "model/PathBooleans.h"
 
 #include <algorithm>
 

@@ -1,8 +1,9 @@
 #pragma once
-// The ten pathfinder operations over art of one document, as a real
-// editor's pathfinder does them: operands are taken in stacking order
-// whatever order they are given in, the result takes the topmost operand's
-// place, the operands are disposed, and the result is selected.
+// The boolean path engine behind the Pathfinder suite: the ten pathfinder
+// operations over art of one document, as a real editor's pathfinder does
+// them: operands are taken in stacking order whatever order they are given
+// in, the result takes the topmost operand's place, the operands are
+// disposed, and the result is selected.
 #include <vector>
 
 #include "model/Art.h"

@@ -2,7 +2,8 @@
 // The pixel layout of raster art: row after row from the top, channels
 // interleaved in the host's order (alpha first, not premultiplied), no
 // padding. Only 8 bits a channel carry pixels that tiles can reach; other
-// depths are kept as records.
+// depths are kept as records. The same concept as the plug-in's
+// Source/export/RasterPixels.h, which holds these pixels in its memory.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

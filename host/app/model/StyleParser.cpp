@@ -1,6 +1,6 @@
 #include "model/StyleParser.h"
 
-#include "Application.h"
+#include "model/ModelHandles.h"
 
 namespace hostapp {
 
@@ -17,10 +17,10 @@ StyleDictionary ParserDictionary::Frozen() const {
   return StyleDictionary(CopyDictionary(*own_));
 }
 
-void ParserDictionary::Retire() {
+void ParserDictionary::Retire(ModelHandles& handles) {
   shared_ = nullptr;
   // Only the parser's own copy was ever handed out.
-  if (own_ != nullptr) App().Documents().Handles().RetireDictionary(std::move(own_));
+  if (own_ != nullptr) handles.RetireDictionary(std::move(own_));
   own_ = nullptr;
 }
 
@@ -87,7 +87,7 @@ AIParserBlendField StyleParsers::NewBlendField(const BlendField& source) {
 }
 
 void StyleParsers::DisposeEffect(AIParserLiveEffect handle) {
-  if (ParserLiveEffect* effect = effects.Resolve(handle)) effect->parameters.Retire();
+  if (ParserLiveEffect* effect = effects.Resolve(handle)) Retire(effect->parameters);
   effects.Dispose(handle);
 }
 
@@ -95,13 +95,13 @@ void StyleParsers::DisposePaintField(AIParserPaintField handle) {
   ParserPaintField* field = paintFields.Resolve(handle);
   if (field == nullptr) return;
   for (AIParserLiveEffect effect : field->effects) DisposeEffect(effect);
-  field->transparency.Retire();
-  field->infoParameters.Retire();
+  Retire(field->transparency);
+  Retire(field->infoParameters);
   paintFields.Dispose(handle);
 }
 
 void StyleParsers::DisposeBlendField(AIParserBlendField handle) {
-  if (ParserBlendField* blend = blendFields.Resolve(handle)) blend->transparency.Retire();
+  if (ParserBlendField* blend = blendFields.Resolve(handle)) Retire(blend->transparency);
   blendFields.Dispose(handle);
 }
 

@@ -18,6 +18,8 @@
 
 namespace hostapp {
 
+class ModelHandles;
+
 // A dictionary of a parser entry, copied on first hand-out.
 class ParserDictionary {
  public:
@@ -32,8 +34,9 @@ class ParserDictionary {
   // parser's own (a plug-in may still write to that).
   StyleDictionary Frozen() const;
   // Lets go of the value; the parser's own copy stays alive while a
-  // plug-in still holds a reference to it, else its handle goes stale.
-  void Retire();
+  // plug-in still holds a reference to it, else its handle goes stale in
+  // `handles`.
+  void Retire(ModelHandles& handles);
 
  private:
   StyleDictionary shared_;
@@ -78,6 +81,10 @@ struct StyleParser {
 
 class StyleParsers {
  public:
+  // `handles` hands out the dictionaries of the documents' model; a
+  // parser's own copies are retired there.
+  explicit StyleParsers(ModelHandles& handles) : handles_(handles) {}
+
   OwningHandleTable<AIStyleParser, StyleParser> parsers;
   OwningHandleTable<AIParserPaintField, ParserPaintField> paintFields;
   OwningHandleTable<AIParserLiveEffect, ParserLiveEffect> effects;
@@ -104,8 +111,13 @@ class StyleParsers {
   LiveEffectEntry ToEntry(const ParserLiveEffect& effect) const;
   PaintField ToPaintField(const ParserPaintField& field) const;
 
+  // Lets go of an entry's dictionary (see ParserDictionary::Retire).
+  void Retire(ParserDictionary& dictionary) { dictionary.Retire(handles_); }
+
  private:
   void Clear(StyleParser& parser);
+
+  ModelHandles& handles_;
 };
 
 

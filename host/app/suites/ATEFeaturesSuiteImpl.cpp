@@ -161,19 +161,39 @@ AIErr SetDefaultCharFeatures(ATEParaFeaturesRef features, ATECharFeaturesRef cha
 }
 
 const ATECharFeaturesSuite kCharSuite = {
-    CharCalls::New,        CharCalls::Clone,      CharCalls::AddRef,     CharCalls::Release,
-    CharCalls::GetReal,    CharCalls::SetReal,    CharCalls::GetInteger, CharCalls::SetInteger,
-    CharCalls::GetBoolean, CharCalls::SetBoolean, CharCalls::Clear,      GetFont,
-    SetFont,
-    GetColor<&CharFeatures::fillColor>,
-    SetColor<&CharFeatures::fillColor>,
-    GetColor<&CharFeatures::strokeColor>,
-    SetColor<&CharFeatures::strokeColor>};
+    .New = CharCalls::New,
+    .Clone = CharCalls::Clone,
+    .AddRef = CharCalls::AddRef,
+    .Release = CharCalls::Release,
+    .GetReal = CharCalls::GetReal,
+    .SetReal = CharCalls::SetReal,
+    .GetInteger = CharCalls::GetInteger,
+    .SetInteger = CharCalls::SetInteger,
+    .GetBoolean = CharCalls::GetBoolean,
+    .SetBoolean = CharCalls::SetBoolean,
+    .Clear = CharCalls::Clear,
+    .GetFont = GetFont,
+    .SetFont = SetFont,
+    .GetFillColor = GetColor<&CharFeatures::fillColor>,
+    .SetFillColor = SetColor<&CharFeatures::fillColor>,
+    .GetStrokeColor = GetColor<&CharFeatures::strokeColor>,
+    .SetStrokeColor = SetColor<&CharFeatures::strokeColor>,
+};
 
 const ATEParaFeaturesSuite kParaSuite = {
-    ParaCalls::New,        ParaCalls::Clone,      ParaCalls::AddRef,     ParaCalls::Release,
-    ParaCalls::GetReal,    ParaCalls::SetReal,    ParaCalls::GetInteger, ParaCalls::SetInteger,
-    ParaCalls::GetBoolean, ParaCalls::SetBoolean, ParaCalls::Clear,      SetDefaultCharFeatures};
+    .New = ParaCalls::New,
+    .Clone = ParaCalls::Clone,
+    .AddRef = ParaCalls::AddRef,
+    .Release = ParaCalls::Release,
+    .GetReal = ParaCalls::GetReal,
+    .SetReal = ParaCalls::SetReal,
+    .GetInteger = ParaCalls::GetInteger,
+    .SetInteger = ParaCalls::SetInteger,
+    .GetBoolean = ParaCalls::GetBoolean,
+    .SetBoolean = ParaCalls::SetBoolean,
+    .Clear = ParaCalls::Clear,
+    .SetDefaultCharFeatures = SetDefaultCharFeatures,
+};
 
 }  // namespace
 

@@ -22,7 +22,7 @@ AIErr CreateATEApplicationPaint(const AIColor* color, ATEApplicationPaintRef* pa
   const Document* document = App().Documents().Current();
   if (document == nullptr) return kNoDocumentErr;
   PaintObject object;
-  if (!ToModelColor(*color, *document, object.color)) return kBadParameterErr;
+  if (!ToModelColor(*color, *document, SuiteColorHandles(), object.color)) return kBadParameterErr;
   *paint = Engine().paints.Add(object);
   return kNoErr;
 }
@@ -34,12 +34,18 @@ AIErr GetAIColor(ATEApplicationPaintRef paint, AIColor* color) {
   if (color == nullptr) return kBadParameterErr;
   const Document* document = App().Documents().Current();
   if (document == nullptr) return kNoDocumentErr;
-  *color = ToHostColor(object->color, *document);
+  *color = ToHostColor(object->color, *document, SuiteColorHandles());
   return kNoErr;
 }
 
-const ATEApplicationPaintSuite kPaintRefSuite = {AddRef, Release};
-const AIATEPaintSuite kPaintSuite = {CreateATEApplicationPaint, GetAIColor};
+const ATEApplicationPaintSuite kPaintRefSuite = {
+    .AddRef = AddRef,
+    .Release = Release,
+};
+const AIATEPaintSuite kPaintSuite = {
+    .CreateATEApplicationPaint = CreateATEApplicationPaint,
+    .GetAIColor = GetAIColor,
+};
 
 }  // namespace
 

@@ -26,7 +26,11 @@ AIErr GetTextRange(ATEParagraphRef paragraph, ATETextRangeRef* range) {
   return kNoErr;
 }
 
-const ATEParagraphSuite kParagraphSuite = {AddRef, Release, GetTextRange};
+const ATEParagraphSuite kParagraphSuite = {
+    .AddRef = AddRef,
+    .Release = Release,
+    .GetTextRange = GetTextRange,
+};
 
 AIErr IteratorAddRef(ATEParagraphsIteratorRef paragraphs) {
   HOST_FAULT(kATEParagraphsIteratorSuite, "AddRef");
@@ -74,7 +78,14 @@ AIErr Item(ATEParagraphsIteratorRef paragraphs, ATEParagraphRef* paragraph) {
   return kNoErr;
 }
 
-const ATEParagraphsIteratorSuite kIteratorSuite = {IteratorAddRef, IteratorRelease, IsEmpty, IsNotDone, Next, Item};
+const ATEParagraphsIteratorSuite kIteratorSuite = {
+    .AddRef = IteratorAddRef,
+    .Release = IteratorRelease,
+    .IsEmpty = IsEmpty,
+    .IsNotDone = IsNotDone,
+    .Next = Next,
+    .Item = Item,
+};
 
 }  // namespace
 

@@ -73,8 +73,16 @@ AIErr ResumeReflow(ATEStoryRef story) {
   return kNoErr;
 }
 
-const ATEStorySuite kSuite = {AddRef,   Release,       GetTextRange, GetTextRangeAt,
-                              CountFrames, GetFrame,   SuspendReflow, ResumeReflow};
+const ATEStorySuite kSuite = {
+    .AddRef = AddRef,
+    .Release = Release,
+    .GetTextRange = GetTextRange,
+    .GetTextRangeAt = GetTextRangeAt,
+    .CountFrames = CountFrames,
+    .GetFrame = GetFrame,
+    .SuspendReflow = SuspendReflow,
+    .ResumeReflow = ResumeReflow,
+};
 
 }  // namespace
 

@@ -189,12 +189,28 @@ AIErr CreateParaStyle(ATETextResourcesRef resources, const uint16_t* name, ATEPa
   return ParaCalls::Create(resources, name, features, style);
 }
 
-const ATEDocumentTextResourcesSuite kResourcesSuite = {AddRefResources, ReleaseResources, GetCharStyle,
-                                                       GetParaStyle,    CreateCharStyle,  CreateParaStyle};
-const ATECharStyleSuite kCharStyleSuite = {CharCalls::AddRef, CharCalls::Release, CharCalls::GetFeatures,
-                                           CharCalls::SetFeatures, CharCalls::ReplaceOrAddFeatures};
-const ATEParaStyleSuite kParaStyleSuite = {ParaCalls::AddRef, ParaCalls::Release, ParaCalls::GetFeatures,
-                                           ParaCalls::SetFeatures, ParaCalls::ReplaceOrAddFeatures};
+const ATEDocumentTextResourcesSuite kResourcesSuite = {
+    .AddRef = AddRefResources,
+    .Release = ReleaseResources,
+    .GetCharStyle = GetCharStyle,
+    .GetParaStyle = GetParaStyle,
+    .CreateCharStyleWithFeatures = CreateCharStyle,
+    .CreateParaStyleWithFeatures = CreateParaStyle,
+};
+const ATECharStyleSuite kCharStyleSuite = {
+    .AddRef = CharCalls::AddRef,
+    .Release = CharCalls::Release,
+    .GetFeatures = CharCalls::GetFeatures,
+    .SetFeatures = CharCalls::SetFeatures,
+    .ReplaceOrAddFeatures = CharCalls::ReplaceOrAddFeatures,
+};
+const ATEParaStyleSuite kParaStyleSuite = {
+    .AddRef = ParaCalls::AddRef,
+    .Release = ParaCalls::Release,
+    .GetFeatures = ParaCalls::GetFeatures,
+    .SetFeatures = ParaCalls::SetFeatures,
+    .ReplaceOrAddFeatures = ParaCalls::ReplaceOrAddFeatures,
+};
 
 }  // namespace
 

@@ -92,8 +92,16 @@ AIErr SetStoryDirection(ATETextFrameRef frame, ai_int32 direction) {
   return kNoErr;
 }
 
-const ATETextFrameSuite kSuite = {AddRef,       Release, GetStory, GetTextRange,      CountLines,
-                                  GetLineRange, GetStoryDirection, SetStoryDirection};
+const ATETextFrameSuite kSuite = {
+    .AddRef = AddRef,
+    .Release = Release,
+    .GetStory = GetStory,
+    .GetTextRange = GetTextRange,
+    .CountLines = CountLines,
+    .GetLineRange = GetLineRange,
+    .GetStoryDirection = GetStoryDirection,
+    .SetStoryDirection = SetStoryDirection,
+};
 
 }  // namespace
 

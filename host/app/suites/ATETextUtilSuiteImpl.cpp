@@ -16,7 +16,9 @@ AIErr GetBoundsFromTextRange(ATETextRangeRef range, AIRealRect* bounds) {
   return kNoErr;
 }
 
-const AIATETextUtilSuite kSuite = {GetBoundsFromTextRange};
+const AIATETextUtilSuite kSuite = {
+    .GetBoundsFromTextRange = GetBoundsFromTextRange,
+};
 
 }  // namespace
 

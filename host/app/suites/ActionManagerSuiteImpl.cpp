@@ -76,8 +76,17 @@ AIErr PlayActionEvent(const char* eventName, ai_int32 dialogStatus, AIActionPara
   return result;
 }
 
-const AIActionManagerSuite kSuite = {NewActionParamValue, DeleteActionParamValue, SetInteger, SetReal, SetBoolean,
-                                     SetString,           SetStringUS,            SetEnumerated, PlayActionEvent};
+const AIActionManagerSuite kSuite = {
+    .AINewActionParamValue = NewActionParamValue,
+    .AIDeleteActionParamValue = DeleteActionParamValue,
+    .AIActionSetInteger = SetInteger,
+    .AIActionSetReal = SetReal,
+    .AIActionSetBoolean = SetBoolean,
+    .AIActionSetString = SetString,
+    .AIActionSetStringUS = SetStringUS,
+    .AIActionSetEnumerated = SetEnumerated,
+    .PlayActionEvent = PlayActionEvent,
+};
 
 }  // namespace
 

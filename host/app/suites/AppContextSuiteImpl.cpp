@@ -25,7 +25,10 @@ AIErr PopAppContext(AIAppContextHandle context) {
   return kNoErr;
 }
 
-const AIAppContextSuite kSuite = {PushAppContext, PopAppContext};
+const AIAppContextSuite kSuite = {
+    .PushAppContext = PushAppContext,
+    .PopAppContext = PopAppContext,
+};
 
 }  // namespace
 

@@ -58,7 +58,14 @@ AIErr GetEntry(AIArrayRef array, ai_int32 index, AIEntryRef* entry) {
   return kNoErr;
 }
 
-const AIArraySuite kSuite = {CreateArray, AddRef, Release, Count, AppendEntry, GetEntry};
+const AIArraySuite kSuite = {
+    .CreateArray = CreateArray,
+    .AddRef = AddRef,
+    .Release = Release,
+    .Count = Count,
+    .AppendEntry = AppendEntry,
+    .GetEntry = GetEntry,
+};
 
 }  // namespace
 

@@ -72,8 +72,15 @@ AIErr RemoveArtFromArtSet(AIArtSetHandle set, AIArtHandle art) {
   return s->members.erase(art) > 0 ? kNoErr : kNotFoundErr;
 }
 
-const AIArtSetSuite kSuite = {NewArtSet,    DisposeArtSet,  CountArtSet,        IndexArtSet,
-                              ArrayArtSet,  AddArtToArtSet, RemoveArtFromArtSet};
+const AIArtSetSuite kSuite = {
+    .NewArtSet = NewArtSet,
+    .DisposeArtSet = DisposeArtSet,
+    .CountArtSet = CountArtSet,
+    .IndexArtSet = IndexArtSet,
+    .ArrayArtSet = ArrayArtSet,
+    .AddArtToArtSet = AddArtToArtSet,
+    .RemoveArtFromArtSet = RemoveArtFromArtSet,
+};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "suites/ArtStyleParserSuite.h"
 
 #include "color/HostStyleRecords.h"
+#include "model/StyleParser.h"
 #include "suites/ArtStyleParserWriting.h"
 #include "suites/SuiteSupport.h"
 
@@ -192,7 +193,7 @@ AIErr GetFill(AIParserPaintField paintField, AIFillStyle* fill, AIArtStylePaintD
   if (fill == nullptr || field->kind != PaintKind::Fill) return kBadParameterErr;
   const Document* document = App().Documents().Current();
   if (document == nullptr) return kNoDocumentErr;
-  *fill = ToHostFill(field->fill, *document);
+  *fill = ToHostFill(field->fill, *document, SuiteColorHandles());
   CopyPaintData(*field, paintData);
   return kNoErr;
 }
@@ -204,7 +205,7 @@ AIErr GetStroke(AIParserPaintField paintField, AIStrokeStyle* stroke, AIArtStyle
   if (stroke == nullptr || field->kind != PaintKind::Stroke) return kBadParameterErr;
   const Document* document = App().Documents().Current();
   if (document == nullptr) return kNoDocumentErr;
-  *stroke = ToHostStroke(field->stroke, *document);
+  *stroke = ToHostStroke(field->stroke, *document, SuiteColorHandles());
   CopyPaintData(*field, paintData);
   return kNoErr;
 }
@@ -280,24 +281,62 @@ AIErr CreateNewStyle(AIStyleParser parser, AIArtStyleHandle* style) {
 }
 
 const AIArtStyleParserSuite kSuite = {
-    NewParser,         DisposeParser,        ParseStyle,           IsStyleParseable,
-    CountPreEffects,   CountPostEffects,     CountPaintFields,     CountEffectsOfPaintField,
-    GetNthPreEffect,   GetNthPostEffect,     GetNthPaintField,     GetNthEffectOfPaintField,
-    GetStyleBlendField, GetContentsPosition, GetLiveEffectParams,  GetLiveEffectNameAndVersion,
-    GetLiveEffectVisible, IsFill,            IsStroke,             GetFill,
-    GetStroke,         GetPaintBlendDictionary, GetEvenOdd,        GetEffectInfo,
-    GetPaintFieldVisible, GetPaintOpacityEnabled, GetBlendDictionary, GetBlendOpacityEnabled,
-    CreateNewStyle,
+    .NewParser = NewParser,
+    .DisposeParser = DisposeParser,
+    .ParseStyle = ParseStyle,
+    .IsStyleParseable = IsStyleParseable,
+    .CountPreEffects = CountPreEffects,
+    .CountPostEffects = CountPostEffects,
+    .CountPaintFields = CountPaintFields,
+    .CountEffectsOfPaintField = CountEffectsOfPaintField,
+    .GetNthPreEffect = GetNthPreEffect,
+    .GetNthPostEffect = GetNthPostEffect,
+    .GetNthPaintField = GetNthPaintField,
+    .GetNthEffectOfPaintField = GetNthEffectOfPaintField,
+    .GetStyleBlendField = GetStyleBlendField,
+    .GetContentsPosition = GetContentsPosition,
+    .GetLiveEffectParams = GetLiveEffectParams,
+    .GetLiveEffectNameAndVersion = GetLiveEffectNameAndVersion,
+    .GetLiveEffectVisible = GetLiveEffectVisible,
+    .IsFill = IsFill,
+    .IsStroke = IsStroke,
+    .GetFill = GetFill,
+    .GetStroke = GetStroke,
+    .GetPaintBlendDictionary = GetPaintBlendDictionary,
+    .GetEvenOdd = GetEvenOdd,
+    .GetEffectInfo = GetEffectInfo,
+    .GetPaintFieldVisible = GetPaintFieldVisible,
+    .GetPaintOpacityEnabled = GetPaintOpacityEnabled,
+    .GetBlendDictionary = GetBlendDictionary,
+    .GetBlendOpacityEnabled = GetBlendOpacityEnabled,
+    .CreateNewStyle = CreateNewStyle,
     // Writing
-    parser_writing::MergeStyleIntoParser, parser_writing::InsertNthPreEffect, parser_writing::InsertNthPostEffect,
-    parser_writing::InsertNthPaintField, parser_writing::InsertNthEffectOfPaintField, parser_writing::RemovePreEffect,
-    parser_writing::RemovePostEffect, parser_writing::RemovePaintField, parser_writing::RemoveEffectOfPaintField,
-    parser_writing::SimplifyAppearance, parser_writing::SetFocusStroke, parser_writing::SetContentsPosition,
-    parser_writing::CloneLiveEffect, parser_writing::SetFill, parser_writing::SetStroke,
-    parser_writing::SetPaintBlendDictionary, parser_writing::SetBlendDictionary, parser_writing::SetEffectInfo,
-    parser_writing::SetEvenOdd, parser_writing::NewFillPaintField, parser_writing::NewStrokePaintField,
-    parser_writing::NewParserLiveEffect, parser_writing::SetLiveEffectVisible, parser_writing::SetPaintFieldVisible,
-    parser_writing::SetBlendOpacityEnabled, parser_writing::SetPaintOpacityEnabled,
+    .MergeStyleIntoParser = parser_writing::MergeStyleIntoParser,
+    .InsertNthPreEffect = parser_writing::InsertNthPreEffect,
+    .InsertNthPostEffect = parser_writing::InsertNthPostEffect,
+    .InsertNthPaintField = parser_writing::InsertNthPaintField,
+    .InsertNthEffectOfPaintField = parser_writing::InsertNthEffectOfPaintField,
+    .RemovePreEffect = parser_writing::RemovePreEffect,
+    .RemovePostEffect = parser_writing::RemovePostEffect,
+    .RemovePaintField = parser_writing::RemovePaintField,
+    .RemoveEffectOfPaintField = parser_writing::RemoveEffectOfPaintField,
+    .SimplifyAppearance = parser_writing::SimplifyAppearance,
+    .SetFocusStroke = parser_writing::SetFocusStroke,
+    .SetContentsPosition = parser_writing::SetContentsPosition,
+    .CloneLiveEffect = parser_writing::CloneLiveEffect,
+    .SetFill = parser_writing::SetFill,
+    .SetStroke = parser_writing::SetStroke,
+    .SetPaintBlendDictionary = parser_writing::SetPaintBlendDictionary,
+    .SetBlendDictionary = parser_writing::SetBlendDictionary,
+    .SetEffectInfo = parser_writing::SetEffectInfo,
+    .SetEvenOdd = parser_writing::SetEvenOdd,
+    .NewFillPaintField = parser_writing::NewFillPaintField,
+    .NewStrokePaintField = parser_writing::NewStrokePaintField,
+    .NewParserLiveEffect = parser_writing::NewParserLiveEffect,
+    .SetLiveEffectVisible = parser_writing::SetLiveEffectVisible,
+    .SetPaintFieldVisible = parser_writing::SetPaintFieldVisible,
+    .SetBlendOpacityEnabled = parser_writing::SetBlendOpacityEnabled,
+    .SetPaintOpacityEnabled = parser_writing::SetPaintOpacityEnabled,
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "color/HostStyleRecords.h"
+#include "model/StyleParser.h"
 #include "suites/SuiteSupport.h"
 
 namespace hostapp::parser_writing {
@@ -173,7 +174,7 @@ AIErr SimplifyAppearance(AIStyleParser parser) {
     ParserPaintField& field = *FieldOf(handle);
     for (AIParserLiveEffect effect : field.effects) Parsers().DisposeEffect(effect);
     field.effects.clear();
-    field.transparency.Retire();
+    Parsers().Retire(field.transparency);
     field.opacityEnabled = true;
   }
   const bool focusKept = p->focusStroke >= 0 && static_cast<size_t>(p->focusStroke) < p->paintFields.size() &&
@@ -225,7 +226,8 @@ AIErr SetFill(AIParserPaintField paintField, const AIFillStyle* fill, const AIAr
   const Document* document = App().Documents().Current();
   if (document == nullptr) return kNoDocumentErr;
   FillStyle value;
-  if (fill == nullptr || f->kind != PaintKind::Fill || !ToModelFill(*fill, *document, value)) return kBadParameterErr;
+  if (fill == nullptr || f->kind != PaintKind::Fill || !ToModelFill(*fill, *document, SuiteColorHandles(), value))
+    return kBadParameterErr;
   f->fill = value;
   SetPaintData(*f, paintData);
   return kNoErr;
@@ -238,7 +240,8 @@ AIErr SetStroke(AIParserPaintField paintField, const AIStrokeStyle* stroke, cons
   const Document* document = App().Documents().Current();
   if (document == nullptr) return kNoDocumentErr;
   StrokeStyle value;
-  if (stroke == nullptr || f->kind != PaintKind::Stroke || !ToModelStroke(*stroke, *document, value)) {
+  if (stroke == nullptr || f->kind != PaintKind::Stroke ||
+      !ToModelStroke(*stroke, *document, SuiteColorHandles(), value)) {
     return kBadParameterErr;
   }
   f->stroke = value;
@@ -252,7 +255,7 @@ AIErr SetPaintBlendDictionary(AIParserPaintField paintField, AIDictionaryRef dic
   bool stale = false;
   StyleDictionary copy = CopyOf(dictionary, stale);
   if (f == nullptr || stale) return kStaleHandleErr;
-  f->transparency.Retire();
+  Parsers().Retire(f->transparency);
   f->transparency = ParserDictionary(std::move(copy));
   return kNoErr;
 }
@@ -263,7 +266,7 @@ AIErr SetBlendDictionary(AIParserBlendField blendField, AIDictionaryRef dictiona
   bool stale = false;
   StyleDictionary copy = CopyOf(dictionary, stale);
   if (b == nullptr || stale) return kStaleHandleErr;
-  b->transparency.Retire();
+  Parsers().Retire(b->transparency);
   b->transparency = ParserDictionary(std::move(copy));
   return kNoErr;
 }
@@ -284,7 +287,7 @@ AIErr SetEffectInfo(AIParserPaintField paintField, AILiveEffectHandle effect, AI
       }
     }
   }
-  f->infoParameters.Retire();
+  Parsers().Retire(f->infoParameters);
   f->infoParameters = ParserDictionary(std::move(copy));
   return kNoErr;
 }
@@ -303,7 +306,8 @@ AIErr NewFillPaintField(const AIFillStyle* fill, AIBoolean, const AIArtStylePain
   const Document* document = App().Documents().Current();
   if (document == nullptr) return kNoDocumentErr;
   PaintField made;
-  if (fill == nullptr || paintField == nullptr || !ToModelFill(*fill, *document, made.fill)) return kBadParameterErr;
+  if (fill == nullptr || paintField == nullptr || !ToModelFill(*fill, *document, SuiteColorHandles(), made.fill))
+    return kBadParameterErr;
   *paintField = Parsers().NewPaintField(made);
   SetPaintData(*FieldOf(*paintField), paintData);
   return kNoErr;
@@ -316,7 +320,8 @@ AIErr NewStrokePaintField(const AIStrokeStyle* stroke, const AIArtStylePaintData
   if (document == nullptr) return kNoDocumentErr;
   PaintField made;
   made.kind = PaintKind::Stroke;
-  if (stroke == nullptr || paintField == nullptr || !ToModelStroke(*stroke, *document, made.stroke)) {
+  if (stroke == nullptr || paintField == nullptr ||
+      !ToModelStroke(*stroke, *document, SuiteColorHandles(), made.stroke)) {
     return kBadParameterErr;
   }
   *paintField = Parsers().NewPaintField(made);

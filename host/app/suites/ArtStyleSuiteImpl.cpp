@@ -113,7 +113,8 @@ AIErr CreateArtStyleFromPathStyle(const AIPathStyle* pathStyle, void*, AIBoolean
   if (d == nullptr) return kNoDocumentErr;
   if (pathStyle == nullptr || style == nullptr || !(pathStyle->strokeWidth >= 0)) return kBadParameterErr;
   Color fillColor, strokeColor;
-  if (!ToModelColor(pathStyle->fillColor, *d, fillColor) || !ToModelColor(pathStyle->strokeColor, *d, strokeColor)) {
+  if (!ToModelColor(pathStyle->fillColor, *d, SuiteColorHandles(), fillColor) ||
+      !ToModelColor(pathStyle->strokeColor, *d, SuiteColorHandles(), strokeColor)) {
     return kBadParameterErr;
   }
   const PathStyle view{pathStyle->fillPaint != 0, pathStyle->strokePaint != 0, pathStyle->strokeWidth,
@@ -205,10 +206,20 @@ AIBoolean GroupStylesMembers(AIArtHandle group) {
   return data != nullptr && !data->styledAsWhole;
 }
 
-const AIArtStyleSuite kSuite = {GetArtStyle,        GetArtStyleByName,  CountNamedArtStyles,
-                                GetNthNamedArtStyle, SetArtStyle,       GetArtStyleName,
-                                GetStyledArt,       CreateArtStyleFromPathStyle, AddNamedStyle,
-                                RemoveNamedStyle,   RedefineNamedStyle, GroupStylesMembers};
+const AIArtStyleSuite kSuite = {
+    .GetArtStyle = GetArtStyle,
+    .GetArtStyleByName = GetArtStyleByName,
+    .CountNamedArtStyles = CountNamedArtStyles,
+    .GetNthNamedArtStyle = GetNthNamedArtStyle,
+    .SetArtStyle = SetArtStyle,
+    .GetArtStyleName = GetArtStyleName,
+    .GetStyledArt = GetStyledArt,
+    .CreateArtStyleFromPathStyle = CreateArtStyleFromPathStyle,
+    .AddNamedStyle = AddNamedStyle,
+    .RemoveNamedStyle = RemoveNamedStyle,
+    .RedefineNamedStyle = RedefineNamedStyle,
+    .GroupStylesMembers = GroupStylesMembers,
+};
 
 }  // namespace
 

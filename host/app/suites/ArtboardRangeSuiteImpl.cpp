@@ -80,8 +80,16 @@ AIErr Dispose(AIArtboardRangeHandle range) {
   return Handles().artboardRanges.Dispose(range) ? kNoErr : kStaleHandleErr;
 }
 
-const AIArtboardRangeSuite kSuite = {ValidateString, Create, SetAllArtboards, GetCount,
-                                     Begin,          Next,   DisposeIterator, Dispose};
+const AIArtboardRangeSuite kSuite = {
+    .ValidateString = ValidateString,
+    .Create = Create,
+    .SetAllArtboards = SetAllArtboards,
+    .GetCount = GetCount,
+    .Begin = Begin,
+    .Next = Next,
+    .DisposeIterator = DisposeIterator,
+    .Dispose = Dispose,
+};
 
 }  // namespace
 

@@ -245,12 +245,29 @@ AIErr SetRulerOrigin(AIArtboardPropertiesRef properties, const AIRealPoint* orig
 }
 
 const AIArtboardSuite kSuite = {
-    GetArtboardList,     ReleaseArtboardList,       GetCount,   GetActive, SetActive,
-    GetArtboardProperties, NewArtboardProperties,   CloneArtboardProperties, DisposeArtboardProperties,
-    AddNew,              Update,                    Delete,     IsValid,
-    GetPosition,         SetPosition,               GetPixelAspectRatio, SetPixelAspectRatio,
-    GetShowDisplayMark,  SetShowDisplayMark,        GetName,    SetName,
-    GetRulerOrigin,      SetRulerOrigin,
+    .GetArtboardList = GetArtboardList,
+    .ReleaseArtboardList = ReleaseArtboardList,
+    .GetCount = GetCount,
+    .GetActive = GetActive,
+    .SetActive = SetActive,
+    .GetArtboardProperties = GetArtboardProperties,
+    .NewArtboardProperties = NewArtboardProperties,
+    .CloneArtboardProperties = CloneArtboardProperties,
+    .DisposeArtboardProperties = DisposeArtboardProperties,
+    .AddNew = AddNew,
+    .Update = Update,
+    .Delete = Delete,
+    .IsValid = IsValid,
+    .GetPosition = GetPosition,
+    .SetPosition = SetPosition,
+    .GetPixelAspectRatio = GetPixelAspectRatio,
+    .SetPixelAspectRatio = SetPixelAspectRatio,
+    .GetShowDisplayMark = GetShowDisplayMark,
+    .SetShowDisplayMark = SetShowDisplayMark,
+    .GetName = GetName,
+    .SetName = SetName,
+    .GetRulerOrigin = GetRulerOrigin,
+    .SetRulerOrigin = SetRulerOrigin,
 };
 
 }  // namespace

@@ -109,8 +109,14 @@ AIErr SetDashAdjustment(AIDictionaryRef params, AIBoolean adjust) {
   return kNoErr;
 }
 
-const AIBeautifulStrokesSuite kSuite = {GetParams,    GetArrowheads, GetDashAdjustment,
-                                        CreateParams, SetArrowheads, SetDashAdjustment};
+const AIBeautifulStrokesSuite kSuite = {
+    .GetParams = GetParams,
+    .GetArrowheads = GetArrowheads,
+    .GetDashAdjustment = GetDashAdjustment,
+    .CreateParams = CreateParams,
+    .SetArrowheads = SetArrowheads,
+    .SetDashAdjustment = SetDashAdjustment,
+};
 
 }  // namespace
 

@@ -14,7 +14,9 @@ AIErr IsExtensionLoaded(const char* extensionId, AIBoolean* loaded) {
   return kNoErr;
 }
 
-const AICSXSExtensionSuite kSuite = {IsExtensionLoaded};
+const AICSXSExtensionSuite kSuite = {
+    .IsExtensionLoaded = IsExtensionLoaded,
+};
 
 }  // namespace
 

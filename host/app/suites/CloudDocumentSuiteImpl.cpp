@@ -111,8 +111,13 @@ AIErr GetCloudDocumentDescription(AIUnicodeStringRef description) {
   return App().AssignString(description, Description(d->cloudName + kCloudExtension)) ? kNoErr : kBadParameterErr;
 }
 
-const AICloudDocumentSuite kSuite = {SaveAsCloudDocument, SaveCloudDocument, OpenCloudDocument, IsCloudDocument,
-                                     GetCloudDocumentDescription};
+const AICloudDocumentSuite kSuite = {
+    .SaveAsCloudDocument = SaveAsCloudDocument,
+    .SaveCloudDocument = SaveCloudDocument,
+    .OpenCloudDocument = OpenCloudDocument,
+    .IsCloudDocument = IsCloudDocument,
+    .GetCloudDocumentDescription = GetCloudDocumentDescription,
+};
 
 }  // namespace
 

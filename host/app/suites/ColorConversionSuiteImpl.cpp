@@ -37,7 +37,9 @@ AIErr ConvertSampleColor(ai_int32 srcSpace, const AISampleComponent* srcColor, a
   return kNoErr;
 }
 
-const AIColorConversionSuite kSuite = {ConvertSampleColor};
+const AIColorConversionSuite kSuite = {
+    .ConvertSampleColor = ConvertSampleColor,
+};
 
 }  // namespace
 

@@ -28,7 +28,9 @@ AIBoolean IsEqual(const AIColor* a, const AIColor* b) {
   return false;
 }
 
-const AIColorSuite kSuite = {IsEqual};
+const AIColorSuite kSuite = {
+    .IsEqual = IsEqual,
+};
 
 }  // namespace
 

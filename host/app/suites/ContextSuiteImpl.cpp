@@ -24,7 +24,10 @@ AIErr ReleaseContext(AIDocumentHandle document, AIContextHandle context) {
   return kNoErr;
 }
 
-const AIContextSuite kSuite = {AcquireContext, ReleaseContext};
+const AIContextSuite kSuite = {
+    .AcquireContext = AcquireContext,
+    .ReleaseContext = ReleaseContext,
+};
 
 }  // namespace
 

@@ -137,8 +137,16 @@ AIBoolean ValidateCustomColor(AICustomColorHandle color) {
 }
 
 const AICustomColorSuite kSuite = {
-    NewCustomColor,     DeleteCustomColor, GetCustomColor,    SetCustomColor,       GetCustomColorName,
-    SetCustomColorName, CountCustomColors, GetNthCustomColor, GetCustomColorByName, ValidateCustomColor,
+    .NewCustomColor = NewCustomColor,
+    .DeleteCustomColor = DeleteCustomColor,
+    .GetCustomColor = GetCustomColor,
+    .SetCustomColor = SetCustomColor,
+    .GetCustomColorName = GetCustomColorName,
+    .SetCustomColorName = SetCustomColorName,
+    .CountCustomColors = CountCustomColors,
+    .GetNthCustomColor = GetNthCustomColor,
+    .GetCustomColorByName = GetCustomColorByName,
+    .ValidateCustomColor = ValidateCustomColor,
 };
 
 }  // namespace

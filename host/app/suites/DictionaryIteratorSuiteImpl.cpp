@@ -68,7 +68,13 @@ AIEntryRef GetCurrentEntry(AIDictionaryIterator iterator) {
   return iteration->current;
 }
 
-const AIDictionaryIteratorSuite kSuite = {Release, AtEnd, Next, GetCurrentKey, GetCurrentEntry};
+const AIDictionaryIteratorSuite kSuite = {
+    .Release = Release,
+    .AtEnd = AtEnd,
+    .Next = Next,
+    .GetCurrentKey = GetCurrentKey,
+    .GetCurrentEntry = GetCurrentEntry,
+};
 
 }  // namespace
 

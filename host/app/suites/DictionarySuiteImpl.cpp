@@ -255,11 +255,33 @@ AIErr SetEntry(AIDictionaryRef dictionary, AIDictKey key, AIEntryRef entry) {
   return Write(dictionary, key, e->value);
 }
 
-const AIDictionarySuite kSuite = {Key,           IsKnown,         DeleteEntry,     GetIntegerEntry, SetIntegerEntry,
-                                  GetStringEntry, SetStringEntry, SetArtEntry,     PlaceArtEntry,   AddRef,
-                                  Release,        GetBooleanEntry, SetBooleanEntry, GetDictEntry,   GetArrayEntry,
-                                  SetArrayEntry,  GetRealEntry,    SetRealEntry,    CreateDictionary, Size,
-                                  Begin,          GetKeyString,    GetUnicodeStringEntry, GetEntry,   SetEntry};
+const AIDictionarySuite kSuite = {
+    .Key = Key,
+    .IsKnown = IsKnown,
+    .DeleteEntry = DeleteEntry,
+    .GetIntegerEntry = GetIntegerEntry,
+    .SetIntegerEntry = SetIntegerEntry,
+    .GetStringEntry = GetStringEntry,
+    .SetStringEntry = SetStringEntry,
+    .SetArtEntry = SetArtEntry,
+    .PlaceArtEntry = PlaceArtEntry,
+    .AddRef = AddRef,
+    .Release = Release,
+    .GetBooleanEntry = GetBooleanEntry,
+    .SetBooleanEntry = SetBooleanEntry,
+    .GetDictEntry = GetDictEntry,
+    .GetArrayEntry = GetArrayEntry,
+    .SetArrayEntry = SetArrayEntry,
+    .GetRealEntry = GetRealEntry,
+    .SetRealEntry = SetRealEntry,
+    .CreateDictionary = CreateDictionary,
+    .Size = Size,
+    .Begin = Begin,
+    .GetKeyString = GetKeyString,
+    .GetUnicodeStringEntry = GetUnicodeStringEntry,
+    .GetEntry = GetEntry,
+    .SetEntry = SetEntry,
+};
 
 }  // namespace
 

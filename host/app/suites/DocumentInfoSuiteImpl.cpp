@@ -179,25 +179,27 @@ AIErr GetDocumentTextResources(ATETextResourcesRef* resources) {
   return kNoErr;
 }
 
-const AIDocumentSuite kSuite = {GetDocument,
-                                GetDocumentScale,
-                                GetDocumentRulerUnits,
-                                SetDocumentRulerUnits,
-                                GetDocumentColorModel,
-                                RedrawDocument,
-                                GetDocumentPath,
-                                SetDocumentColorModel,
-                                GetDocumentModified,
-                                SetDocumentModified,
-                                GetDocumentFileSpecification,
-                                GetDocumentFileSpecificationFromHandle,
-                                WriteDocument,
-                                GetDictionary,
-                                Undo,
-                                Redo,
-                                GetDocumentXAP,
-                                SetDocumentXAP,
-                                GetDocumentTextResources};
+const AIDocumentSuite kSuite = {
+    .GetDocument = GetDocument,
+    .GetDocumentScale = GetDocumentScale,
+    .GetDocumentRulerUnits = GetDocumentRulerUnits,
+    .SetDocumentRulerUnits = SetDocumentRulerUnits,
+    .GetDocumentColorModel = GetDocumentColorModel,
+    .RedrawDocument = RedrawDocument,
+    .GetDocumentPath = GetDocumentPath,
+    .SetDocumentColorModel = SetDocumentColorModel,
+    .GetDocumentModified = GetDocumentModified,
+    .SetDocumentModified = SetDocumentModified,
+    .GetDocumentFileSpecification = GetDocumentFileSpecification,
+    .GetDocumentFileSpecificationFromHandle = GetDocumentFileSpecificationFromHandle,
+    .WriteDocument = WriteDocument,
+    .GetDictionary = GetDictionary,
+    .Undo = Undo,
+    .Redo = Redo,
+    .GetDocumentXAP = GetDocumentXAP,
+    .SetDocumentXAP = SetDocumentXAP,
+    .GetDocumentTextResources = GetDocumentTextResources,
+};
 
 }  // namespace
 

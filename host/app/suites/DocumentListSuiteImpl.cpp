@@ -55,7 +55,14 @@ AIErr Close(AIDocumentHandle document) {
   return kNoErr;
 }
 
-const AIDocumentListSuite kSuite = {Count, GetNthDocument, GetCurrentDocument, Activate, Open, Close};
+const AIDocumentListSuite kSuite = {
+    .Count = Count,
+    .GetNthDocument = GetNthDocument,
+    .GetCurrentDocument = GetCurrentDocument,
+    .Activate = Activate,
+    .Open = Open,
+    .Close = Close,
+};
 
 }  // namespace
 

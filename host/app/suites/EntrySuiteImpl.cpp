@@ -111,7 +111,7 @@ AIErr ToFillStyle(AIEntryRef entry, AIFillStyle* value) {
   const Document* document = nullptr;
   if (AIErr error = ReadPaint(entry, false, paint, document)) return error;
   if (value == nullptr) return kBadParameterErr;
-  *value = ToHostFill(paint->fill, *document);
+  *value = ToHostFill(paint->fill, *document, SuiteColorHandles());
   return kNoErr;
 }
 
@@ -121,7 +121,7 @@ AIErr ToStrokeStyle(AIEntryRef entry, AIStrokeStyle* value) {
   const Document* document = nullptr;
   if (AIErr error = ReadPaint(entry, true, paint, document)) return error;
   if (value == nullptr) return kBadParameterErr;
-  *value = ToHostStroke(paint->stroke, *document);
+  *value = ToHostStroke(paint->stroke, *document, SuiteColorHandles());
   return kNoErr;
 }
 
@@ -129,7 +129,7 @@ AIEntryRef FromFillStyle(const AIFillStyle* value) {
   if (App().Fault(kAIEntrySuite, "FromFillStyle") != kNoErr || value == nullptr) return nullptr;
   const Document* document = App().Documents().Current();
   DictionaryPaint paint;
-  if (document == nullptr || !ToModelFill(*value, *document, paint.fill)) return nullptr;
+  if (document == nullptr || !ToModelFill(*value, *document, SuiteColorHandles(), paint.fill)) return nullptr;
   return Make(paint);
 }
 
@@ -138,13 +138,25 @@ AIEntryRef FromStrokeStyle(const AIStrokeStyle* value) {
   const Document* document = App().Documents().Current();
   DictionaryPaint paint;
   paint.isStroke = true;
-  if (document == nullptr || !ToModelStroke(*value, *document, paint.stroke)) return nullptr;
+  if (document == nullptr || !ToModelStroke(*value, *document, SuiteColorHandles(), paint.stroke)) return nullptr;
   return Make(paint);
 }
 
-const AIEntrySuite kSuite = {Release, GetType, ToInteger, ToUnicodeString, FromInteger, FromUnicodeString,
-                             ToBoolean, ToReal, ToString, ToFillStyle, ToStrokeStyle, FromFillStyle,
-                             FromStrokeStyle};
+const AIEntrySuite kSuite = {
+    .Release = Release,
+    .GetType = GetType,
+    .ToInteger = ToInteger,
+    .ToUnicodeString = ToUnicodeString,
+    .FromInteger = FromInteger,
+    .FromUnicodeString = FromUnicodeString,
+    .ToBoolean = ToBoolean,
+    .ToReal = ToReal,
+    .ToString = ToString,
+    .ToFillStyle = ToFillStyle,
+    .ToStrokeStyle = ToStrokeStyle,
+    .FromFillStyle = FromFillStyle,
+    .FromStrokeStyle = FromStrokeStyle,
+};
 
 }  // namespace
 

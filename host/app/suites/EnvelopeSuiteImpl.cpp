@@ -27,7 +27,10 @@ AIErr GetEnvelopeObject(AIArtHandle envelope, AIArtHandle* contents) {
   return kNoErr;
 }
 
-const AIEnvelopeSuite kSuite = {IsEnvelope, GetEnvelopeObject};
+const AIEnvelopeSuite kSuite = {
+    .IsEnvelope = IsEnvelope,
+    .GetEnvelopeObject = GetEnvelopeObject,
+};
 
 }  // namespace
 

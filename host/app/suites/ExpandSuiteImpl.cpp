@@ -23,7 +23,9 @@ AIErr Expand(AIArtHandle art, ai_int32 flags, ai_int32 steps) {
   return kNoErr;
 }
 
-const AIExpandSuite kSuite = {Expand};
+const AIExpandSuite kSuite = {
+    .Expand = Expand,
+};
 
 }  // namespace
 

@@ -129,8 +129,19 @@ AIErr GetFileNameNoExt(AIFilePathRef path, AIUnicodeStringRef text) {
   return SetText(text, fs::path(p->native).stem().string());
 }
 
-const AIFilePathSuite kSuite = {NewFromText, Dispose,     Copy,        AddComponent,     RemoveComponent, IsEmpty,
-                                Exists,      GetFullPath, GetFileName, GetFileExtension, GetFileNameNoExt};
+const AIFilePathSuite kSuite = {
+    .NewFromText = NewFromText,
+    .Dispose = Dispose,
+    .Copy = Copy,
+    .AddComponent = AddComponent,
+    .RemoveComponent = RemoveComponent,
+    .IsEmpty = IsEmpty,
+    .Exists = Exists,
+    .GetFullPath = GetFullPath,
+    .GetFileName = GetFileName,
+    .GetFileExtension = GetFileExtension,
+    .GetFileNameNoExt = GetFileNameNoExt,
+};
 
 }  // namespace
 

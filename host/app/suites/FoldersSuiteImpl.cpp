@@ -17,7 +17,9 @@ AIErr FindFolder(ai_int32 type, AIBoolean, AIFilePathRef folder) {
   return kNoErr;
 }
 
-const AIFoldersSuite kSuite = {FindFolder};
+const AIFoldersSuite kSuite = {
+    .FindFolder = FindFolder,
+};
 
 }  // namespace
 

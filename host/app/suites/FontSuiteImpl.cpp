@@ -99,11 +99,22 @@ AIErr FontKeyFromFont(ATEFontRef engineFont, AIFontKey* font) {
   return kNoErr;
 }
 
-const AIFontSuite kSuite = {CountFonts,          IndexFontList,        TypefaceAndStyleFromFontKey,
-                            GetFontNameUnicode,  GetFontFamilyNameUnicode, GetFontStyleNameUnicode,
-                            GetFullFontName,     GetSystemFontName,    GetPostScriptFontName,
-                            GetFontFamilyUIName, GetFontStyleUIName,   GetUserFontUIName,
-                            FontFromFontKey,     FontKeyFromFont};
+const AIFontSuite kSuite = {
+    .CountFonts = CountFonts,
+    .IndexFontList = IndexFontList,
+    .TypefaceAndStyleFromFontKey = TypefaceAndStyleFromFontKey,
+    .GetFontNameUnicode = GetFontNameUnicode,
+    .GetFontFamilyNameUnicode = GetFontFamilyNameUnicode,
+    .GetFontStyleNameUnicode = GetFontStyleNameUnicode,
+    .GetFullFontName = GetFullFontName,
+    .GetSystemFontName = GetSystemFontName,
+    .GetPostScriptFontName = GetPostScriptFontName,
+    .GetFontFamilyUIName = GetFontFamilyUIName,
+    .GetFontStyleUIName = GetFontStyleUIName,
+    .GetUserFontUIName = GetUserFontUIName,
+    .FontFromFontKey = FontFromFontKey,
+    .FontKeyFromFont = FontKeyFromFont,
+};
 
 }  // namespace
 

@@ -31,7 +31,10 @@ AIErr SetGroupClipped(AIArtHandle art, AIBoolean clipped) {
   return kNoErr;
 }
 
-const AIGroupSuite kSuite = {GetGroupClipped, SetGroupClipped};
+const AIGroupSuite kSuite = {
+    .GetGroupClipped = GetGroupClipped,
+    .SetGroupClipped = SetGroupClipped,
+};
 
 }  // namespace
 

@@ -26,7 +26,9 @@ AIErr ConvertCoordinates(AIRealPoint* point, ai_int32 from, ai_int32 to, ai_int3
   return kNoErr;
 }
 
-const AIHardSoftSuite kSuite = {ConvertCoordinates};
+const AIHardSoftSuite kSuite = {
+    .ConvertCoordinates = ConvertCoordinates,
+};
 
 }  // namespace
 

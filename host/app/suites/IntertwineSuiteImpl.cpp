@@ -12,7 +12,9 @@ AIBoolean IsIntertwinedObject(AIArtHandle art) {
   return plugin != nullptr && plugin->intertwined;
 }
 
-const AIIntertwineSuite kSuite = {IsIntertwinedObject};
+const AIIntertwineSuite kSuite = {
+    .IsIntertwinedObject = IsIntertwinedObject,
+};
 
 }  // namespace
 

@@ -27,7 +27,10 @@ AIErr GetIsolatedArt(AIArtHandle* art) {
   return kNoErr;
 }
 
-const AIIsolationModeSuite kSuite = {GetIsolationModeKind, GetIsolatedArt};
+const AIIsolationModeSuite kSuite = {
+    .GetIsolationModeKind = GetIsolationModeKind,
+    .GetIsolatedArt = GetIsolatedArt,
+};
 
 }  // namespace
 

@@ -273,11 +273,30 @@ AIErr SetLayerDimmedPercent(AILayerHandle layer, ai_int32 percent) {
 }
 
 const AILayerSuite kSuite = {
-    CountLayers,      GetNthLayer,      GetFirstLayer,    GetNextLayer,     GetLayerByTitle,
-    GetLayerParent,   GetCurrentLayer,  SetCurrentLayer,  InsertLayer,      InsertLayerAtArt,
-    DeleteLayer,      GetLayerTitle,    SetLayerTitle,    GetLayerEditable, SetLayerEditable,
-    GetLayerVisible,  SetLayerVisible,  SetLayerColor,    SetLayerIsTemplate, SetLayerPrinted,
-    SetLayerPreview,  SetLayerDimPlacedImages, SetLayerDimmedPercent, GetNextPreorderLayer,
+    .CountLayers = CountLayers,
+    .GetNthLayer = GetNthLayer,
+    .GetFirstLayer = GetFirstLayer,
+    .GetNextLayer = GetNextLayer,
+    .GetLayerByTitle = GetLayerByTitle,
+    .GetLayerParent = GetLayerParent,
+    .GetCurrentLayer = GetCurrentLayer,
+    .SetCurrentLayer = SetCurrentLayer,
+    .InsertLayer = InsertLayer,
+    .InsertLayerAtArt = InsertLayerAtArt,
+    .DeleteLayer = DeleteLayer,
+    .GetLayerTitle = GetLayerTitle,
+    .SetLayerTitle = SetLayerTitle,
+    .GetLayerEditable = GetLayerEditable,
+    .SetLayerEditable = SetLayerEditable,
+    .GetLayerVisible = GetLayerVisible,
+    .SetLayerVisible = SetLayerVisible,
+    .SetLayerColor = SetLayerColor,
+    .SetLayerIsTemplate = SetLayerIsTemplate,
+    .SetLayerPrinted = SetLayerPrinted,
+    .SetLayerPreview = SetLayerPreview,
+    .SetLayerDimPlacedImages = SetLayerDimPlacedImages,
+    .SetLayerDimmedPercent = SetLayerDimmedPercent,
+    .GetNextPreorderLayer = GetNextPreorderLayer,
 };
 
 }  // namespace

@@ -34,7 +34,11 @@ AIErr GetLiveEffectName(AILiveEffectHandle effect, const char** name) {
   return kNoErr;
 }
 
-const AILiveEffectSuite kSuite = {CreateLiveEffectParameters, GetLiveEffectByName, GetLiveEffectName};
+const AILiveEffectSuite kSuite = {
+    .CreateLiveEffectParameters = CreateLiveEffectParameters,
+    .GetLiveEffectByName = GetLiveEffectByName,
+    .GetLiveEffectName = GetLiveEffectName,
+};
 
 }  // namespace
 

@@ -52,7 +52,11 @@ AIErr DeselectAll() {
   return kNoErr;
 }
 
-const AIMatchingArtSuite kSuite = {GetMatchingArt, GetMatchingArtFromArt, DeselectAll};
+const AIMatchingArtSuite kSuite = {
+    .GetMatchingArt = GetMatchingArt,
+    .GetMatchingArtFromArt = GetMatchingArtFromArt,
+    .DeselectAll = DeselectAll,
+};
 
 }  // namespace
 

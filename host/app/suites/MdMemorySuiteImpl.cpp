@@ -11,7 +11,9 @@ AIErr MdMemoryDisposeHandle(void* handle) {
   return App().DisposeMemoryBlock(handle) ? kNoErr : kBadParameterErr;
 }
 
-const AIMdMemorySuite kSuite = {MdMemoryDisposeHandle};
+const AIMdMemorySuite kSuite = {
+    .MdMemoryDisposeHandle = MdMemoryDisposeHandle,
+};
 
 }  // namespace
 

@@ -22,7 +22,10 @@ AIErr SetNotifierActive(AINotifierHandle handle, AIBoolean active) {
   return kNoErr;
 }
 
-const AINotifierSuite kSuite = {AddNotifier, SetNotifierActive};
+const AINotifierSuite kSuite = {
+    .AddNotifier = AddNotifier,
+    .SetNotifierActive = SetNotifierActive,
+};
 
 }  // namespace
 

@@ -50,7 +50,9 @@ AIErr SetStrokeAlignment(AIArtHandle art, ai_int32 alignment) {
   return kNoErr;
 }
 
-const AIPaintStyleSuite kSuite = {SetStrokeAlignment};
+const AIPaintStyleSuite kSuite = {
+    .SetStrokeAlignment = SetStrokeAlignment,
+};
 
 }  // namespace
 

@@ -39,11 +39,11 @@ AIErr GetPathStyle(AIArtHandle art, AIPathStyle* style) {
   out.strokeWidth = view.strokeWidth;
   out.evenodd = view.evenOdd;
   if (const PaintField* fill = s.FocusFill()) {
-    out.fillColor = ToHostColor(fill->fill.color, *path.document);
+    out.fillColor = ToHostColor(fill->fill.color, *path.document, SuiteColorHandles());
     out.fillOverprint = fill->fill.overprint;
   }
   if (const PaintField* stroke = s.FocusStroke()) {
-    out.strokeColor = ToHostColor(stroke->stroke.color, *path.document);
+    out.strokeColor = ToHostColor(stroke->stroke.color, *path.document, SuiteColorHandles());
     out.strokeOverprint = stroke->stroke.overprint;
   }
   *style = out;
@@ -57,7 +57,8 @@ AIErr SetPathStyle(AIArtHandle art, const AIPathStyle* style) {
   if (style == nullptr || !(style->strokeWidth >= 0)) return kBadParameterErr;
   const Document& document = *paths.front()->document;
   Color fillColor, strokeColor;
-  if (!ToModelColor(style->fillColor, document, fillColor) || !ToModelColor(style->strokeColor, document, strokeColor)) {
+  if (!ToModelColor(style->fillColor, document, SuiteColorHandles(), fillColor) ||
+      !ToModelColor(style->strokeColor, document, SuiteColorHandles(), strokeColor)) {
     return kBadParameterErr;
   }
   const PathStyle view{style->fillPaint != 0, style->strokePaint != 0, style->strokeWidth, style->evenodd != 0};
@@ -111,7 +112,8 @@ AIErr AdjustObjectAIColors(AIArtHandle art, AIAdjustColorFunc adjust, void* user
     if (top == nullptr) return kStaleHandleErr;
   }
   bool anything = false;
-  const AIErr error = WalkArtColors(*top, *d, adjust, userData, (controlFlags & kAIVisitColorsReadOnly) == 0, anything);
+  const AIErr error = WalkArtColors(*top, *d, SuiteColorHandles(), adjust, userData,
+                                    (controlFlags & kAIVisitColorsReadOnly) == 0, anything);
   if (changed != nullptr) *changed = anything;
   return error;
 }
@@ -181,7 +183,8 @@ AIErr SetPathStyleEx(AIArtHandle art, const AIPathStyle* style, AIBoolean fillVi
   if (style == nullptr || !(style->strokeWidth >= 0)) return kBadParameterErr;
   const Document& document = *paths.front()->document;
   Color fillColor, strokeColor;
-  if (!ToModelColor(style->fillColor, document, fillColor) || !ToModelColor(style->strokeColor, document, strokeColor)) {
+  if (!ToModelColor(style->fillColor, document, SuiteColorHandles(), fillColor) ||
+      !ToModelColor(style->strokeColor, document, SuiteColorHandles(), strokeColor)) {
     return kBadParameterErr;
   }
   for (Art* path : paths) {
@@ -203,8 +206,15 @@ AIErr SetPathStyleEx(AIArtHandle art, const AIPathStyle* style, AIBoolean fillVi
   return kNoErr;
 }
 
-const AIPathStyleSuite kSuite = {GetPathStyle, SetPathStyle,   SetPathStyleColor, AdjustObjectAIColors,
-                                 ImportStyles, GetPathStyleEx, SetPathStyleEx};
+const AIPathStyleSuite kSuite = {
+    .GetPathStyle = GetPathStyle,
+    .SetPathStyle = SetPathStyle,
+    .SetPathStyleColor = SetPathStyleColor,
+    .AdjustObjectAIColors = AdjustObjectAIColors,
+    .ImportStyles = ImportStyles,
+    .GetPathStyleEx = GetPathStyleEx,
+    .SetPathStyleEx = SetPathStyleEx,
+};
 
 }  // namespace
 

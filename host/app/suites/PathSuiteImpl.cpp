@@ -91,8 +91,16 @@ AIErr SetPathClosed(AIArtHandle art, AIBoolean closed) {
 AIErr GetPathGuide(AIArtHandle art, AIBoolean* guide) { return GetFlag<&PathData::guide>("GetPathGuide", art, guide); }
 AIErr SetPathGuide(AIArtHandle art, AIBoolean guide) { return SetFlag<&PathData::guide>("SetPathGuide", art, guide); }
 
-const AIPathSuite kSuite = {GetPathSegmentCount, SetPathSegmentCount, GetPathSegments, SetPathSegments,
-                            GetPathClosed,       SetPathClosed,       GetPathGuide,    SetPathGuide};
+const AIPathSuite kSuite = {
+    .GetPathSegmentCount = GetPathSegmentCount,
+    .SetPathSegmentCount = SetPathSegmentCount,
+    .GetPathSegments = GetPathSegments,
+    .SetPathSegments = SetPathSegments,
+    .GetPathClosed = GetPathClosed,
+    .SetPathClosed = SetPathClosed,
+    .GetPathGuide = GetPathGuide,
+    .SetPathGuide = SetPathGuide,
+};
 
 }  // namespace
 

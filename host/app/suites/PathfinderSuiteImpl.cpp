@@ -1,6 +1,6 @@
 #include "suites/PathfinderSuite.h"
 
-#include "model/Pathfinder.h"
+#include "model/PathBooleans.h"
 #include "suites/ArtSuite.h"
 #include "suites/SuiteSupport.h"
 
@@ -51,8 +51,16 @@ PATHFINDER_OPERATION(DoCropEffect, PathfinderOperation::Crop)
 PATHFINDER_OPERATION(DoOutlineEffect, PathfinderOperation::Outline)
 
 const AIPathfinderSuite kSuite = {
-    DoUniteEffect,  DoIntersectEffect, DoExcludeEffect, DoMinusFrontEffect, DoMinusBackEffect,
-    DoDivideEffect, DoTrimEffect,      DoMergeEffect,   DoCropEffect,       DoOutlineEffect,
+    .DoUniteEffect = DoUniteEffect,
+    .DoIntersectEffect = DoIntersectEffect,
+    .DoExcludeEffect = DoExcludeEffect,
+    .DoMinusFrontEffect = DoMinusFrontEffect,
+    .DoMinusBackEffect = DoMinusBackEffect,
+    .DoDivideEffect = DoDivideEffect,
+    .DoTrimEffect = DoTrimEffect,
+    .DoMergeEffect = DoMergeEffect,
+    .DoCropEffect = DoCropEffect,
+    .DoOutlineEffect = DoOutlineEffect,
 };
 
 }  // namespace

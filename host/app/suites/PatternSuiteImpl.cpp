@@ -25,7 +25,10 @@ AIErr GetPatternName(AIPatternHandle pattern, AIUnicodeStringRef name) {
   return kNoErr;
 }
 
-const AIPatternSuite kSuite = {GetPatternEditMode, GetPatternName};
+const AIPatternSuite kSuite = {
+    .GetPatternEditMode = GetPatternEditMode,
+    .GetPatternName = GetPatternName,
+};
 
 }  // namespace
 

@@ -76,7 +76,12 @@ AIErr GetPlacedFilePath(AIArtHandle placed, AIUnicodeStringRef path) {
   return kNoErr;
 }
 
-const AIPlacedSuite kSuite = {ExecPlaceRequest, SetPlaceOptions, GetPlaceOptions, GetPlacedFilePath};
+const AIPlacedSuite kSuite = {
+    .ExecPlaceRequest = ExecPlaceRequest,
+    .SetPlaceOptions = SetPlaceOptions,
+    .GetPlaceOptions = GetPlaceOptions,
+    .GetPlacedFilePath = GetPlacedFilePath,
+};
 
 }  // namespace
 

@@ -56,8 +56,14 @@ AIErr RemovePreference(const char* prefix, const char* key) {
   return App().Prefs().Remove(Prefix(prefix), key) ? kNoErr : kNotFoundErr;
 }
 
-const AIPreferenceSuite kSuite = {PreferenceExists,     GetBooleanPreference, PutBooleanPreference,
-                                  GetIntegerPreference, PutIntegerPreference, RemovePreference};
+const AIPreferenceSuite kSuite = {
+    .PreferenceExists = PreferenceExists,
+    .GetBooleanPreference = GetBooleanPreference,
+    .PutBooleanPreference = PutBooleanPreference,
+    .GetIntegerPreference = GetIntegerPreference,
+    .PutIntegerPreference = PutIntegerPreference,
+    .RemovePreference = RemovePreference,
+};
 
 }  // namespace
 

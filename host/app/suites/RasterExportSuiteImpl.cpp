@@ -84,7 +84,9 @@ AIErr Export(AIArtHandle raster, AIFilePathRef path, ai_int32 format, AIDictiona
   return result;
 }
 
-const AIRasterExportSuite kSuite = {Export};
+const AIRasterExportSuite kSuite = {
+    .Export = Export,
+};
 
 }  // namespace
 

@@ -200,8 +200,16 @@ AIErr SetRasterMatrix(AIArtHandle handle, const AIRealMatrix* matrix) {
   return kNoErr;
 }
 
-const AIRasterSuite kSuite = {GetRasterInfo, SetRasterInfo, GetRasterTile, SetRasterTile,
-                              GetRasterBoundingBox, SetRasterBoundingBox, GetRasterMatrix, SetRasterMatrix};
+const AIRasterSuite kSuite = {
+    .GetRasterInfo = GetRasterInfo,
+    .SetRasterInfo = SetRasterInfo,
+    .GetRasterTile = GetRasterTile,
+    .SetRasterTile = SetRasterTile,
+    .GetRasterBoundingBox = GetRasterBoundingBox,
+    .SetRasterBoundingBox = SetRasterBoundingBox,
+    .GetRasterMatrix = GetRasterMatrix,
+    .SetRasterMatrix = SetRasterMatrix,
+};
 
 }  // namespace
 

@@ -119,7 +119,10 @@ AIErr Rasterize(AIArtSetHandle set, const AIRasterizeSettings* settings, const A
   return kNoErr;
 }
 
-const AIRasterizeSuite kSuite = {ComputeArtBounds, Rasterize};
+const AIRasterizeSuite kSuite = {
+    .ComputeArtBounds = ComputeArtBounds,
+    .Rasterize = Rasterize,
+};
 
 }  // namespace
 

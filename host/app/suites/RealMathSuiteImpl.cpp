@@ -71,11 +71,21 @@ void AIRealMatrixSetIdentity(AIRealMatrix* m) {
   if (m != nullptr) *m = AIRealMatrix{};
 }
 
-const AIRealMathSuite kSuite = {AIRealRectUnion,        AIRealMatrixSetTranslate, AIRealMatrixSetScale,
-                                AIRealMatrixSetRotate,  AIRealMatrixConcatTranslate, AIRealMatrixConcat,
-                                AIRealMatrixXformPoint, AIRealPointInRect,        AIRealRectOverlap,
-                                AIRealRectInset,        AIRealRectEmpty,          AIRealMatrixSetIdentity,
-                                AIRealRectInAIRect};
+const AIRealMathSuite kSuite = {
+    .AIRealRectUnion = AIRealRectUnion,
+    .AIRealMatrixSetTranslate = AIRealMatrixSetTranslate,
+    .AIRealMatrixSetScale = AIRealMatrixSetScale,
+    .AIRealMatrixSetRotate = AIRealMatrixSetRotate,
+    .AIRealMatrixConcatTranslate = AIRealMatrixConcatTranslate,
+    .AIRealMatrixConcat = AIRealMatrixConcat,
+    .AIRealMatrixXformPoint = AIRealMatrixXformPoint,
+    .AIRealPointInRect = AIRealPointInRect,
+    .AIRealRectOverlap = AIRealRectOverlap,
+    .AIRealRectInset = AIRealRectInset,
+    .AIRealRectEmpty = AIRealRectEmpty,
+    .AIRealMatrixSetIdentity = AIRealMatrixSetIdentity,
+    .AIRealRectInAIRect = AIRealRectInAIRect,
+};
 
 }  // namespace
 

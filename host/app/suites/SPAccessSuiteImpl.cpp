@@ -31,7 +31,11 @@ AIErr GetPluginName(SPPluginRef plugin, const char** name) {
   return kNoErr;
 }
 
-const SPAccessSuite kSuite = {AcquirePlugin, ReleasePlugin, GetPluginName};
+const SPAccessSuite kSuite = {
+    .AcquirePlugin = AcquirePlugin,
+    .ReleasePlugin = ReleasePlugin,
+    .GetPluginName = GetPluginName,
+};
 
 }  // namespace
 

@@ -26,7 +26,9 @@ AIErr NewRect(AIReal top, AIReal left, AIReal bottom, AIReal right, AIBoolean re
   return kNoErr;
 }
 
-const AIShapeConstructionSuite kSuite = {NewRect};
+const AIShapeConstructionSuite kSuite = {
+    .NewRect = NewRect,
+};
 
 }  // namespace
 

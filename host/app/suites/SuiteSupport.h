@@ -2,6 +2,8 @@
 // What every suite implementation needs: the current application and the
 // fault check at the top of each function.
 #include "Application.h"
+#include "color/HostColors.h"
+#include "color/PaintLookup.h"
 
 namespace hostapp {
 
@@ -10,6 +12,13 @@ namespace hostapp {
 inline void BeforeEdit(AIArtHandle art) {
   if (Art* a = App().Documents().LiveArt(art)) a->document->Edit(*a);
 }
+
+// The application's tables that colour records and swatch handles are
+// resolved against; the colour code takes them as arguments.
+inline ColorHandles SuiteColorHandles() {
+  return {App().Paint().customColors, App().Paint().gradients, App().SymbolHandles()};
+}
+inline PaintPlaces SuitePaintPlaces() { return {App().Documents(), App().Libraries(), App().Paint()}; }
 
 }  // namespace hostapp
 

@@ -24,11 +24,11 @@ AIErr GetNthLibrary(ai_int32 index, AISwatchListRef* list) {
   if (index == 0) {
     Document* d = App().Documents().Current();
     if (d == nullptr) return kNoDocumentErr;
-    *list = HandleOfList(d->paint.swatches);
+    *list = HandleOfList(d->paint.swatches, SuitePaintPlaces());
     return kNoErr;
   }
   if (index < 0 || static_cast<size_t>(index) > Libraries().size()) return kNotFoundErr;
-  *list = HandleOfList(Libraries()[index - 1].document->paint.swatches);
+  *list = HandleOfList(Libraries()[index - 1].document->paint.swatches, SuitePaintPlaces());
   return kNoErr;
 }
 
@@ -60,7 +60,12 @@ AIBoolean FindStandardBookColor(AIUnicodeStringRef name, AICustomColor* definiti
   return false;
 }
 
-const AISwatchLibrariesSuite kSuite = {CountLibraries, GetNthLibrary, GetNthLibraryName, FindStandardBookColor};
+const AISwatchLibrariesSuite kSuite = {
+    .CountLibraries = CountLibraries,
+    .GetNthLibrary = GetNthLibrary,
+    .GetNthLibraryName = GetNthLibraryName,
+    .FindStandardBookColor = FindStandardBookColor,
+};
 
 }  // namespace
 

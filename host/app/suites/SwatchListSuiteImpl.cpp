@@ -18,20 +18,20 @@ AISwatchRef HandleOf(Swatch* swatch) { return App().Paint().swatches.HandleOf(sw
 
 ai_int32 CountSwatches(AISwatchListRef list) {
   SWATCH_FAULT_VALUE("CountSwatches", 0);
-  SwatchPlace place = ResolveList(list);
+  SwatchPlace place = ResolveList(list, SuitePaintPlaces());
   return place.list == nullptr ? 0 : static_cast<ai_int32>(place.list->swatches.size());
 }
 
 AISwatchRef GetFirstSwatch(AISwatchListRef list) {
   SWATCH_FAULT_VALUE("GetFirstSwatch", nullptr);
-  SwatchPlace place = ResolveList(list);
+  SwatchPlace place = ResolveList(list, SuitePaintPlaces());
   if (place.list == nullptr || place.list->swatches.empty()) return nullptr;
   return HandleOf(place.list->swatches.front().get());
 }
 
 AISwatchRef GetNextSwatch(AISwatchRef swatch) {
   SWATCH_FAULT_VALUE("GetNextSwatch", nullptr);
-  SwatchPlace place = ResolveSwatch(swatch);
+  SwatchPlace place = ResolveSwatch(swatch, SuitePaintPlaces());
   if (place.swatch == nullptr) return nullptr;
   auto& all = place.list->swatches;
   for (size_t i = 0; i + 1 < all.size(); ++i) {
@@ -42,14 +42,14 @@ AISwatchRef GetNextSwatch(AISwatchRef swatch) {
 
 AISwatchRef GetNthSwatch(AISwatchListRef list, ai_int32 index) {
   SWATCH_FAULT_VALUE("GetNthSwatch", nullptr);
-  SwatchPlace place = ResolveList(list);
+  SwatchPlace place = ResolveList(list, SuitePaintPlaces());
   if (place.list == nullptr || index < 0 || static_cast<size_t>(index) >= place.list->swatches.size()) return nullptr;
   return HandleOf(place.list->swatches[index].get());
 }
 
 AISwatchRef GetSwatchByName(AISwatchListRef list, AIUnicodeStringRef name) {
   SWATCH_FAULT_VALUE("GetSwatchByName", nullptr);
-  SwatchPlace place = ResolveList(list);
+  SwatchPlace place = ResolveList(list, SuitePaintPlaces());
   HostString* text = App().Strings().Resolve(name);
   if (place.list == nullptr || text == nullptr) return nullptr;
   return HandleOf(place.list->Find(HostStringBytes(*text)));
@@ -57,7 +57,7 @@ AISwatchRef GetSwatchByName(AISwatchListRef list, AIUnicodeStringRef name) {
 
 AISwatchRef InsertNthSwatch(AISwatchListRef list, ai_int32 index) {
   SWATCH_FAULT_VALUE("InsertNthSwatch", nullptr);
-  SwatchPlace place = ResolveList(list);
+  SwatchPlace place = ResolveList(list, SuitePaintPlaces());
   if (place.list == nullptr) return nullptr;
   place.document->EditPaint();
   return HandleOf(&place.list->Insert(index));
@@ -69,26 +69,26 @@ AIErr GetSwatchList(AIDocumentHandle document, AISwatchListRef* list) {
   Document* d = document == nullptr ? App().Documents().Current() : App().DocumentHandles().Resolve(document);
   if (d == nullptr) return document == nullptr ? kNoDocumentErr : kStaleHandleErr;
   if (!App().Documents().Contains(d)) return kStaleHandleErr;
-  *list = HandleOfList(d->paint.swatches);
+  *list = HandleOfList(d->paint.swatches, SuitePaintPlaces());
   return kNoErr;
 }
 
 AIErr GetAIColor(AISwatchRef swatch, AIColor* color) {
   SWATCH_FAULT("GetAIColor");
   if (color == nullptr) return kBadParameterErr;
-  SwatchPlace place = ResolveSwatch(swatch);
+  SwatchPlace place = ResolveSwatch(swatch, SuitePaintPlaces());
   if (place.swatch == nullptr) return kStaleHandleErr;
-  *color = ToHostColor(place.swatch->color, *place.document);
+  *color = ToHostColor(place.swatch->color, *place.document, SuiteColorHandles());
   return kNoErr;
 }
 
 AIErr SetAIColor(AISwatchRef swatch, const AIColor* color) {
   SWATCH_FAULT("SetAIColor");
   if (color == nullptr) return kBadParameterErr;
-  SwatchPlace place = ResolveSwatch(swatch);
+  SwatchPlace place = ResolveSwatch(swatch, SuitePaintPlaces());
   if (place.swatch == nullptr) return kStaleHandleErr;
   Color value;
-  if (!ToModelColor(*color, *place.document, value)) return kBadParameterErr;
+  if (!ToModelColor(*color, *place.document, SuiteColorHandles(), value)) return kBadParameterErr;
   place.document->EditPaint();
   place.swatch->color = value;
   // An unnamed swatch of a custom colour shows the custom colour's name.
@@ -100,7 +100,7 @@ AIErr SetAIColor(AISwatchRef swatch, const AIColor* color) {
 
 AIErr GetSwatchName(AISwatchRef swatch, AIUnicodeStringRef name) {
   SWATCH_FAULT("GetSwatchName");
-  SwatchPlace place = ResolveSwatch(swatch);
+  SwatchPlace place = ResolveSwatch(swatch, SuitePaintPlaces());
   if (place.swatch == nullptr) return kStaleHandleErr;
   HostString* target = App().Strings().Resolve(name);
   if (target == nullptr) return kBadParameterErr;
@@ -110,7 +110,7 @@ AIErr GetSwatchName(AISwatchRef swatch, AIUnicodeStringRef name) {
 
 AIErr SetSwatchName(AISwatchRef swatch, AIUnicodeStringRef name) {
   SWATCH_FAULT("SetSwatchName");
-  SwatchPlace place = ResolveSwatch(swatch);
+  SwatchPlace place = ResolveSwatch(swatch, SuitePaintPlaces());
   if (place.swatch == nullptr) return kStaleHandleErr;
   HostString* text = App().Strings().Resolve(name);
   if (text == nullptr) return kBadParameterErr;
@@ -121,7 +121,7 @@ AIErr SetSwatchName(AISwatchRef swatch, AIUnicodeStringRef name) {
 
 ai_int32 GetSwatchIndex(AISwatchListRef list, AISwatchRef swatch) {
   SWATCH_FAULT_VALUE("GetSwatchIndex", -1);
-  SwatchPlace place = ResolveList(list);
+  SwatchPlace place = ResolveList(list, SuitePaintPlaces());
   Swatch* wanted = App().Paint().swatches.Resolve(swatch);
   if (place.list == nullptr || wanted == nullptr) return -1;
   for (size_t i = 0; i < place.list->swatches.size(); ++i) {
@@ -132,9 +132,10 @@ ai_int32 GetSwatchIndex(AISwatchListRef list, AISwatchRef swatch) {
 
 AISwatchRef GetSwatchByColor(AISwatchListRef list, const AIColor* color) {
   SWATCH_FAULT_VALUE("GetSwatchByColor", nullptr);
-  SwatchPlace place = ResolveList(list);
+  SwatchPlace place = ResolveList(list, SuitePaintPlaces());
   Color value;
-  if (place.list == nullptr || color == nullptr || !ToModelColor(*color, *place.document, value)) return nullptr;
+  if (place.list == nullptr || color == nullptr || !ToModelColor(*color, *place.document, SuiteColorHandles(), value))
+    return nullptr;
   for (const auto& s : place.list->swatches) {
     if (s->color == value) return HandleOf(s.get());
   }
@@ -143,7 +144,7 @@ AISwatchRef GetSwatchByColor(AISwatchListRef list, const AIColor* color) {
 
 AISwatchRef GetSwatchByNameAndType(AISwatchListRef list, AIUnicodeStringRef name, AIColorTag kind) {
   SWATCH_FAULT_VALUE("GetSwatchByNameAndType", nullptr);
-  SwatchPlace place = ResolveList(list);
+  SwatchPlace place = ResolveList(list, SuitePaintPlaces());
   HostString* text = App().Strings().Resolve(name);
   if (place.list == nullptr || text == nullptr) return nullptr;
   const std::string& wanted = HostStringBytes(*text);
@@ -155,7 +156,7 @@ AISwatchRef GetSwatchByNameAndType(AISwatchListRef list, AIUnicodeStringRef name
 
 AIErr RemoveSwatch(AISwatchListRef list, AISwatchRef swatch, AIBoolean deleteCustomColor) {
   SWATCH_FAULT("RemoveSwatch");
-  SwatchPlace place = ResolveList(list);
+  SwatchPlace place = ResolveList(list, SuitePaintPlaces());
   if (place.list == nullptr) return list == nullptr ? kNoDocumentErr : kStaleHandleErr;
   Swatch* wanted = App().Paint().swatches.Resolve(swatch);
   if (wanted == nullptr) return kStaleHandleErr;
@@ -171,9 +172,21 @@ AIErr RemoveSwatch(AISwatchListRef list, AISwatchRef swatch, AIBoolean deleteCus
 }
 
 const AISwatchListSuite kSuite = {
-    CountSwatches, GetFirstSwatch, GetNextSwatch,  GetNthSwatch,     GetSwatchByName,
-    InsertNthSwatch, GetSwatchList, GetAIColor,    SetAIColor,       GetSwatchName,
-    SetSwatchName, GetSwatchIndex, GetSwatchByColor, GetSwatchByNameAndType, RemoveSwatch,
+    .CountSwatches = CountSwatches,
+    .GetFirstSwatch = GetFirstSwatch,
+    .GetNextSwatch = GetNextSwatch,
+    .GetNthSwatch = GetNthSwatch,
+    .GetSwatchByName = GetSwatchByName,
+    .InsertNthSwatch = InsertNthSwatch,
+    .GetSwatchList = GetSwatchList,
+    .GetAIColor = GetAIColor,
+    .SetAIColor = SetAIColor,
+    .GetSwatchName = GetSwatchName,
+    .SetSwatchName = SetSwatchName,
+    .GetSwatchIndex = GetSwatchIndex,
+    .GetSwatchByColor = GetSwatchByColor,
+    .GetSwatchByNameAndType = GetSwatchByNameAndType,
+    .RemoveSwatch = RemoveSwatch,
 };
 
 }  // namespace

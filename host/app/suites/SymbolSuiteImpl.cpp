@@ -257,10 +257,19 @@ AIErr RetargetForCurrentDocument(AIPatternHandle symbol, AIPatternHandle* retarg
   return kNoErr;
 }
 
-const AISymbolSuite kSuite = {CountSymbolPatterns,     GetNthSymbolPattern,  GetSymbolPatternName,
-                              GetUsedPatterns,         DeleteSymbolPattern,  NewSymbolPatternFromArt,
-                              SetSymbolPatternName,    GetSymbolByName,      NewInstanceCenteredOnArtboard,
-                              GetSymbolByNameFromDocument, RetargetForCurrentDocument};
+const AISymbolSuite kSuite = {
+    .CountSymbolPatterns = CountSymbolPatterns,
+    .GetNthSymbolPattern = GetNthSymbolPattern,
+    .GetSymbolPatternName = GetSymbolPatternName,
+    .GetUsedPatterns = GetUsedPatterns,
+    .DeleteSymbolPattern = DeleteSymbolPattern,
+    .NewSymbolPatternFromArt = NewSymbolPatternFromArt,
+    .SetSymbolPatternName = SetSymbolPatternName,
+    .GetSymbolByName = GetSymbolByName,
+    .NewInstanceCenteredOnArtboard = NewInstanceCenteredOnArtboard,
+    .GetSymbolByNameFromDocument = GetSymbolByNameFromDocument,
+    .RetargetForCurrentDocument = RetargetForCurrentDocument,
+};
 
 }  // namespace
 

@@ -79,7 +79,13 @@ AIErr GetNthTag(AIArtHandle art, ai_int32 n, const char** name) {
   return kNoErr;
 }
 
-const AITagSuite kSuite = {SetTag, GetTag, RemoveTag, CountTags, GetNthTag};
+const AITagSuite kSuite = {
+    .SetTag = SetTag,
+    .GetTag = GetTag,
+    .RemoveTag = RemoveTag,
+    .CountTags = CountTags,
+    .GetNthTag = GetNthTag,
+};
 
 }  // namespace
 

@@ -112,7 +112,15 @@ AIErr CreateOutline(AIArtHandle frame, AIArtHandle* outline) {
   return kNoErr;
 }
 
-const AITextFrameSuite kSuite = {NewPointText, NewInPathText, GetType, GetATETextFrame, GetAITextFrame, GetPathObject, CreateOutline};
+const AITextFrameSuite kSuite = {
+    .NewPointText = NewPointText,
+    .NewInPathText = NewInPathText,
+    .GetType = GetType,
+    .GetATETextFrame = GetATETextFrame,
+    .GetAITextFrame = GetAITextFrame,
+    .GetPathObject = GetPathObject,
+    .CreateOutline = CreateOutline,
+};
 
 }  // namespace
 

@@ -29,7 +29,9 @@ AIErr TransformArt(AIArtHandle art, const AIRealMatrix* matrix, AIReal lineScale
   return kBadParameterErr;
 }
 
-const AITransformArtSuite kSuite = {TransformArt};
+const AITransformArtSuite kSuite = {
+    .TransformArt = TransformArt,
+};
 
 }  // namespace
 

@@ -14,7 +14,9 @@ AIErr GetUIThemeColor(ai_int32 selector, ai_int32 kind, AIUIThemeColor* color) {
   return kNoErr;
 }
 
-const AIUIThemeSuite kSuite = {GetUIThemeColor};
+const AIUIThemeSuite kSuite = {
+    .GetUIThemeColor = GetUIThemeColor,
+};
 
 }  // namespace
 

@@ -30,7 +30,10 @@ AIErr UUIDToString(const AIUUID* uuid, AIUnicodeStringRef text) {
   return kNoErr;
 }
 
-const AIUUIDSuite kSuite = {GetArtUUID, UUIDToString};
+const AIUUIDSuite kSuite = {
+    .GetArtUUID = GetArtUUID,
+    .UUIDToString = UUIDToString,
+};
 
 }  // namespace
 

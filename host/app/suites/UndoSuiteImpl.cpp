@@ -61,7 +61,14 @@ AIErr ClearMark() {
   return kNoErr;
 }
 
-const AIUndoSuite kSuite = {SetKind, CountTransactions, SetTag, GetTag, SetMark, ClearMark};
+const AIUndoSuite kSuite = {
+    .SetKind = SetKind,
+    .CountTransactions = CountTransactions,
+    .SetTag = SetTag,
+    .GetTag = GetTag,
+    .SetMark = SetMark,
+    .ClearMark = ClearMark,
+};
 
 }  // namespace
 

@@ -137,9 +137,21 @@ AIErr CompareCanonicalCaseless(AIUnicodeStringRef a, AIUnicodeStringRef b, ai_in
   return kNoErr;
 }
 
-const AIUnicodeStringSuite kSuite = {NewFromBytes, NewFromUTF16,  Dispose,   Assign,  Append,
-                                     Length,       GetUTF16,      GetAsBytes, FindSubstring, Substring,
-                                     ToLower,      Compare,       CompareCanonicalCaseless};
+const AIUnicodeStringSuite kSuite = {
+    .NewFromBytes = NewFromBytes,
+    .NewFromUTF16 = NewFromUTF16,
+    .Dispose = Dispose,
+    .Assign = Assign,
+    .Append = Append,
+    .Length = Length,
+    .GetUTF16 = GetUTF16,
+    .GetAsBytes = GetAsBytes,
+    .FindSubstring = FindSubstring,
+    .Substring = Substring,
+    .ToLower = ToLower,
+    .Compare = Compare,
+    .CompareCanonicalCaseless = CompareCanonicalCaseless,
+};
 
 }  // namespace
 

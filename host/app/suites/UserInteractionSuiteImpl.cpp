@@ -20,7 +20,10 @@ AIErr SetInteractionAllowed(ai_int32 level) {
   return kNoErr;
 }
 
-const ASUserInteractionSuite kSuite = {GetInteractionAllowed, SetInteractionAllowed};
+const ASUserInteractionSuite kSuite = {
+    .GetInteractionAllowed = GetInteractionAllowed,
+    .SetInteractionAllowed = SetInteractionAllowed,
+};
 
 }  // namespace
 
