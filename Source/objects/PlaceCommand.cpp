@@ -169,10 +169,6 @@ bool TooManyPlacements(const PlaceJob& job, double sourceSize) {
 
 }  // namespace
 
-std::string SeriesTagOf(const std::string& seriesTag, int64_t number) {
-  return SeriesTagName(seriesTag, static_cast<int32_t>(static_cast<uint64_t>(number)));
-}
-
 std::string TeskUtilsPlugin::Place(std::string payload) {
   json request;
   PlaceJob job;

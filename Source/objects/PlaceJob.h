@@ -44,9 +44,6 @@ struct PlaceJob {
   std::string warning;  // the last one counts
 };
 
-// The series tag of number `number`, kept to 32 bits as series are.
-std::string SeriesTagOf(const std::string& seriesTag, int64_t number);
-
 // The loop over the targets of modes "mask" and "bounds" and of text; an
 // error text, or empty. Results take the targets' places; the targets go.
 std::string PlaceIntoContainers(PlaceJob& job);
