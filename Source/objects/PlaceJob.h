@@ -8,6 +8,10 @@
 #include "objects/ResultTags.h"
 #include "text/TextFeatures.h"
 
+// Where the source goes: into the image targets (relinked to the file),
+// into the bounds rectangle of each target, or into its outline as a mask.
+enum class PlaceMode { kImage, kBounds, kMask };
+
 struct PlaceOptions {
   std::string tagSearch;
   std::string filePath;
@@ -19,7 +23,7 @@ struct PlaceOptions {
   bool clipping = true;
   bool unite = false;
   std::string symbolName;
-  std::string mode;
+  std::optional<PlaceMode> mode;  // "mode" (none for another word), else "useBounds"; none: the file's kind chooses
   bool placeAsSymbol = false;
   bool usePreviewBounds = true;
   bool addBoundingBox = false;
@@ -39,6 +43,7 @@ struct PlaceJob {
   PlaceOptions options;
   ArtList targets;
   AIArtHandle source = nullptr;  // the art copied into each container; none for text from the payload
+  PlaceMode mode = PlaceMode::kMask;  // as resolved for the file; targets no image took go on as masks
   bool placeText = false;
   int64_t seriesNumber = 1;
   std::string warning;  // the last one counts
