@@ -2,23 +2,15 @@
 
 #include <cmath>
 
+#include "barcode/BarcodePaint.h"
+#include "barcode/BarcodeScale.h"
 #include "barcode/BarcodeText.h"
 #include "barcode/QrFinder.h"
 #include "barcode/BarcodeSpec.h"
 #include "core/Suites.h"
 #include "objects/Pathfinder.h"
 #include "objects/ScopeGuards.h"
-#include "paint/PaintServices.h"
 #include "tags/TagStorage.h"
-
-double BarcodeScale(const BarcodeOptions& options, const zint_symbol* symbol) {
-  return static_cast<double>(symbol->scale) * options.scale;
-}
-
-void PaintBarcodeArt(const PFieldColor& color, AIArtHandle art) {
-  // Parts never overprint; a colour the host can't make leaves its paint.
-  PaintArtWithColor(color, art, false);
-}
 
 AIArtHandle AddRectToGroup(AIArtHandle group, const AIRealRect& rect) {
   if (group == nullptr) return nullptr;

@@ -1,8 +1,8 @@
 #pragma once
 // Drawing an encoded zint symbol as one "Barcode" group: a background
 // rectangle, the "Symbol" group of module rectangles and the "Text" group
-// of human-readable texts, bottom to top. A zint point (x, y) is drawn at
-// (x·k, −y·k), k being zint's scale times the options' scale.
+// of human-readable texts, bottom to top, at the places BarcodeScale.h
+// gives zint's points.
 #include <zint.h>
 
 #include "barcode/BarcodeOptions.h"
@@ -14,9 +14,6 @@ struct BarcodeDrawing {
   AIArtHandle symbol = nullptr;
   AIArtHandle text = nullptr;
 };
-
-// k of the drawing coordinates.
-double BarcodeScale(const BarcodeOptions& options, const zint_symbol* symbol);
 
 // True when a part was drawn and the symbol (when zint gave modules) was
 // drawn whole; otherwise nothing of the drawing is left in the document.
@@ -31,6 +28,3 @@ AIArtHandle DrawBarcodeSymbol(const BarcodeOptions& options, const zint_symbol* 
 AIArtHandle AddRectToGroup(AIArtHandle group, const AIRealRect& rect);
 // One art the pathfinder's unite made of the list, carrying their tags.
 AIArtHandle UnitePartArt(const ArtList& list);
-
-// Fills the art with the colour and removes its strokes.
-void PaintBarcodeArt(const PFieldColor& color, AIArtHandle art);

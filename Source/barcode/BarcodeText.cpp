@@ -5,7 +5,7 @@
 
 #include <utf8.h>
 
-#include "barcode/BarcodeDrawing.h"
+#include "barcode/BarcodeScale.h"
 #include "core/Suites.h"
 #include "objects/ArtBounds.h"
 #include "objects/RectMath.h"

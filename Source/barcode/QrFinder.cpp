@@ -5,7 +5,7 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "barcode/BarcodeDrawing.h"
+#include "barcode/BarcodePaint.h"
 #include "core/Suites.h"
 #include "objects/ArtBounds.h"
 #include "objects/RectMath.h"

@@ -42,6 +42,28 @@ uint32_t FittingMethodFromName(const std::string& word) {
   return kFitNone;
 }
 
+struct ModeWord {
+  const char* word;
+  PlaceMode mode;
+};
+constexpr ModeWord kModeWords[] = {
+    {"image", PlaceMode::kImage}, {"bounds", PlaceMode::kBounds}, {"mask", PlaceMode::kMask}};
+
+// None for any other word: the file's kind then chooses.
+std::optional<PlaceMode> PlaceModeFromName(const std::string& word) {
+  for (const ModeWord& entry : kModeWords) {
+    if (word == entry.word) return entry.mode;
+  }
+  return std::nullopt;
+}
+
+// A raster file goes into images, anything else into masks; text never
+// goes into images.
+PlaceMode ResolvePlaceMode(std::optional<PlaceMode> asked, const std::string& kind) {
+  const PlaceMode mode = asked.value_or(kind == "raster" ? PlaceMode::kImage : PlaceMode::kMask);
+  return mode == PlaceMode::kImage && kind == "text" ? PlaceMode::kMask : mode;
+}
+
 PlaceOptions ReadPlaceOptions(const json& request) {
   PlaceOptions o;
   o.tagSearch = ReadStrictString(request, "tagSearch").value_or("");
@@ -54,8 +76,8 @@ PlaceOptions ReadPlaceOptions(const json& request) {
   o.clipping = ReadStrictBool(request, "clipping").value_or(true);
   o.unite = ReadStrictBool(request, "unite").value_or(false);
   o.symbolName = ReadStrictString(request, "symbolName").value_or("");
-  if (ReadStrictBool(request, "useBounds").value_or(false)) o.mode = "bounds";
-  if (auto mode = ReadStrictString(request, "mode")) o.mode = *mode;
+  if (ReadStrictBool(request, "useBounds").value_or(false)) o.mode = PlaceMode::kBounds;
+  if (auto mode = ReadStrictString(request, "mode")) o.mode = PlaceModeFromName(*mode);
   o.placeAsSymbol = ReadStrictBool(request, "placeAsSymbol").value_or(false) || !o.symbolName.empty();
   ReadField(request, "usePreviewBounds", &o.usePreviewBounds);
   ReadField(request, "addBoundingBox", &o.addBoundingBox);
@@ -167,107 +189,148 @@ bool TooManyPlacements(const PlaceJob& job, double sourceSize) {
   return TooManyNewArt(sourceSize * containers + ArtWithContents(job.targets));
 }
 
-}  // namespace
+// What the request names, found before anything in the document changes.
+struct PlaceRequest {
+  ai::FilePath file;
+  bool fileFound = false;
+  std::string kind;             // the file's kind by its extension; empty without a file
+  AIArtHandle found = nullptr;  // the art of "placeTagSearch"
+  bool tagOriginal = false;     // the found art takes the series tag's start number
+};
 
-std::string SeriesTagOf(const std::string& seriesTag, int64_t number) {
-  return SeriesTagName(seriesTag, static_cast<int32_t>(static_cast<uint64_t>(number)));
-}
+// How the placement ends: with an error alone, or with the reply after the
+// redraw, the deselection and the warning, or with the reply as it stands.
+struct PlaceOutcome {
+  std::string error;
+  bool finish = true;
+};
 
-std::string TeskUtilsPlugin::Place(std::string payload) {
-  json request;
-  PlaceJob job;
-  json reply = {{"eventType", "place"}};
+// Reads the request and finds the file, the targets and the art it names;
+// an error text, or empty.
+std::string ReadPlaceRequest(const std::string& payload, json& reply, PlaceJob& job, PlaceRequest& in) {
   try {
-    request = ParsePayload(payload);
+    const json request = ParsePayload(payload);
     reply = NewReply("place", request);
     const std::string tagSearch = ReadStrictString(request, "tagSearch").value_or("");
     reply["tagSearch"] = tagSearch;
     job.options = ReadPlaceOptions(request);
   } catch (const PayloadError& error) {
-    return Fail(reply, std::string("Invalid payload: ") + error.what());
+    return std::string("Invalid payload: ") + error.what();
   }
-  PlaceOptions& o = job.options;
+  const PlaceOptions& o = job.options;
 
-  ai::FilePath file;
-  const bool fileFound = ResolveFile(o.filePath, file);
-  const std::string kind = fileFound ? ClassifyFileByExtension(file) : std::string();
-  if (o.mode != "image" && o.mode != "bounds" && o.mode != "mask") o.mode = kind == "raster" ? "image" : "mask";
-  if (o.mode == "image" && kind == "text") o.mode = "mask";
+  in.fileFound = ResolveFile(o.filePath, in.file);
+  in.kind = in.fileFound ? ClassifyFileByExtension(in.file) : std::string();
+  job.mode = ResolvePlaceMode(o.mode, in.kind);
 
   job.targets = FindArtByTagSearch(o.tagSearch);
-  if (!o.tagSearch.empty() && job.targets.empty()) return Fail(reply, "Can't find an art specified by search string");
-  job.placeText = kind == "text" || !o.textToPlace.empty();
+  if (!o.tagSearch.empty() && job.targets.empty()) return "Can't find an art specified by search string";
+  job.placeText = in.kind == "text" || !o.textToPlace.empty();
 
-  AIArtHandle found = nullptr;
   if (!o.placeTagSearch.empty()) {
     const ArtList art = FindArtByTagSearch(o.placeTagSearch);
-    if (art.empty()) return Fail(reply, "Can't find an art specified by placeTagSearch");
-    found = art.front();
+    if (art.empty()) return "Can't find an art specified by placeTagSearch";
+    in.found = art.front();
   }
-  const bool tagOriginal = o.tagOriginal.value_or(found != nullptr);
-  job.seriesNumber = static_cast<int64_t>(o.tags.seriesStart) + (tagOriginal ? 1 : 0);
-  ArtStateGuard editable;
+  in.tagOriginal = o.tagOriginal.value_or(in.found != nullptr);
+  job.seriesNumber = static_cast<int64_t>(o.tags.seriesStart) + (in.tagOriginal ? 1 : 0);
+  return {};
+}
 
-  // Checked before the first placement, so that a refused command changes
-  // nothing. A raster file places as one art; a vector file's art is counted
-  // by placing it once.
-  if (o.mode == "image" && job.targets.size() > 1 && fileFound && !job.placeText) {
-    double sourceSize = kind == "raster" ? 1 : FilePlacementSize(file, o);
-    if (found != nullptr) sourceSize = std::max(sourceSize, ArtWithContents({found}));
-    if (TooManyPlacements(job, sourceSize)) return Fail(reply, TooManyCopiesError());
+// Checked before the first placement, so that a refused command changes
+// nothing. A raster file places as one art; a vector file's art is counted
+// by placing it once. An error text, or empty.
+std::string CheckPlacementCount(const PlaceJob& job, const PlaceRequest& in) {
+  if (job.mode == PlaceMode::kImage && job.targets.size() > 1 && in.fileFound && !job.placeText) {
+    double sourceSize = in.kind == "raster" ? 1 : FilePlacementSize(in.file, job.options);
+    if (in.found != nullptr) sourceSize = std::max(sourceSize, ArtWithContents({in.found}));
+    if (TooManyPlacements(job, sourceSize)) return TooManyCopiesError();
   }
-  if (found != nullptr && !job.targets.empty() && TooManyPlacements(job, ArtWithContents({found}))) {
-    return Fail(reply, TooManyCopiesError());
+  if (in.found != nullptr && !job.targets.empty() && TooManyPlacements(job, ArtWithContents({in.found}))) {
+    return TooManyCopiesError();
   }
+  return {};
+}
 
-  if (o.mode == "image" && !job.targets.empty()) {
-    if (job.placeText) return DumpReply(reply);
-    if (!fileFound) return Fail(reply, "filePath not found");
-    PlaceIntoImages(job, file);
-    if (job.targets.empty()) return Finish(job, reply);
-    o.mode = "mask";
-  }
-
-  if (o.placeAsSymbol && !o.symbolName.empty() && !fileFound) {
+// Makes `job.source`: an instance of the named symbol, a copy of the found
+// art or the placed file; none for text from the payload. An outcome when
+// the command ends here.
+std::optional<PlaceOutcome> MakeSource(PlaceJob& job, const PlaceRequest& in) {
+  const PlaceOptions& o = job.options;
+  if (o.placeAsSymbol && !o.symbolName.empty() && !in.fileFound) {
     AIPatternHandle symbol = FindArrowheadSymbol(o.symbolName);
     if (symbol == nullptr ||
         sAISymbol->NewInstanceCenteredOnArtboard(symbol, kPlaceAboveAll, nullptr, &job.source) != kNoErr ||
         job.source == nullptr) {
-      return Fail(reply, "Cant't get a symbol by name");
+      return PlaceOutcome{"Cant't get a symbol by name"};
     }
-  } else if (found != nullptr) {
-    if (sAIArt->DuplicateArt(found, kPlaceAboveAll, nullptr, &job.source) != kNoErr || job.source == nullptr) {
-      return Fail(reply, "Cant't duplicate an art specified by placeTagSearch");
+  } else if (in.found != nullptr) {
+    if (sAIArt->DuplicateArt(in.found, kPlaceAboveAll, nullptr, &job.source) != kNoErr || job.source == nullptr) {
+      return PlaceOutcome{"Cant't duplicate an art specified by placeTagSearch"};
     }
-    if (tagOriginal && !o.tags.seriesTag.empty()) {
-      AddTagsToArt(found, {SeriesTagOf(o.tags.seriesTag, o.tags.seriesStart)});
+    if (in.tagOriginal && !o.tags.seriesTag.empty()) {
+      AddTagsToArt(in.found, {SeriesTagOf(o.tags.seriesTag, o.tags.seriesStart)});
     }
-    if (!o.keepOriginal && sAIArt->DisposeArt(found) != kNoErr) {
-      return Fail(reply, "Cant't remove an art specified by placeTagSearch");
+    if (!o.keepOriginal && sAIArt->DisposeArt(in.found) != kNoErr) {
+      return PlaceOutcome{"Cant't remove an art specified by placeTagSearch"};
     }
   } else if (o.textToPlace.empty()) {
-    if (!fileFound) return Fail(reply, "filePath not found");
+    if (!in.fileFound) return PlaceOutcome{"filePath not found"};
     AIArtHandle placed = nullptr;
-    if (!PlaceFile(nullptr, file, o.embed, o.fittingMethod, o.alignment, placed, o.clipping)) {
-      return Fail(reply, "Cant't place the image");
+    if (!PlaceFile(nullptr, in.file, o.embed, o.fittingMethod, o.alignment, placed, o.clipping)) {
+      return PlaceOutcome{"Cant't place the image"};
     }
     if (placed == nullptr) placed = GetTopArtOfLayer(nullptr);
-    if (placed == nullptr) return Fail(reply, "No image handle");
+    if (placed == nullptr) return PlaceOutcome{"No image handle"};
     if (!job.targets.empty() && TooManyPlacements(job, ArtWithContents({placed}))) {
       sAIArt->DisposeArt(placed);
-      return Fail(reply, TooManyCopiesError());
+      return PlaceOutcome{TooManyCopiesError()};
     }
     job.source = placed;
+    // A bounding box or a template ends the command with the file placed.
     if (o.placeAsSymbol) {
-      if (!MakeSymbolFromArt(job.source, o.symbolName, file)) return Fail(reply, "Can't create a symbol");
+      if (!MakeSymbolFromArt(job.source, o.symbolName, in.file)) return PlaceOutcome{"Can't create a symbol"};
     } else if (o.addBoundingBox) {
-      const std::string error = AddBoundingBox(placed);
-      return error.empty() ? DumpReply(reply) : Fail(reply, error);
+      return PlaceOutcome{AddBoundingBox(placed), false};
     } else if (o.placeAsTemplate) {
-      const std::string error = PlaceAsTemplate(placed, file);
-      return error.empty() ? DumpReply(reply) : Fail(reply, error);
+      return PlaceOutcome{PlaceAsTemplate(placed, in.file), false};
     }
   }
+  return std::nullopt;
+}
+
+// The source placed on its own, where no target takes it.
+void FinishLoneSource(PlaceJob& job) {
+  const PlaceOptions& o = job.options;
+  if (job.placeText) {
+    ATE::ITextRange range;
+    uint32_t storyId = 0;
+    if (o.textFeatures.HasAny() && GetArtStoryRange(job.source, range, storyId)) {
+      ApplyTextFeatures(o.textFeatures, range);
+    }
+    if (o.outlineText) job.source = OutlineTextFrames(job.source);
+  }
+  if (job.source != nullptr && o.rotation != 0) RotateArtAboutCenter(job.source, o.rotation, o.usePreviewBounds);
+  if (job.source != nullptr) {
+    AddTagsToArt(job.source, o.tags.tags);
+    if (!o.tags.seriesTag.empty()) AddTagsToArt(job.source, {SeriesTagOf(o.tags.seriesTag, job.seriesNumber)});
+  }
+}
+
+// Places the file, symbol, art or text into the image targets, then into
+// the rest as containers, or on its own without targets.
+PlaceOutcome PlaceSource(PlaceJob& job, const PlaceRequest& in) {
+  if (std::string error = CheckPlacementCount(job, in); !error.empty()) return {error};
+
+  if (job.mode == PlaceMode::kImage && !job.targets.empty()) {
+    if (job.placeText) return {.error = {}, .finish = false};
+    if (!in.fileFound) return {"filePath not found"};
+    PlaceIntoImages(job, in.file);
+    if (job.targets.empty()) return {};
+    job.mode = PlaceMode::kMask;
+  }
+
+  if (std::optional<PlaceOutcome> end = MakeSource(job, in)) return *end;
 
   if (job.placeText) {
     const size_t before = job.targets.size();
@@ -275,26 +338,26 @@ std::string TeskUtilsPlugin::Place(std::string payload) {
     if (job.targets.size() != before) job.warning = "Text container must be a non-compound path.";
   }
 
-  if (!job.targets.empty()) {
-    const std::string error = PlaceIntoContainers(job);
-    if (!error.empty()) return Fail(reply, error);
-    return Finish(job, reply);
-  }
+  if (!job.targets.empty()) return {PlaceIntoContainers(job)};
+  if (job.source != nullptr) FinishLoneSource(job);
+  return {};
+}
 
-  if (job.source != nullptr) {
-    if (job.placeText) {
-      ATE::ITextRange range;
-      uint32_t storyId = 0;
-      if (o.textFeatures.HasAny() && GetArtStoryRange(job.source, range, storyId)) {
-        ApplyTextFeatures(o.textFeatures, range);
-      }
-      if (o.outlineText) job.source = OutlineTextFrames(job.source);
-    }
-    if (job.source != nullptr && o.rotation != 0) RotateArtAboutCenter(job.source, o.rotation, o.usePreviewBounds);
-    if (job.source != nullptr) {
-      AddTagsToArt(job.source, o.tags.tags);
-      if (!o.tags.seriesTag.empty()) AddTagsToArt(job.source, {SeriesTagOf(o.tags.seriesTag, job.seriesNumber)});
-    }
-  }
-  return Finish(job, reply);
+// The reply the outcome asks for.
+std::string Answer(const PlaceJob& job, const PlaceOutcome& outcome, json& reply) {
+  if (!outcome.error.empty()) return Fail(reply, outcome.error);
+  return outcome.finish ? Finish(job, reply) : DumpReply(reply);
+}
+
+}  // namespace
+
+std::string TeskUtilsPlugin::Place(std::string payload) {
+  json reply = {{"eventType", "place"}};
+  PlaceJob job;
+  PlaceRequest in;
+  if (const std::string error = ReadPlaceRequest(payload, reply, job, in); !error.empty()) return Fail(reply, error);
+  // Locked and hidden layers take placements; the guard outlives the answer.
+  ArtStateGuard editable;
+  const PlaceOutcome outcome = PlaceSource(job, in);
+  return Answer(job, outcome, reply);
 }

@@ -274,7 +274,7 @@ Served ServeContainer(PlaceJob& job, AIArtHandle c) {
   Temporaries made;
   Served served{nullptr, c};
   AIArtHandle container = nullptr;
-  if (o.mode == "bounds") {
+  if (job.mode == PlaceMode::kBounds) {
     container = MakeBoundsRectangle(c, false);
     made.Add(container);
   } else {

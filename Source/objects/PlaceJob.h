@@ -8,6 +8,10 @@
 #include "objects/ResultTags.h"
 #include "text/TextFeatures.h"
 
+// Where the source goes: into the image targets (relinked to the file),
+// into the bounds rectangle of each target, or into its outline as a mask.
+enum class PlaceMode { kImage, kBounds, kMask };
+
 struct PlaceOptions {
   std::string tagSearch;
   std::string filePath;
@@ -19,7 +23,7 @@ struct PlaceOptions {
   bool clipping = true;
   bool unite = false;
   std::string symbolName;
-  std::string mode;
+  std::optional<PlaceMode> mode;  // "mode" (none for another word), else "useBounds"; none: the file's kind chooses
   bool placeAsSymbol = false;
   bool usePreviewBounds = true;
   bool addBoundingBox = false;
@@ -39,13 +43,11 @@ struct PlaceJob {
   PlaceOptions options;
   ArtList targets;
   AIArtHandle source = nullptr;  // the art copied into each container; none for text from the payload
+  PlaceMode mode = PlaceMode::kMask;  // as resolved for the file; targets no image took go on as masks
   bool placeText = false;
   int64_t seriesNumber = 1;
   std::string warning;  // the last one counts
 };
-
-// The series tag of number `number`, kept to 32 bits as series are.
-std::string SeriesTagOf(const std::string& seriesTag, int64_t number);
 
 // The loop over the targets of modes "mask" and "bounds" and of text; an
 // error text, or empty. Results take the targets' places; the targets go.

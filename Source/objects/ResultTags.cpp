@@ -21,3 +21,7 @@ void AddResultTags(AIArtHandle art, const ResultTags& tags) {
 void NumberResultSeries(const ArtList& art, const ResultTags& tags) {
   if (!art.empty() && !tags.seriesTag.empty()) TagArtSeries(art, tags.seriesTag, tags.seriesStart);
 }
+
+std::string SeriesTagOf(const std::string& seriesTag, int64_t number) {
+  return SeriesTagName(seriesTag, static_cast<int32_t>(static_cast<uint64_t>(number)));
+}

@@ -21,3 +21,5 @@ ResultTags ReadResultTags(const json& request, bool withTags = true);
 void AddResultTags(AIArtHandle art, const ResultTags& tags);
 // The series tag over a list, numbered in document order from the start.
 void NumberResultSeries(const ArtList& art, const ResultTags& tags);
+// The series tag of number `number`, kept to 32 bits as series are.
+std::string SeriesTagOf(const std::string& seriesTag, int64_t number);

@@ -1,7 +1,6 @@
 #include "paint/HostColor.h"
 
 #include <cmath>
-#include <limits>
 
 #include "core/Suites.h"
 #include "sdk/UnicodeString.h"
@@ -130,24 +129,6 @@ AIColor ProcessColor(const PFieldColor& color) {
   return result;
 }
 
-struct SpaceCode {
-  const char* name;
-  ai_int32 code;
-};
-constexpr SpaceCode kSpaceCodes[] = {
-    {kColorSpaceGray, kAIGrayColorSpace},
-    {kColorSpaceRGB, kAIRGBColorSpace},
-    {kColorSpaceCMYK, kAICMYKColorSpace},
-    {kColorSpaceLab, kAILabColorSpace},
-};
-
-ai_int32 CodeOf(const std::string& space) {
-  for (const SpaceCode& s : kSpaceCodes) {
-    if (space == s.name) return s.code;
-  }
-  return -1;
-}
-
 std::string LibraryName(ai_int32 index) {
   ai::UnicodeString name;
   if (sAISwatchLibraries->GetNthLibraryName(index, name.Ref()) != kNoErr) return {};
@@ -160,12 +141,6 @@ AIColor NoneColor() {
   AIColor color{};
   color.kind = kNoneColor;
   return color;
-}
-
-int32_t NearestInt(double value) {
-  const double rounded = std::round(value);  // halves away from zero
-  if (!(rounded >= std::numeric_limits<int32_t>::min() && rounded <= std::numeric_limits<int32_t>::max())) return 0;
-  return static_cast<int32_t>(rounded);
 }
 
 AIColor ToAIColor(const PFieldColor& color) {
@@ -281,35 +256,4 @@ PFieldColor FromAIColor(const AIColor& color) {
     default: break;
   }
   return result;
-}
-
-bool ConvertColor(const PFieldColor& source, const std::string& target, PFieldColor& out) {
-  if (!source.IsValid()) return false;
-  out = source;
-  if (source.colorSpace == target) return true;
-  const ai_int32 from = CodeOf(source.colorSpace);
-  const ai_int32 to = CodeOf(target);
-  if (from < 0 || to < 0) return false;
-  out.colorSpace = target;
-  for (int i = 0; i < 4; ++i) out.Channel(i) = 0;
-  AISampleComponent in[4] = {0, 0, 0, 0};
-  const std::string& space = source.colorSpace;
-  if (space == kColorSpaceGray) {
-    in[0] = static_cast<float>(1.0 - source.channel_1 / 100.0);
-  } else {
-    const double scale = space == kColorSpaceRGB ? 255.0 : space == kColorSpaceCMYK ? 100.0 : 1.0;
-    for (int i = 0; i < ChannelCount(space); ++i) in[i] = static_cast<float>(source.Channel(i) / scale);
-  }
-  AISampleComponent result[4] = {0, 0, 0, 0};
-  AIBoolean inGamut = false;
-  AIColorConvertOptions options;
-  options.purpose = 0;
-  if (sAIColorConversion->ConvertSampleColor(from, in, to, result, options, &inGamut) != kNoErr) return false;
-  if (target == kColorSpaceGray) {
-    out.channel_1 = NearestInt(100.0f * (1.0f - result[0]));
-  } else {
-    const float scale = target == kColorSpaceRGB ? 255.0f : target == kColorSpaceCMYK ? 100.0f : 1.0f;
-    for (int i = 0; i < ChannelCount(target); ++i) out.Channel(i) = NearestInt(scale * result[i]);
-  }
-  return true;
 }

@@ -1,8 +1,7 @@
 #pragma once
 // PFieldColor records and the host's colours: making a host colour (and
-// the document swatches and custom colours a named colour stands for),
-// reading one back with the name of its swatch, and converting channels
-// between colour spaces through the host.
+// the document swatches and custom colours a named colour stands for) and
+// reading one back with the name of its swatch.
 #include <string>
 
 #include "paint/PFieldColor.h"
@@ -12,9 +11,6 @@
 // the document's swatch (and custom colour) of that name.
 AIColor ToAIColor(const PFieldColor& color);
 PFieldColor FromAIColor(const AIColor& color);
-// False for an invalid source, a space without channels or a host error;
-// `out` then keeps what it had or a copy of the source.
-bool ConvertColor(const PFieldColor& source, const std::string& target, PFieldColor& out);
 // Libraries from index 1; index 0 (the document's own list) is never searched.
 bool FindSwatchLibrary(const std::string& name, AISwatchListRef& list);
 // The document swatch of that name, made when missing, given the colour;
@@ -23,5 +19,3 @@ AISwatchRef FindOrAddSwatch(const std::string& name, const AIColor& color);
 
 // A host colour of kind none.
 AIColor NoneColor();
-// nearest(): rounded to the nearest integer, halves away from zero.
-int32_t NearestInt(double value);

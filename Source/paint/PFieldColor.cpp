@@ -1,12 +1,14 @@
 #include "paint/PFieldColor.h"
 
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <map>
 
 #include "core/CommandFailure.h"
 #include "core/PayloadReaders.h"
+#include "core/Suites.h"
 #include "export/DocumentSpecs.h"
-#include "paint/HostColor.h"
 
 namespace {
 
@@ -24,6 +26,25 @@ std::optional<int32_t> ReadStrictNumber(const json& object, const std::string& k
 }
 
 bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+
+// The host's codes of the colour spaces it converts between.
+struct SpaceCode {
+  const char* name;
+  ai_int32 code;
+};
+constexpr SpaceCode kSpaceCodes[] = {
+    {kColorSpaceGray, kAIGrayColorSpace},
+    {kColorSpaceRGB, kAIRGBColorSpace},
+    {kColorSpaceCMYK, kAICMYKColorSpace},
+    {kColorSpaceLab, kAILabColorSpace},
+};
+
+ai_int32 CodeOf(const std::string& space) {
+  for (const SpaceCode& s : kSpaceCodes) {
+    if (space == s.name) return s.code;
+  }
+  return -1;
+}
 
 }  // namespace
 
@@ -45,6 +66,12 @@ int ChannelCount(const std::string& colorSpace) {
   if (colorSpace == kColorSpaceRGB || colorSpace == kColorSpaceLab) return 3;
   if (colorSpace == kColorSpaceCMYK) return 4;
   return 0;
+}
+
+int32_t NearestInt(double value) {
+  const double rounded = std::round(value);  // halves away from zero
+  if (!(rounded >= std::numeric_limits<int32_t>::min() && rounded <= std::numeric_limits<int32_t>::max())) return 0;
+  return static_cast<int32_t>(rounded);
 }
 
 int32_t& PFieldColor::Channel(int index) {
@@ -207,4 +234,35 @@ PFieldColor ApplyColorSpec(const ColorSpec& spec, const PFieldColor& color) {
   bool ok = false;
   PFieldColor result = PFieldColor::FromJson(object, ok);
   return ok ? result : color;
+}
+
+bool ConvertColor(const PFieldColor& source, const std::string& target, PFieldColor& out) {
+  if (!source.IsValid()) return false;
+  out = source;
+  if (source.colorSpace == target) return true;
+  const ai_int32 from = CodeOf(source.colorSpace);
+  const ai_int32 to = CodeOf(target);
+  if (from < 0 || to < 0) return false;
+  out.colorSpace = target;
+  for (int i = 0; i < 4; ++i) out.Channel(i) = 0;
+  AISampleComponent in[4] = {0, 0, 0, 0};
+  const std::string& space = source.colorSpace;
+  if (space == kColorSpaceGray) {
+    in[0] = static_cast<float>(1.0 - source.channel_1 / 100.0);
+  } else {
+    const double scale = space == kColorSpaceRGB ? 255.0 : space == kColorSpaceCMYK ? 100.0 : 1.0;
+    for (int i = 0; i < ChannelCount(space); ++i) in[i] = static_cast<float>(source.Channel(i) / scale);
+  }
+  AISampleComponent result[4] = {0, 0, 0, 0};
+  AIBoolean inGamut = false;
+  AIColorConvertOptions options;
+  options.purpose = 0;
+  if (sAIColorConversion->ConvertSampleColor(from, in, to, result, options, &inGamut) != kNoErr) return false;
+  if (target == kColorSpaceGray) {
+    out.channel_1 = NearestInt(100.0f * (1.0f - result[0]));
+  } else {
+    const float scale = target == kColorSpaceRGB ? 255.0f : target == kColorSpaceCMYK ? 100.0f : 1.0f;
+    for (int i = 0; i < ChannelCount(target); ++i) out.Channel(i) = NearestInt(scale * result[i]);
+  }
+  return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The colour record every colour of the plug-in passes through, its JSON
-// form (the colour object), and ColorSpec, a colour as a request gave it
-// with a flag for each given field.
+// form (the colour object), its conversion to another colour space through
+// the host (which the colour object's "destColorSpace" asks for), and
+// ColorSpec, a colour as a request gave it with a flag for each given field.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -26,6 +27,10 @@ std::string NormalizeColorSpaceName(const std::string& name);
 // for the rest.
 int ChannelCount(const std::string& colorSpace);
 
+// nearest(): rounded to the nearest integer, halves away from zero; 0 out
+// of the 32-bit range.
+int32_t NearestInt(double value);
+
 struct PFieldColor {
   std::string swatchLibrary;  // looked up first for swatchName; empty: the document's swatches
   std::string swatchName;     // empty: an unnamed colour
@@ -49,6 +54,12 @@ struct PFieldColor {
   int32_t& Channel(int index);  // 0 … 3
   int32_t Channel(int index) const;
 };
+
+// The colour with its channels converted through the host into the target
+// space (a canonical name). False for an invalid source, a space without
+// channels or a host error; `out` then keeps what it had or a copy of the
+// source.
+bool ConvertColor(const PFieldColor& source, const std::string& target, PFieldColor& out);
 
 struct ColorSpec {
   PFieldColor color = [] {
