@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/CommandFailure.h"
-#include "core/CommandTables.h"
+#include "core/Commands.h"
 #include "core/JsonFields.h"
 #include "core/PanelController.h"
 #include "core/PayloadReaders.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-json RunBatchItem(TeskUtilsPlugin& plugin, const BatchCommandTable& table, const json& item) {
+json RunBatchItem(TeskUtilsPlugin& plugin, const json& item) {
   const std::string prefix = kPanelEventPrefix;
   json itemReply = json::object();
   std::string eventType;
@@ -31,12 +31,8 @@ json RunBatchItem(TeskUtilsPlugin& plugin, const BatchCommandTable& table, const
   const std::string text = item["data"].dump();
   std::string result;
   try {
-    if (auto it = table.find(command); it != table.end()) {
-      result = (plugin.*(it->second))(text);
-    } else if (command == "duplicate") {
-      result = plugin.Duplicate(text, false);
-    } else if (command == "z-order") {
-      result = plugin.Duplicate(text, true);
+    if (const Command* found = FindCommand(command, &Entries::batch)) {
+      result = (plugin.*found->handler)(text);
     } else {
       itemReply["error"] = "Unknown eventType: " + command;
       return itemReply;
@@ -68,14 +64,13 @@ std::string TeskUtilsPlugin::BatchCall(std::string payload) {
   bool warningsPresent = false;
   json itemReplies = json::array();
 
-  const BatchCommandTable table = BuildBatchCommandTable();
   if (!HasKey(request, "data") || !request["data"].is_array()) {
     reply["error"] = "No data found";
   } else if (request["data"].size() > kMaxBatchItems) {
     reply["error"] = "Too many batch items: more than " + std::to_string(kMaxBatchItems);
   } else {
     for (const json& item : request["data"]) {
-      json itemReply = RunBatchItem(*this, table, item);
+      json itemReply = RunBatchItem(*this, item);
       errorsPresent = errorsPresent || HasKeyIn(itemReply, "error");
       warningsPresent = warningsPresent || HasKeyIn(itemReply, "warning");
       itemReplies.push_back(std::move(itemReply));

@@ -7,12 +7,6 @@
 #include <stdexcept>
 #include <string>
 
-// Thrown by the strict payload readers; the text says what was wrong.
-class PayloadError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 // Thrown where a command cannot go on; the entry points answer its text as
 // the command's error, as it stands.
 class CommandError : public std::runtime_error {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-extern const std::string TextTemplateTagKey;
 extern std::vector<uint8_t> JpegOutputBuffer;
 // Host preferences set while documents are opened, so no dialog stops a script.
 extern const std::map<std::string, bool> DialogSuppressionPreferences;

@@ -1,6 +1,5 @@
 #include "core/PayloadReaders.h"
 
-#include "core/CommandFailure.h"
 #include "core/RequestLimits.h"
 
 namespace {

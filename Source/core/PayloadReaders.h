@@ -4,10 +4,17 @@
 // "Invalid payload: <what>". Integers are range-checked before conversion.
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "core/JsonFields.h"
+
+// Thrown by the strict payload readers; the text says what was wrong.
+class PayloadError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // Parses a payload text; throws PayloadError("not JSON") when it is not,
 // and for a payload past the size or nesting limit (RequestLimits.h).

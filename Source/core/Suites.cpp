@@ -1,5 +1,4 @@
 #include "core/Suites.h"
-#include "paint/StyleSuites.h"
 
 extern "C" {
 const AIUndoSuite* sAIUndo = nullptr;

@@ -47,6 +47,9 @@
 #include "suites/ArtStyleParserSuite.h"
 #include "suites/BeautifulStrokesSuite.h"
 #include "suites/DictionaryIteratorSuite.h"
+#include "suites/FoldersSuite.h"
+#include "suites/LiveEffectSuite.h"
+#include "suites/PaintStyleSuite.h"
 // Text
 #include "sdk/TextEngine.h"
 #include "suites/ATETextUtilSuite.h"
@@ -111,6 +114,11 @@ extern const AIRasterizeSuite* sAIRasterize;
 extern const AIArtStyleParserSuite* sAIArtStyleParser;
 extern const AIDictionaryIteratorSuite* sAIDictionaryIterator;
 extern const AIBeautifulStrokesSuite* sAIBeautifulStrokes;
+// Graphic styles beside the parser: live effects, the host's folders and
+// art-level stroke paint
+extern const AILiveEffectSuite* sAILiveEffect;
+extern const AIFoldersSuite* sAIFolders;
+extern const AIPaintStyleSuite* sAIPaintStyle;
 // Text (the kit's engine suites are declared in sdk/TextEngine.h)
 extern const AITextFrameSuite* sAITextFrame;
 extern const AIATETextUtilSuite* sAIATETextUtil;

@@ -7,7 +7,6 @@
 #include "core/PanelController.h"
 #include "core/ReplyEvents.h"
 #include "core/Suites.h"
-#include "counters/CounterList.h"
 
 TeskUtilsPlugin* gPlugin = nullptr;
 
@@ -42,7 +41,7 @@ void RestorePluginAfterReload(Plugin* plugin) {
   new (object) TeskUtilsPlugin(saved);
 }
 
-TeskUtilsPlugin::TeskUtilsPlugin(SPPluginRef pluginRef) : Plugin(pluginRef), counterList(DefaultCounters()) {
+TeskUtilsPlugin::TeskUtilsPlugin(SPPluginRef pluginRef) : Plugin(pluginRef) {
   SetPluginName(kPluginName);
 }
 
@@ -51,7 +50,6 @@ TeskUtilsPlugin::TeskUtilsPlugin(const ReloadState& saved)
       tagNotifyEnabled(saved.tagNotifyEnabled),
       contextStarted(saved.contextStarted),
       extensionUID(saved.extensionUID),
-      counterList(DefaultCounters()),
       panelController(saved.panelController),
       brightnessNotifier(saved.brightnessNotifier),
       plugPlugSetupNotifier(saved.plugPlugSetupNotifier),

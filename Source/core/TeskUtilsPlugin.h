@@ -1,13 +1,14 @@
 #pragma once
 // The one program-wide plug-in object.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "counters/Counter.h"
 #include "sdk/Plugin.h"
 #include "sdk/UnicodeString.h"
 
+struct Counter;
 class TeskPanelController;
 class TeskUtilsPlugin;
 
@@ -125,10 +126,22 @@ class TeskUtilsPlugin : public Plugin {
   ai::UnicodeString GetSymbolList();
   ai::UnicodeString GetArtStyleList();
 
+  // Adapters that give the command table (core/Commands.h) one handler
+  // shape per answer.
+  std::string DuplicateArt(std::string payload);
+  std::string ArrangeZOrder(std::string payload);
+  std::string TagNotifyOn(std::string payload);
+  std::string TagNotifyOff(std::string payload);
+  ai::UnicodeString ApplyPaintFromPanel(std::string payload);
+  ai::UnicodeString SymbolListForPanel(std::string payload);
+  ai::UnicodeString ArtStyleListForPanel(std::string payload);
+
   bool tagNotifyEnabled = true;
   bool contextStarted = false;
   uint32_t extensionUID = 0;
-  std::vector<Counter> counterList;
+  // The counter list; counters/ makes and reads it (PluginCounterList), a
+  // reload of the code starts it afresh.
+  std::shared_ptr<std::vector<Counter>> counters;
   TeskPanelController* panelController = nullptr;  // owned; deleted by Shutdown
   AINotifierHandle brightnessNotifier = nullptr;
   AINotifierHandle plugPlugSetupNotifier = nullptr;
@@ -136,5 +149,3 @@ class TeskUtilsPlugin : public Plugin {
   AINotifierHandle symbolListNotifier = nullptr;
   AINotifierHandle selectionNotifier = nullptr;
 };
-
-using CommandHandler = std::string (TeskUtilsPlugin::*)(std::string payload);

@@ -5,6 +5,7 @@
 #include "core/PayloadReaders.h"
 #include "core/TeskUtilsPlugin.h"
 #include "counters/CounterChanges.h"
+#include "counters/PluginCounters.h"
 #include "export/DocumentClosing.h"
 #include "export/DocumentSpecs.h"
 #include "export/Documents.h"
@@ -55,6 +56,7 @@ ArtList GetExportSelection() {
 }
 
 std::string TeskUtilsPlugin::ExportFile(std::string payload) {
+  std::vector<Counter>& counterList = PluginCounterList(*this);
   const json request = ParsePayload(payload);
   json reply = NewReply(kCommand, request);
 

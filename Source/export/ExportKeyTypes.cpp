@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/CommandFailure.h"
+#include "core/PayloadReaders.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "core/FileUtilities.h"
-#include "paint/StyleSuites.h"
+#include "core/Suites.h"
 #include "sdk/FilePath.h"
 #include "sdk/UnicodeString.h"
 

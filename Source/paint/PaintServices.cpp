@@ -3,9 +3,9 @@
 #include <cfloat>
 #include <exception>
 
+#include "core/Suites.h"
 #include "paint/HostColor.h"
 #include "paint/ArtStyleParsing.h"
-#include "paint/StyleSuites.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // the art-level stroke alignment after a style was set on an art.
 #include <map>
 
+#include "core/Suites.h"
 #include "paint/GStyle.h"
-#include "paint/StyleSuites.h"
 
 // Edit: the existing stroke paint field is updated; `record` brings the
 // colour and overprint and comes back as the whole stroke written. Not

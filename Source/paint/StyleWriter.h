@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Suites.h"
 #include "paint/GStyle.h"
-#include "paint/StyleSuites.h"
 
 // Paint fields. Each answers whether the parser changed.
 bool EditPaintField(const PField& request, int32_t position, AIStyleParser& parser, bool removeUnlistedEffects);

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/CommandFailure.h"
+#include "core/PayloadReaders.h"
 #include "counters/CounterList.h"
 #include "counters/CountersCommand.h"
 

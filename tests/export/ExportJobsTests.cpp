@@ -4,7 +4,7 @@
 
 #include "DocumentBuilder.h"
 #include "KitSuites.h"
-#include "core/CommandFailure.h"
+#include "core/PayloadReaders.h"
 #include "export/ExportJobs.h"
 
 namespace {

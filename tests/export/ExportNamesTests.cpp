@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/CommandFailure.h"
+#include "core/PayloadReaders.h"
 #include "counters/CounterList.h"
 #include "export/ExportNames.h"
 #include "export/NameTemplates.h"

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "KitSuites.h"
-#include "core/CommandFailure.h"
+#include "core/PayloadReaders.h"
 #include "core/Suites.h"
 #include "export/RasterOptions.h"
 #include "model/Document.h"

@@ -5,7 +5,7 @@
 #include "DocumentBuilder.h"
 #include "KitSuites.h"
 #include "TemplatePart.h"
-#include "core/CommandFailure.h"
+#include "core/PayloadReaders.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "KitSuites.h"
-#include "core/CommandFailure.h"
+#include "core/PayloadReaders.h"
 #include "core/Suites.h"
 #include "model/Document.h"
 #include "objects/ArtboardSpec.h"

@@ -3,7 +3,7 @@
 
 #include <numbers>
 
-#include "core/CommandFailure.h"
+#include "core/PayloadReaders.h"
 #include "objects/LayerOptions.h"
 #include "objects/ObjectAttributes.h"
 

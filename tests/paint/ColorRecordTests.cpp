@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PaintKit.h"
-#include "core/CommandFailure.h"
+#include "core/PayloadReaders.h"
 #include "paint/PFieldColor.h"
 
 namespace paint_test {
