@@ -7,7 +7,7 @@
 #include "barcode/BarcodeSpec.h"
 #include "core/Suites.h"
 #include "objects/Pathfinder.h"
-#include "objects/ScopeGuards.h"
+#include "common/ScopeGuards.h"
 #include "paint/PaintServices.h"
 #include "tags/TagStorage.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Compound paths made from art.
-#include "tags/ArtCollection.h"
+#include "common/ArtCollection.h"
 
 // A new compound path above the first art holding the listed art (which
 // may be gathered into one container and hold nothing but groups, paths,

@@ -5,7 +5,7 @@
 
 #include "core/CommandFailure.h"
 #include "core/PayloadReaders.h"
-#include "export/DocumentSpecs.h"
+#include "common/DocumentSpecs.h"
 #include "paint/HostColor.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // of effect parameters, paint-field kinds and indices, and host failures.
 #include "PaintKit.h"
 #include "StyleFixture.h"
+#include "objects/PaintAttributesOfArt.h"
 #include "paint/GStyle.h"
-#include "paint/PaintAttributesOfArt.h"
 
 namespace paint_test {
 namespace {
