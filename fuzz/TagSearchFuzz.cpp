@@ -8,10 +8,10 @@
 #include <string>
 
 #include "Application.h"
+#include "common/ArtId.h"
 #include "model/Document.h"
 #include "sdk/SuiteList.h"
 #include "tags/AnPlusB.h"
-#include "tags/ArtId.h"
 #include "tags/TagSearch.h"
 #include "tags/TagSearchEvaluation.h"
 #include "tags/TagSearchValidation.h"

@@ -9,7 +9,7 @@
 #include "barcode/BarcodeSpec.h"
 #include "core/Suites.h"
 #include "objects/Pathfinder.h"
-#include "objects/ScopeGuards.h"
+#include "common/ScopeGuards.h"
 #include "tags/TagStorage.h"
 
 AIArtHandle AddRectToGroup(AIArtHandle group, const AIRealRect& rect) {

@@ -6,7 +6,7 @@
 #include <zint.h>
 
 #include "barcode/BarcodeOptions.h"
-#include "tags/ArtCollection.h"
+#include "common/ArtCollection.h"
 
 struct BarcodeDrawing {
   AIArtHandle group = nullptr;

@@ -5,14 +5,14 @@
 #include <numbers>
 #include <utility>
 
+#include "common/ArtId.h"
+#include "common/ScopeGuards.h"
+#include "common/Units.h"
 #include "core/Suites.h"
 #include "objects/ArtBounds.h"
-#include "objects/RectMath.h"
-#include "export/Units.h"
 #include "objects/Fitting.h"
 #include "objects/ObjectAttributes.h"
-#include "objects/ScopeGuards.h"
-#include "tags/ArtId.h"
+#include "objects/RectMath.h"
 #include "tags/TagStorage.h"
 
 namespace {

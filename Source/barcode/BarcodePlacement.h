@@ -5,8 +5,8 @@
 #include <map>
 
 #include "barcode/BarcodeOptions.h"
-#include "export/Margins.h"
-#include "tags/ArtCollection.h"
+#include "common/ArtCollection.h"
+#include "common/Margins.h"
 
 struct BarcodePlacement {
   ArtList targets;

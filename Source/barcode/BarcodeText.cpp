@@ -10,7 +10,7 @@
 #include "objects/ArtBounds.h"
 #include "objects/RectMath.h"
 #include "objects/ArtTransforms.h"
-#include "objects/CornerPolicy.h"
+#include "common/CornerPolicy.h"
 #include "text/StoryRanges.h"
 
 namespace {

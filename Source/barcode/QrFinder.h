@@ -3,7 +3,7 @@
 // position patterns) and the "Data" group, and the finder patterns redrawn
 // as clean shapes: a 7 × 7-module ring and a 3 × 3-module centre each.
 #include "barcode/BarcodeOptions.h"
-#include "tags/ArtCollection.h"
+#include "common/ArtCollection.h"
 
 // Both groups inside the symbol part; `module` is the smallest side of any
 // module rectangle. False at the first failing step.

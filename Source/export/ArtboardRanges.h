@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tags/ArtCollection.h"
+#include "common/ArtCollection.h"
 
 // The 0-based indices and names of the range's artboards that exist, in the
 // host's order; false when the range is not valid or names none that exist.

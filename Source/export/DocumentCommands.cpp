@@ -2,15 +2,15 @@
 // "saveCloudFile", "closeDocument", "revert" and "copyFile".
 #include <filesystem>
 
+#include "common/DocumentClosing.h"
+#include "common/DocumentSpecs.h"
+#include "common/Documents.h"
+#include "common/QuietOpen.h"
 #include "core/FileUtilities.h"
 #include "core/PayloadReaders.h"
 #include "core/SharedUtilities.h"
 #include "core/Suites.h"
 #include "core/TeskUtilsPlugin.h"
-#include "export/DocumentClosing.h"
-#include "export/DocumentSpecs.h"
-#include "export/Documents.h"
-#include "export/QuietOpen.h"
 
 namespace {
 

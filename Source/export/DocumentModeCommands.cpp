@@ -1,9 +1,9 @@
 // "setDocumentColorMode" and "getDocumentUnits".
+#include "common/DocumentSpecs.h"
+#include "common/Units.h"
 #include "core/PayloadReaders.h"
 #include "core/Suites.h"
 #include "core/TeskUtilsPlugin.h"
-#include "export/DocumentSpecs.h"
-#include "export/Units.h"
 
 std::string TeskUtilsPlugin::SetDocumentColorMode(std::string payload) {
   const json request = ParsePayload(payload);

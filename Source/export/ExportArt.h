@@ -2,7 +2,7 @@
 // The art one export item shows, and the selection as export takes it.
 #include <nlohmann/json.hpp>
 
-#include "tags/ArtCollection.h"
+#include "common/ArtCollection.h"
 
 // Every fully selected art in the host's order, without layer groups unless
 // asked for; empty when the query fails.

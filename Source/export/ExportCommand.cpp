@@ -1,14 +1,14 @@
 // "exportFile": jobs become export items, items get their names, and each
 // is written in turn, vector formats first; the counters' "export" trigger
 // encloses the run.
+#include "common/DocumentClosing.h"
+#include "common/DocumentSpecs.h"
+#include "common/Documents.h"
 #include "core/JsonFields.h"
 #include "core/PayloadReaders.h"
 #include "core/TeskUtilsPlugin.h"
 #include "counters/CounterChanges.h"
 #include "counters/PluginCounters.h"
-#include "export/DocumentClosing.h"
-#include "export/DocumentSpecs.h"
-#include "export/Documents.h"
 #include "export/ExportArt.h"
 #include "export/ExportJobs.h"
 #include "export/ExportKeyTypes.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Layers.h"
+#include "common/Units.h"
 #include "core/JsonFields.h"
 #include "core/Suites.h"
 #include "core/TeskUtilsPlugin.h"
-#include "export/Units.h"
 #include "objects/ArtBounds.h"
 #include "objects/ArtTransforms.h"
-#include "objects/Layers.h"
 
 DocumentContext::DocumentContext() {
   if (sAIDocumentList->GetCurrentDocument(&document_) != kNoErr) return;

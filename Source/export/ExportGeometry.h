@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/ArtCollection.h"
 #include "core/Suites.h"
 #include "objects/ArtboardSpec.h"
-#include "tags/ArtCollection.h"
 
 // Around a writer: the host's context of the current document, held for
 // the length of the scope. Errors are ignored.

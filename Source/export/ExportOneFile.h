@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tags/ArtCollection.h"
+#include "common/ArtCollection.h"
 
 // A folder of the command's own (mode 0700) for its temporary files, made
 // on first use and removed with everything in it when the command ends.

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "common/DocumentClosing.h"
 #include "core/JsonFields.h"
 #include "core/PayloadReaders.h"
 #include "core/Suites.h"
+#include "export/ArtboardRangeWalk.h"
 #include "export/ArtboardRanges.h"
-#include "export/DocumentClosing.h"
 #include "export/ExportArt.h"
 #include "export/ExportGeometry.h"
-#include "export/ArtboardRangeWalk.h"
 #include "paint/ColorCallbacks.h"
 #include "tags/TagSearch.h"
 #include "text/TextFitting.h"

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tags/ArtCollection.h"
+#include "common/ArtCollection.h"
 
 // False with one sentence in `error` at the first step that failed; may
 // have changed the document by then.

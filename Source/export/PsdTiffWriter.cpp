@@ -3,15 +3,15 @@
 #include <set>
 #include <vector>
 
+#include "common/CornerPolicy.h"
+#include "common/RasterOptions.h"
 #include "core/JsonFields.h"
 #include "core/Suites.h"
 #include "export/ExportGeometry.h"
-#include "export/RasterOptions.h"
 #include "export/RasterPixels.h"
 #include "export/Rasterizing.h"
 #include "export/ResolutionPatching.h"
 #include "objects/ArtTransforms.h"
-#include "objects/CornerPolicy.h"
 #include "paint/StyleHandles.h"
 
 namespace {

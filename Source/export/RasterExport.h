@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tags/ArtCollection.h"
+#include "common/ArtCollection.h"
 
 // True when the file is at `tempPath`; else false with the item's sentence
 // (none when the host refused the metadata).

@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "export/Margins.h"
-#include "tags/ArtCollection.h"
+#include "common/ArtCollection.h"
+#include "common/Margins.h"
 
 // False with one sentence in `error` at the first step that failed; may
 // have changed the document by then. Rewrites the item's "resolution" and

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "export/RasterOptions.h"
+#include "common/RasterOptions.h"
 #include "export/RasterPixels.h"
 #include "sdk/FilePath.h"
 

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "common/ArtCollection.h"
+#include "common/ArtSetScope.h"
+#include "common/CornerPolicy.h"
+#include "common/Units.h"
 #include "core/JsonFields.h"
 #include "core/Suites.h"
-#include "export/Units.h"
-#include "objects/ArtSetScope.h"
 #include "objects/ArtTransforms.h"
-#include "objects/CornerPolicy.h"
-#include "tags/ArtCollection.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "export/Margins.h"
-#include "export/RasterOptions.h"
+#include "common/Margins.h"
+#include "common/RasterOptions.h"
 #include "suites/ArtTypes.h"
 
 // The longest side, in pixels, of a raster an export makes.

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string_view>
 
+#include "common/DocumentSpecs.h"
+#include "common/Units.h"
 #include "core/CommandFailure.h"
 #include "core/PayloadReaders.h"
-#include "export/DocumentSpecs.h"
 #include "export/NameCasing.h"
 #include "export/NameSafety.h"
-#include "export/Units.h"
 #include "os/SystemNames.h"
 
 namespace {

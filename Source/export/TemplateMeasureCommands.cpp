@@ -1,11 +1,11 @@
 // The template commands that print lengths and resolutions in named units.
 #include <cmath>
 
+#include "common/Units.h"
 #include "core/CommandFailure.h"
 #include "core/PayloadReaders.h"
 #include "export/ExportArt.h"
 #include "export/TemplateCommands.h"
-#include "export/Units.h"
 #include "objects/ArtBounds.h"
 #include "sdk/ArtboardList.h"
 

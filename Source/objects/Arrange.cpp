@@ -4,10 +4,10 @@
 #include <set>
 #include <string_view>
 
+#include "common/Layers.h"
 #include "core/PayloadReaders.h"
 #include "core/Suites.h"
 #include "core/TeskUtilsPlugin.h"
-#include "objects/Layers.h"
 #include "tags/TagSearch.h"
 
 namespace {

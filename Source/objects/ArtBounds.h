@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "tags/ArtCollection.h"
+#include "common/ArtCollection.h"
 
 // The host's bounds flags for a stroke choice: 0 with strokes, 2 without.
 ai_int32 BoundsFlags(bool withStroke);

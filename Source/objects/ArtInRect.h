@@ -1,7 +1,7 @@
 #pragma once
 // Art that lies on a rectangle: the centre of its bounds without stroke is
 // inside it, however far the art sticks out.
-#include "tags/ArtCollection.h"
+#include "common/ArtCollection.h"
 #include "tags/ArtSelection.h"
 
 // The art of the list inside the rectangle, in list order; art that

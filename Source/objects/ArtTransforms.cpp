@@ -7,20 +7,6 @@
 #include "objects/ArtBounds.h"
 #include "objects/ObjectAttributes.h"
 
-AIRealMatrix ScaleMatrixAboutPoint(AIReal sx, AIReal sy, const AIRealPoint& point) {
-  AIRealMatrix matrix;
-  sAIRealMath->AIRealMatrixSetScale(&matrix, sx, sy);
-  return MakeMatrixAboutPoint(matrix, point);
-}
-
-AIRealMatrix MakeMatrixAboutPoint(const AIRealMatrix& matrix, const AIRealPoint& point) {
-  AIRealPoint image;
-  sAIRealMath->AIRealMatrixXformPoint(&matrix, &point, &image);
-  AIRealMatrix result = matrix;
-  sAIRealMath->AIRealMatrixConcatTranslate(&result, point.h - image.h, point.v - image.v);
-  return result;
-}
-
 void CollectTransformTargets(AIArtHandle art, ArtList& targets) {
   AIArtHandle parent = nullptr;
   if (sAIArt->GetArtParent(art, &parent) == kNoErr && parent != nullptr) {

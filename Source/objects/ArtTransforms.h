@@ -2,16 +2,12 @@
 // Moving and transforming art by matrices. A transformation touches the
 // art's transform targets: the leaves of groups and compound paths, the
 // contents of envelopes, never art inside a compound path on its own.
-#include "tags/ArtCollection.h"
+#include "common/ArtCollection.h"
+#include "common/MatrixMath.h"
 
 // Transform objects, fill and stroke patterns, and stroke weights by the
 // line scale.
 constexpr ai_int32 kArtTransformFlags = 29;
-
-// Scales by (sx, sy) and leaves `point` where it is.
-AIRealMatrix ScaleMatrixAboutPoint(AIReal sx, AIReal sy, const AIRealPoint& point);
-// Applies `matrix` about `point`: the result maps the point onto itself.
-AIRealMatrix MakeMatrixAboutPoint(const AIRealMatrix& matrix, const AIRealPoint& point);
 
 void CollectTransformTargets(AIArtHandle art, ArtList& targets);
 void CollectEnvelopeContents(AIArtHandle art, ArtList& targets);

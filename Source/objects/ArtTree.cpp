@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/Suites.h"
-#include "objects/DocumentScope.h"
-#include "tags/ArtId.h"
+#include "common/DocumentScope.h"
+#include "common/ArtId.h"
 
 ArtList GetArtTree(AIArtHandle art) { return CollectArtTree(art); }
 

@@ -6,8 +6,8 @@
 #include <initializer_list>
 
 #include "suites/ArtTypes.h"
-#include "tags/ArtCollection.h"
-#include "tags/ArtIdSet.h"
+#include "common/ArtCollection.h"
+#include "common/ArtIdSet.h"
 
 // The art and everything inside it, in host order; empty when the query
 // fails.

@@ -1,7 +1,7 @@
 #include "objects/ArtTreePaint.h"
 
+#include "common/ArtCollection.h"
 #include "paint/PaintServices.h"
-#include "tags/ArtCollection.h"
 
 bool ClearPaintOfArtTree(AIArtHandle art) {
   for (AIArtHandle member : CollectArtTree(art)) {

@@ -2,8 +2,8 @@
 // Artboard changes that take the art lying on an artboard along.
 #include <string>
 
+#include "common/ArtCollection.h"
 #include "objects/ArtboardSpec.h"
-#include "tags/ArtCollection.h"
 
 // Applies the record to artboard `index` and stores it. With
 // includeArtwork the art on the old rectangle moves by the change of the

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "common/Units.h"
 #include "core/PayloadReaders.h"
-#include "export/Units.h"
 #include "objects/AnchorNames.h"
 #include "objects/ArtboardLookup.h"
 #include "objects/RectMath.h"

@@ -2,7 +2,7 @@
 // Groups and clip groups made from art lists and from whole layers.
 #include <cstdint>
 
-#include "tags/ArtCollection.h"
+#include "common/ArtCollection.h"
 
 struct ClipOptions {
   bool fitContents = false;     // fit the clipped art into the clipping path's bounds

@@ -1,7 +1,7 @@
 #pragma once
 // Compound paths made from art. The same concept as the stand-in host's
 // host/app/model/CompoundPaths.h, which says what a compound path takes in.
-#include "tags/ArtCollection.h"
+#include "common/ArtCollection.h"
 
 // A new compound path above the first art holding the listed art (which
 // may be gathered into one container and hold nothing but groups, paths,

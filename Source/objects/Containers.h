@@ -2,7 +2,7 @@
 // Dissolving containers into their children. A released child is a copy
 // made by the host's duplicate call, standing where the container stood;
 // the children themselves go away with the container.
-#include "tags/ArtCollection.h"
+#include "common/ArtCollection.h"
 
 // Copies every child of a group, clip group or compound path above it, in
 // the children's stacking order, appends the copies to `released` and

@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "common/Units.h"
 #include "core/PayloadReaders.h"
 #include "core/SharedUtilities.h"
 #include "core/TeskUtilsPlugin.h"
-#include "export/Units.h"
 #include "objects/Align.h"
 #include "objects/AnchorNames.h"
 #include "objects/ArtBounds.h"

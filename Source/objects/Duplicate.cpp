@@ -7,16 +7,16 @@
 #include <utility>
 #include <vector>
 
+#include "common/ArtId.h"
+#include "common/Documents.h"
+#include "common/Layers.h"
 #include "core/CommandFailure.h"
 #include "core/PayloadReaders.h"
 #include "core/Suites.h"
 #include "core/TeskUtilsPlugin.h"
-#include "export/Documents.h"
 #include "objects/AnchorNames.h"
 #include "objects/ArtTree.h"
-#include "objects/Layers.h"
 #include "objects/NewArtLimit.h"
-#include "tags/ArtId.h"
 #include "tags/TagSearch.h"
 #include "tags/TagStorage.h"
 

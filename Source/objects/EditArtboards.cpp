@@ -3,10 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "common/Units.h"
 #include "core/CommandFailure.h"
 #include "core/PayloadReaders.h"
 #include "core/TeskUtilsPlugin.h"
-#include "export/Units.h"
 #include "objects/ArtInRect.h"
 #include "objects/ArtboardEditing.h"
 #include "objects/ArtboardLookup.h"

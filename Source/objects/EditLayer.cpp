@@ -4,12 +4,12 @@
 #include <string_view>
 #include <utility>
 
+#include "common/Layers.h"
 #include "core/PayloadReaders.h"
 #include "core/Suites.h"
 #include "core/TeskUtilsPlugin.h"
 #include "objects/AnchorNames.h"
 #include "objects/LayerOptions.h"
-#include "objects/Layers.h"
 #include "tags/TagSearch.h"
 
 namespace {

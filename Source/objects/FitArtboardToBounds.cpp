@@ -6,15 +6,15 @@
 #include <optional>
 #include <set>
 
+#include "common/Layers.h"
+#include "common/Units.h"
 #include "core/PayloadReaders.h"
 #include "core/Suites.h"
 #include "core/TeskUtilsPlugin.h"
-#include "export/Units.h"
 #include "objects/ArtBounds.h"
 #include "objects/ArtboardEditing.h"
 #include "objects/ArtboardLookup.h"
 #include "objects/ArtboardSpec.h"
-#include "objects/Layers.h"
 #include "objects/RectMath.h"
 #include "tags/TagSearch.h"
 

@@ -3,7 +3,7 @@
 // align by an alignment code, and turn with the target's rotation.
 #include <cstdint>
 
-#include "tags/ArtCollection.h"
+#include "common/ArtCollection.h"
 
 // Fitting method codes; any other code scales nothing.
 enum FittingMethod : uint32_t {

@@ -1,6 +1,6 @@
 #pragma once
 // Small builders of frame art: clip groups, rectangles and plain groups.
-#include "tags/ArtCollection.h"
+#include "common/ArtCollection.h"
 
 // A clipped group above the path holding the art with the path on top as
 // its clipping path; null at the first failing step (nothing is undone).

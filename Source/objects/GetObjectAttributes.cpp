@@ -1,10 +1,10 @@
 // "getObjectAttributes": the object and paint attributes of the first found
 // art or of a layer's group art, as JSON.
+#include "common/Layers.h"
 #include "core/PayloadReaders.h"
 #include "core/TeskUtilsPlugin.h"
-#include "objects/Layers.h"
 #include "objects/ObjectAttributes.h"
-#include "paint/PaintAttributesOfArt.h"
+#include "objects/PaintAttributesOfArt.h"
 #include "tags/TagSearch.h"
 
 std::string TeskUtilsPlugin::GetObjectAttributes(std::string payload) {

@@ -2,12 +2,12 @@
 #include <array>
 #include <string_view>
 
+#include "common/Layers.h"
 #include "core/PayloadReaders.h"
 #include "core/TeskUtilsPlugin.h"
 #include "objects/AnchorNames.h"
 #include "objects/ClipGroups.h"
 #include "objects/FrontDoor.h"
-#include "objects/Layers.h"
 #include "objects/ResultTags.h"
 #include "tags/TagSearch.h"
 

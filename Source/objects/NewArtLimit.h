@@ -3,7 +3,7 @@
 // before the first copy so that a refused command changes nothing.
 #include <string>
 
-#include "tags/ArtCollection.h"
+#include "common/ArtCollection.h"
 
 // The art the list holds, each art counted with everything inside it. A
 // real number, so that counts multiplied by copies cannot overflow.

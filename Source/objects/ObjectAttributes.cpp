@@ -4,10 +4,10 @@
 #include <numbers>
 #include <sstream>
 
+#include "common/ArtCollection.h"
 #include "core/PayloadReaders.h"
 #include "core/Suites.h"
 #include "sdk/UnicodeString.h"
-#include "tags/ArtCollection.h"
 
 const char* const kImageMapKey = "AdobeImageMap";
 const char* const kImageMapUrlKey = "AdobeURL";

@@ -9,7 +9,7 @@
 #include "core/PayloadReaders.h"
 #include "core/Suites.h"
 #include "core/TeskUtilsPlugin.h"
-#include "objects/DocumentScope.h"
+#include "common/DocumentScope.h"
 #include "objects/ResultTags.h"
 #include "tags/TagSearch.h"
 #include "tags/TagStorage.h"

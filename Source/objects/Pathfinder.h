@@ -4,7 +4,7 @@
 #include <string>
 
 #include "suites/PathfinderSuite.h"
-#include "tags/ArtCollection.h"
+#include "common/ArtCollection.h"
 
 // The message record of every host pathfinder call.
 AIPathfinderOptions PathfinderOptions(int32_t flags, int64_t a, int64_t b, int64_t c);

@@ -2,8 +2,8 @@
 // Files, symbols and template layers for the "place" command.
 #include <string>
 
+#include "common/ArtCollection.h"
 #include "sdk/FilePath.h"
-#include "tags/ArtCollection.h"
 
 // "vector", "raster", "text" or "" by the file's extension, lower-cased.
 std::string ClassifyFileByExtension(const ai::FilePath& file);

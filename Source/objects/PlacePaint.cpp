@@ -1,6 +1,6 @@
 #include "objects/PlacePaint.h"
 
-#include "paint/ApplyStyle.h"
+#include "objects/ApplyStyle.h"
 #include "paint/GStyle.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/ArtSetScope.h"
+#include "common/Units.h"
 #include "core/Suites.h"
-#include "export/Units.h"
-#include "objects/ArtSetScope.h"
 #include "objects/CompoundPaths.h"
 #include "objects/FrameArt.h"
 #include "objects/Pathfinder.h"

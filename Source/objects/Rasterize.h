@@ -1,8 +1,8 @@
 #pragma once
 // Tagged art replaced by one raster image of it, optionally clipped by the
 // union of its paths with a margin around them.
-#include "export/RasterOptions.h"
-#include "tags/ArtCollection.h"
+#include "common/ArtCollection.h"
+#include "common/RasterOptions.h"
 
 // The raster of the art (each only once, above the first in document
 // order), or the clip group holding it when the options ask for a clipping

@@ -2,7 +2,7 @@
 // Containers turned into one path, for art that serves as a frame.
 #include <cstdint>
 
-#include "tags/ArtCollection.h"
+#include "common/ArtCollection.h"
 
 // Disposes the group's children from index `from` to `to` (both included,
 // counted from the frontmost, 0); false for from < 0 or from > to, or when

@@ -2,10 +2,10 @@
 // deltas or as a distance in a direction.
 #include <cmath>
 
+#include "common/Units.h"
 #include "core/PayloadReaders.h"
 #include "core/Suites.h"
 #include "core/TeskUtilsPlugin.h"
-#include "export/Units.h"
 #include "objects/ArtTransforms.h"
 #include "objects/RefusedTransforms.h"
 #include "tags/TagSearch.h"

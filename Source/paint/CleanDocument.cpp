@@ -1,7 +1,7 @@
 // "cleanDocument": removes the swatches and symbols that no art uses.
+#include "common/DocumentClosing.h"
 #include "core/PayloadReaders.h"
 #include "core/TeskUtilsPlugin.h"
-#include "export/DocumentClosing.h"
 #include "paint/ColorCallbacks.h"
 
 std::string TeskUtilsPlugin::CleanDocument(std::string payload) {

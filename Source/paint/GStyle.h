@@ -208,6 +208,11 @@ struct GStyle {
   json ToJson() const;
 };
 
+// False when a paint-field item with an edit mode has an index key that is
+// neither a number nor a boolean: such a request cannot be grouped
+// (StyleNormalize.cpp).
+bool CheckPaintFieldIndexKeys(const GStyle& request);
+
 // How a parsed style is laid out, without reading what its entries hold:
 // what the writer and normalisation need to place a request, far cheaper
 // than a whole GStyle.

@@ -1,9 +1,9 @@
 // "getGraphicStyle": the style JSON of a layer's group art, of a named
 // style, or of the first art a tag search finds. Changes nothing.
+#include "common/Layers.h"
 #include "core/PayloadReaders.h"
 #include "core/Suites.h"
 #include "core/TeskUtilsPlugin.h"
-#include "objects/Layers.h"
 #include "paint/GStyle.h"
 #include "paint/NamedStyles.h"
 #include "paint/StyleHandles.h"

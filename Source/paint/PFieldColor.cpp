@@ -7,8 +7,8 @@
 
 #include "core/CommandFailure.h"
 #include "core/PayloadReaders.h"
+#include "common/DocumentSpecs.h"
 #include "core/Suites.h"
-#include "export/DocumentSpecs.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "core/Suites.h"
 #include "core/TeskUtilsPlugin.h"
-#include "paint/ApplyStyle.h"
+#include "paint/ArtStyleParsing.h"
 #include "paint/PanelPaint.h"
 #include "sdk/UnicodeString.h"
 

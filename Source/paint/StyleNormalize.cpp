@@ -4,9 +4,8 @@
 #include <optional>
 #include <utility>
 
-#include "export/DocumentSpecs.h"
+#include "common/DocumentSpecs.h"
 #include "paint/EffectTemplates.h"
-#include "paint/ApplyStyle.h"
 #include "paint/GStyle.h"
 
 namespace {

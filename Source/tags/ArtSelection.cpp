@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "common/ArtCollection.h"
 #include "core/Suites.h"
-#include "tags/ArtCollection.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <cstring>
 
+#include "common/ArtCollection.h"
+#include "common/ArtId.h"
 #include "core/Suites.h"
-#include "tags/ArtCollection.h"
-#include "tags/ArtId.h"
 #include "tags/TagStorage.h"
 #include "tags/TextWords.h"
 

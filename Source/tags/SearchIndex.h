@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/ArtCollection.h"
+#include "common/ArtIdSet.h"
 #include "suites/ArtTypes.h"
-#include "tags/ArtCollection.h"
-#include "tags/ArtIdSet.h"
 
 // Positions in document order, ascending, each once.
 using NodeSet = std::vector<int32_t>;

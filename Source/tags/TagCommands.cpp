@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <iterator>
 
+#include "common/ArtId.h"
 #include "core/PayloadReaders.h"
 #include "core/SharedUtilities.h"
 #include "core/Suites.h"
 #include "core/TeskUtilsPlugin.h"
-#include "tags/ArtId.h"
 #include "tags/ArtSelection.h"
 #include "tags/TagPayload.h"
 #include "tags/TagSearchEvaluation.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "common/ArtCollection.h"
 #include "core/CommandFailure.h"
-#include "tags/ArtCollection.h"
 
 class SearchIndex;
 

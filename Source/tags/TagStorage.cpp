@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <iterator>
 
+#include "common/ArtId.h"
 #include "core/Suites.h"
-#include "tags/ArtId.h"
 #include "tags/TagSearchTables.h"
 #include "tags/TagText.h"
 

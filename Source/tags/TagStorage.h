@@ -15,9 +15,9 @@
 #include <emmintrin.h>
 #endif
 
+#include "common/ArtCollection.h"
 #include "core/Suites.h"
 #include "sdk/UnicodeString.h"
-#include "tags/ArtCollection.h"
 
 // Ascending byte order.
 using TagSet = std::set<std::string>;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "common/CornerPolicy.h"
+#include "common/MatrixMath.h"
 #include "core/Suites.h"
-#include "objects/ArtTransforms.h"
-#include "objects/CornerPolicy.h"
 #include "text/StoryRanges.h"
 
 namespace {

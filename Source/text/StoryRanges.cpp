@@ -1,7 +1,7 @@
 #include "text/StoryRanges.h"
 
+#include "common/ArtId.h"
 #include "core/Suites.h"
-#include "tags/ArtId.h"
 #include "tags/TagSearch.h"
 #include "tags/TagStorage.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/ArtCollection.h"
 #include "sdk/TextEngine.h"
-#include "tags/ArtCollection.h"
 #include "text/TextOutlines.h"
 
 // The story's whole range and its id (the art id of its first frame);

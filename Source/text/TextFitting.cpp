@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "common/ScopeGuards.h"
 #include "core/PayloadReaders.h"
 #include "core/Suites.h"
-#include "objects/ScopeGuards.h"
 #include "tags/TagSearch.h"
 #include "text/ParagraphFitting.h"
 #include "text/Regex.h"

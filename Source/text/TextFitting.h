@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/ArtCollection.h"
 #include "sdk/TextEngine.h"
-#include "tags/ArtCollection.h"
 
 std::string FitText(const std::string& payload);
 

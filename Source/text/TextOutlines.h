@@ -1,6 +1,6 @@
 #pragma once
 // Text frames turned into outlines that keep the frames' tags.
-#include "tags/ArtCollection.h"
+#include "common/ArtCollection.h"
 
 // Converts every text frame in the art's tree (the art included); each
 // outline takes its frame's tags and the frame goes. Frames the host can't

@@ -8,10 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "KitSuites.h"
+#include "common/DocumentClosing.h"
+#include "common/DocumentSpecs.h"
+#include "common/Documents.h"
 #include "core/Suites.h"
-#include "export/DocumentClosing.h"
-#include "export/DocumentSpecs.h"
-#include "export/Documents.h"
 #include "files/NativeDocument.h"
 
 namespace {

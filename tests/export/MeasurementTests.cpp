@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "KitSuites.h"
+#include "common/Margins.h"
+#include "common/Units.h"
 #include "core/Suites.h"
-#include "export/Margins.h"
-#include "export/Units.h"
 #include "model/Document.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "KitSuites.h"
+#include "common/RasterOptions.h"
 #include "core/PayloadReaders.h"
 #include "core/Suites.h"
-#include "export/RasterOptions.h"
 #include "model/Document.h"
 
 namespace {

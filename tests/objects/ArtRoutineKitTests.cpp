@@ -1,15 +1,15 @@
 // Bounds, transform targets, artboard lookups, layer insertion points and
 // the art-tree routines.
 #include "ObjectKit.h"
-#include "export/Documents.h"
+#include "common/ArtId.h"
+#include "common/Documents.h"
+#include "common/Layers.h"
+#include "common/PreferenceWrites.h"
 #include "objects/ArtBounds.h"
 #include "objects/ArtTransforms.h"
 #include "objects/ArtTree.h"
 #include "objects/ArtWithSegment.h"
 #include "objects/ArtboardLookup.h"
-#include "objects/Layers.h"
-#include "objects/PreferenceWrites.h"
-#include "tags/ArtId.h"
 
 namespace objects_test {
 namespace {

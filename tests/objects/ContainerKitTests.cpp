@@ -1,8 +1,8 @@
 // Releasing containers, removing clip masks and the corner policy around a
 // transformation, in-process on a stand-in document.
 #include "ObjectKit.h"
+#include "common/CornerPolicy.h"
 #include "objects/Containers.h"
-#include "objects/CornerPolicy.h"
 
 namespace objects_test {
 namespace {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "ObjectKit.h"
-#include "objects/ScopeGuards.h"
+#include "common/ScopeGuards.h"
 
 namespace objects_test {
 namespace {

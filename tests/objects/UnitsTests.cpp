@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "KitSuites.h"
+#include "common/Units.h"
 #include "core/Suites.h"
-#include "export/Units.h"
 #include "model/Document.h"
 
 TEST(UnitNames, ExactNamesAndRulerFactors) {

@@ -4,8 +4,8 @@
 #include "PaintKit.h"
 #include "StyleFixture.h"
 #include "model/StyleParser.h"
+#include "objects/PaintAttributesOfArt.h"
 #include "paint/GStyle.h"
-#include "paint/PaintAttributesOfArt.h"
 
 namespace paint_test {
 namespace {

@@ -2,7 +2,7 @@
 // and checked on the host's model.
 #include "PaintKit.h"
 #include "model/ArtStyle.h"
-#include "paint/ApplyStyle.h"
+#include "objects/ApplyStyle.h"
 #include "paint/ArtStyleParsing.h"
 
 namespace paint_test {

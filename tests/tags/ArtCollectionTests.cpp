@@ -6,8 +6,8 @@
 
 #include "KitSuites.h"
 #include "TagDocument.h"
-#include "tags/ArtCollection.h"
-#include "tags/ArtId.h"
+#include "common/ArtCollection.h"
+#include "common/ArtId.h"
 #include "tags/ArtSelection.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "KitSuites.h"
-#include "model/Uuid.h"
 #include "TagDocument.h"
+#include "common/ArtId.h"
+#include "model/Uuid.h"
 #include "tags/TagSearch.h"
 #include "tags/TagSearchEvaluation.h"
 #include "tags/TagSearchValidation.h"
-#include "tags/ArtId.h"
 #include "tags/TagStorage.h"
 #include "tags/TagText.h"
 

@@ -7,7 +7,7 @@
 
 #include "KitSuites.h"
 #include "TagDocument.h"
-#include "tags/ArtCollection.h"
+#include "common/ArtCollection.h"
 #include "tags/ArtSelection.h"
 #include "tags/TagSearch.h"
 #include "tags/TagSearchEvaluation.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "KitSuites.h"
-#include "tags/ArtId.h"
+#include "common/ArtId.h"
 #include "tags/TagNameCommands.h"
 #include "tags/TagStorage.h"
 #include "tags/TagText.h"

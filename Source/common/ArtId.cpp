@@ -1,4 +1,4 @@
-#include "tags/ArtId.h"
+#include "common/ArtId.h"
 
 #include <array>
 

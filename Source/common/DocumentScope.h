@@ -5,7 +5,7 @@
 // document holds. Where a small part can't answer the same (an editing
 // mode narrows the document, art spread over layers), the whole document
 // is walked as before.
-#include "tags/ArtCollection.h"
+#include "common/ArtCollection.h"
 
 // Whether the host narrows the document to a group edited in isolation or
 // as a pattern.

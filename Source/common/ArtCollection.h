@@ -8,8 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "common/ArtIdSet.h"
 #include "suites/MatchingArtSuite.h"
-#include "tags/ArtIdSet.h"
 
 using ArtList = std::vector<AIArtHandle>;
 // Iterates in ascending handle value; used where only membership matters.

@@ -1,4 +1,4 @@
-#include "paint/PaintAttributesOfArt.h"
+#include "objects/PaintAttributesOfArt.h"
 
 #include "core/Suites.h"
 #include "paint/GStyle.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "tags/ArtCollection.h"
+#include "common/ArtCollection.h"
 
 constexpr int32_t kScaleCorners = 1;
 constexpr int32_t kKeepCorners = 2;

@@ -1,7 +1,7 @@
 // Paint attributes read from a request and written into an art's style.
 #include "core/PayloadReaders.h"
+#include "objects/ApplyStyle.h"
 #include "objects/PaintAttributes.h"
-#include "paint/ApplyStyle.h"
 #include "paint/ArtStyleParsing.h"
 #include "text/StoryRanges.h"
 #include "text/TextFeatures.h"

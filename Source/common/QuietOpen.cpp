@@ -1,4 +1,4 @@
-#include "export/QuietOpen.h"
+#include "common/QuietOpen.h"
 
 #include "core/ConstantTables.h"
 #include "core/SharedUtilities.h"

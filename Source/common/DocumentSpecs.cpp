@@ -1,4 +1,4 @@
-#include "export/DocumentSpecs.h"
+#include "common/DocumentSpecs.h"
 
 #include "core/FileUtilities.h"
 #include "core/JsonFields.h"

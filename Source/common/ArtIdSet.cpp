@@ -1,4 +1,4 @@
-#include "tags/ArtIdSet.h"
+#include "common/ArtIdSet.h"
 
 #include <utility>
 

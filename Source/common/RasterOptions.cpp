@@ -1,12 +1,12 @@
-#include "export/RasterOptions.h"
+#include "common/RasterOptions.h"
 
 #include <array>
 #include <string_view>
 
+#include "common/Units.h"
 #include "core/CommandFailure.h"
 #include "core/PayloadReaders.h"
 #include "core/Suites.h"
-#include "export/Units.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <optional>
 #include <set>
 
+#include "common/Layers.h"
 #include "core/CommandFailure.h"
 #include "core/PayloadReaders.h"
 #include "core/TeskUtilsPlugin.h"
-#include "objects/Layers.h"
+#include "objects/ApplyStyle.h"
 #include "objects/ObjectAttributes.h"
-#include "paint/ApplyStyle.h"
 #include "paint/ArtStyleParsing.h"
 #include "paint/NamedStyles.h"
 #include "paint/StyleSearch.h"

@@ -3,11 +3,11 @@
 // rectangle.
 #include <optional>
 
+#include "common/ScopeGuards.h"
 #include "core/CommandFailure.h"
 #include "core/PayloadReaders.h"
 #include "core/TeskUtilsPlugin.h"
-#include "objects/ScopeGuards.h"
-#include "paint/ApplyStyle.h"
+#include "objects/ApplyStyle.h"
 #include "paint/ArtStyleParsing.h"
 #include "paint/NamedStyles.h"
 #include "sdk/UnicodeString.h"

@@ -1,4 +1,4 @@
-#include "objects/Layers.h"
+#include "common/Layers.h"
 
 #include "core/Suites.h"
 #include "sdk/UnicodeString.h"

@@ -1,4 +1,4 @@
-#include "export/Units.h"
+#include "common/Units.h"
 
 #include <array>
 #include <iomanip>

@@ -1,4 +1,4 @@
-#include "objects/PreferenceWrites.h"
+#include "common/PreferenceWrites.h"
 
 #include "core/SharedUtilities.h"
 #include "core/Suites.h"

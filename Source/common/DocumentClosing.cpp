@@ -1,10 +1,10 @@
-#include "export/DocumentClosing.h"
+#include "common/DocumentClosing.h"
 
 #include <set>
 
+#include "common/Documents.h"
+#include "common/QuietOpen.h"
 #include "core/Suites.h"
-#include "export/Documents.h"
-#include "export/QuietOpen.h"
 #include "sdk/FilePath.h"
 
 namespace {

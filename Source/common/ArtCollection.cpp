@@ -1,10 +1,10 @@
-#include "tags/ArtCollection.h"
+#include "common/ArtCollection.h"
 
 #include <algorithm>
 #include <unordered_set>
 
+#include "common/ArtId.h"
 #include "core/Suites.h"
-#include "tags/ArtId.h"
 
 MatchedArt::~MatchedArt() { Release(); }
 

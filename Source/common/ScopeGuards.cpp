@@ -1,8 +1,8 @@
-#include "objects/ScopeGuards.h"
+#include "common/ScopeGuards.h"
 
+#include "common/ArtCollection.h"
+#include "common/DocumentScope.h"
 #include "core/Suites.h"
-#include "objects/DocumentScope.h"
-#include "tags/ArtCollection.h"
 
 namespace {
 

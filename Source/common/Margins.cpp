@@ -1,9 +1,9 @@
-#include "export/Margins.h"
+#include "common/Margins.h"
 
 #include <cmath>
 
+#include "common/Units.h"
 #include "core/JsonFields.h"
-#include "export/Units.h"
 
 Margins MarginsForResolution(double resolution) {
   if (resolution == 0) return {};

@@ -1,4 +1,4 @@
-#include "objects/DocumentScope.h"
+#include "common/DocumentScope.h"
 
 #include <algorithm>
 #include <unordered_map>

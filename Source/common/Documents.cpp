@@ -1,4 +1,4 @@
-#include "export/Documents.h"
+#include "common/Documents.h"
 
 #include <utf8.h>
 
@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/QuietOpen.h"
 #include "core/FileUtilities.h"
 #include "core/SharedUtilities.h"
 #include "core/Suites.h"
-#include "export/QuietOpen.h"
 #include "os/WindowsPaths.h"
 
 namespace {

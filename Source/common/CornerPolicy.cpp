@@ -1,10 +1,10 @@
-#include "objects/CornerPolicy.h"
+#include "common/CornerPolicy.h"
 
 #include <cmath>
 
+#include "common/PreferenceWrites.h"
 #include "core/SharedUtilities.h"
 #include "core/Suites.h"
-#include "objects/PreferenceWrites.h"
 
 namespace {
 
