@@ -241,3 +241,87 @@ TEST(Hostsim, ARenderThatCannotBeWrittenWholeFailsAndLeavesNoImage) {
     EXPECT_EQ(entry.path().filename().string().find(png.filename().string()), std::string::npos) << entry.path();
   }
 }
+
+// Requests that meet the raster limits, on every road that draws: exports
+// and "rasterize" lower the resolution until the longer side is 16383 pixels
+// (a thin art keeps the count of pixels small here), and an area past the
+// host's budget answers its error and writes nothing. The inputs are those of
+// a huge document scale, a resolution of 2^64 and a page-wide render.
+TEST(Hostsim, RequestsThatMeetThePixelLimitsAnswerAsTheLimitsSay) {
+  using nlohmann::json;
+  const auto folder = TempPath("pixel-limits");
+  std::filesystem::create_directories(folder);
+  const auto document = [&](const std::string& name, double side, double height, double scale) {
+    const json art = {{"type", "path"}, {"rect", {0, height, side, 0}}, {"attributes", {"selected"}}};
+    std::ofstream(folder / name) << json{{"format", "hostsim-document"}, {"width", side}, {"height", height},
+                                         {"scale", scale}, {"layers", {{{"art", {art}}}}}}
+                                        .dump();
+    return (folder / name).string();
+  };
+  const std::string thinScaled = document("thin-scaled.json", 100, 0.25, 1e6);
+  const std::string squareScaled = document("square-scaled.json", 400, 400, 1e6);
+  const std::string thin = document("thin.json", 100, 0.25, 1);
+  const json twoTo64 = 18446744073709551616.0;
+  const auto exportPng = [&](const json& extra) {
+    json data = {{"formats", {"png"}}, {"folderPath", {folder.string()}}, {"fileName", {"out"}},
+                 {"artboardRange", "1"}};
+    data.update(extra);
+    return json{{"script", "exportFile"}, {"data", data}};
+  };
+  const json rasterize[] = {{{"event", "setTags"}, {"data", {{"tags", {"r"}}}}},
+                            {{"event", "rasterize"}, {"data", {{"tagSearch", "r"}, {"resolution", twoTo64}}}}};
+  const std::string exported = (folder / "out.png").string();
+  const std::string rendered = (folder / "render.png").string();
+  const std::string saved = (folder / "saved.json").string();
+  struct Case {
+    const char* name;
+    std::string arguments;
+    std::vector<json> requests;
+    int exitCode;
+    std::string answer;      // found in the output
+    std::string image = {};  // a PNG of this size, or the saved document's raster
+    unsigned width = 0, height = 0;
+  };
+  const Case cases[] = {
+      {"document scale 1e6", "--open " + thinScaled, {exportPng(json::object())}, 0,
+       "\"exportSuccessful\":true", exported, 16383, 41},
+      {"document scale 1e6, a square artboard", "--open " + squareScaled, {exportPng(json::object())}, 0,
+       "Raster area too large: 16389 \u00D7 16389 pixels"},
+      {"resolution 2^64", "--open " + thin, {exportPng({{"resolution", twoTo64}})}, 0, "\"exportSuccessful\":true",
+       exported, 16383, 41},
+      {"rasterize at 2^64", "--open " + thin + " --save " + saved, {rasterize[0], rasterize[1]}, 0,
+       "{\"eventType\":\"rasterize\",\"tagSearch\":\"r\"}", saved, 16383},
+      {"a page-wide render at 143 ppi", "--new 8191.5x1 --render " + rendered + " --ppi 143", {}, 0, "", rendered,
+       16269, 2},
+      {"a page-sized render past the budget", "--new 8191.5x8191.5 --render " + rendered + " --ppi 145", {}, 1,
+       "--render: the image would exceed 32767 pixels a side or 2^28 pixels; lower --ppi"},
+  };
+  const auto run = folder / "requests.jsonl";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& out : {exported, rendered, saved}) std::filesystem::remove(out);
+    std::ofstream requests(run);
+    for (const json& r : c.requests) requests << r.dump() << "\n";
+    requests.close();
+    const testing_support::HostsimRun result = Hostsim(c.arguments + " --run " + run.string(), true);
+    EXPECT_EQ(result.exitCode, c.exitCode) << result.out;
+    EXPECT_NE(result.out.find(c.answer), std::string::npos) << result.out;
+    if (c.image.empty()) {
+      EXPECT_FALSE(std::filesystem::exists(exported) || std::filesystem::exists(rendered));
+    } else if (c.image == saved) {
+      const json doc = json::parse(std::ifstream(saved));
+      const json& raster = doc["layers"][0]["art"][0];
+      EXPECT_EQ(raster["type"], "raster");
+      EXPECT_EQ(raster["pixels"][0], c.width);
+    } else {
+      std::vector<unsigned char> png;
+      ASSERT_EQ(lodepng::load_file(png, c.image), 0u);
+      unsigned width = 0, height = 0;
+      lodepng::State state;
+      ASSERT_EQ(lodepng_inspect(&width, &height, &state, png.data(), png.size()), 0u);
+      EXPECT_EQ(width, c.width);
+      EXPECT_EQ(height, c.height);
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
