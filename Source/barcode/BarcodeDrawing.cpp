@@ -49,6 +49,7 @@ AIArtHandle DrawBarcodeSymbol(const BarcodeOptions& options, const zint_symbol* 
       return nullptr;
     }
     const double k = BarcodeScale(options, symbol);
+    BarcodeModulePainter painter(options.colors.moduleColor);
     for (const zint_vector_rect* r = symbol->vector->rectangles; r != nullptr; r = r->next) {
       // zint's own sums, in its single precision.
       const float right = r->x + r->width;
@@ -59,7 +60,7 @@ AIArtHandle DrawBarcodeSymbol(const BarcodeOptions& options, const zint_symbol* 
         complete = false;
         return symbolGroup;
       }
-      PaintBarcodeArt(options.colors.moduleColor, art);
+      painter.Paint(art);
     }
     NameBarcodePart(options, kSymbolPart, symbolGroup);
   } catch (...) {

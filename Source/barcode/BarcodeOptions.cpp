@@ -1,5 +1,8 @@
 #include "barcode/BarcodeOptions.h"
 
+#include <map>
+#include <optional>
+
 #include "core/SharedUtilities.h"
 #include "objects/ObjectAttributes.h"
 
@@ -48,6 +51,22 @@ BarcodePart ReadPart(const json& parts, const std::string& partName) {
   return part;
 }
 
+// A default colour is a fixed text, read once however many codes use it;
+// null for a text that can't be read.
+const PFieldColor* DefaultColor(const std::string& text) {
+  static std::map<std::string, std::optional<PFieldColor>> read;
+  auto [entry, added] = read.try_emplace(text);
+  if (added) {
+    try {
+      bool ok = false;
+      entry->second = PFieldColor::FromJson(json::parse(text), ok);
+    } catch (...) {
+      entry->second.reset();
+    }
+  }
+  return entry->second ? &*entry->second : nullptr;
+}
+
 }  // namespace
 
 BarcodeOptions::BarcodeOptions() {
@@ -80,14 +99,12 @@ BarcodeOptions::BarcodeOptions(const json& request, bool& ok) : BarcodeOptions()
 
 bool ReadBarcodeColor(const json& request, const std::string& defaultColor, const std::string& key,
                       PFieldColor& color) {
-  try {
-    bool ok = false;
-    PFieldColor fallback = PFieldColor::FromJson(json::parse(defaultColor), ok);
-    color = fallback;
-  } catch (...) {
+  const PFieldColor* fallback = DefaultColor(defaultColor);
+  if (fallback == nullptr) {
     color = PFieldColor();
     return false;
   }
+  color = *fallback;
   try {
     if (HasKey(request, key) && request[key].is_object() && HasKey(request[key], "color") &&
         request[key]["color"].is_object()) {

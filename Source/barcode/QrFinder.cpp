@@ -78,15 +78,18 @@ bool SplitQrFinderAndData(const BarcodeOptions& options, AIArtHandle symbolPart,
   const std::vector<MeasuredArt> measuredChildren = Measure(children);
   double m = 0;
   bool measured = false;
+  // The symbol part holds nothing but its modules: its bounds are theirs.
+  AIRealRect sb{};
   for (const MeasuredArt& child : measuredChildren) {
     if (!child.measured) continue;
     const double side = std::min(RectWidth(child.bounds), RectHeight(child.bounds));
     m = measured ? std::min(m, side) : side;
+    sb = measured ? AIRealRect{std::min(sb.left, child.bounds.left), std::max(sb.top, child.bounds.top),
+                               std::max(sb.right, child.bounds.right), std::min(sb.bottom, child.bounds.bottom)}
+                  : child.bounds;
     measured = true;
   }
   if (m == 0) return false;
-  AIRealRect sb;
-  if (!GetArtBoundsOf(symbolPart, false, sb)) return false;
 
   const double half = m / 2;
   const double span = kCornerModules * m;
@@ -156,6 +159,7 @@ AIArtHandle DrawFinderPattern(const BarcodeOptions& options, AIArtHandle group, 
   }
   // Even-odd: the inner square cuts the ring's hole.
   MakeCompoundPathFromArt({outer, inner});
-  for (AIArtHandle square : {outer, inner, centre}) PaintBarcodeArt(options.colors.moduleColor, square);
+  BarcodeModulePainter painter(options.colors.moduleColor);
+  for (AIArtHandle square : {outer, inner, centre}) painter.Paint(square);
   return pattern;
 }

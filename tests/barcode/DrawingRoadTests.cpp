@@ -164,17 +164,38 @@ TEST_F(Drawing, PartsArePaintedInTheirColours) {
     EXPECT_EQ(background.kind, ColorKind::Four);
     EXPECT_EQ(background.values, (std::array<double, 4>{0, 0, 0, 0}));
     AIArtHandle finder = Part(Part(Group(), "Symbol"), "Finder");
-    const auto ring = fillOf(ChildrenOf(ChildrenOf(finder).at(0)).at(0));
-    EXPECT_EQ(ring.kind, ColorKind::Four);
-    EXPECT_EQ(ring.values, (std::array<double, 4>{0, 0, 0, 1}));
+    // Every square of the three patterns: the centre and the ring's two.
+    size_t squares = 0;
+    for (AIArtHandle pattern : ChildrenOf(finder)) {
+      ASSERT_EQ(ChildrenOf(pattern).size(), 2u);
+      AIArtHandle ring = ChildrenOf(pattern).at(1);
+      for (AIArtHandle square : {ChildrenOf(pattern).at(0), ChildrenOf(ring).at(0), ChildrenOf(ring).at(1)}) {
+        const auto fill = fillOf(square);
+        EXPECT_EQ(fill.kind, ColorKind::Four);
+        EXPECT_EQ(fill.values, (std::array<double, 4>{0, 0, 0, 1}));
+        ++squares;
+      }
+    }
+    EXPECT_EQ(squares, 9u);
     doc->Doc().Dispose(doc->Model(Group()));
   }
   SCOPED_TRACE("given colours; a colour object without the \"color\" level keeps the default");
   const json red = {{"colorSpace", "RGB"}, {"channel_1", 255}, {"channel_2", 0}, {"channel_3", 0}};
   ASSERT_EQ(Barcode({{"data", "ABC"}, {"moduleColor", {{"color", red}}}, {"backgroundColor", red}})["OK"], true);
-  const auto module = fillOf(ChildrenOf(Part(Group(), "Symbol")).at(0));
-  EXPECT_EQ(module.kind, ColorKind::Three);
-  EXPECT_EQ(module.values[0], 1);
+  // Every module, not only the first, is filled red and has no stroke.
+  const auto modules = ChildrenOf(Part(Group(), "Symbol"));
+  ASSERT_GT(modules.size(), 10u);
+  for (AIArtHandle art : modules) {
+    for (const auto& field : doc->Model(art).style->paintFields) {
+      if (!field.IsFill()) {
+        EXPECT_EQ(field.stroke.color.kind, ColorKind::None);
+        continue;
+      }
+      EXPECT_EQ(field.fill.color.kind, ColorKind::Three);
+      EXPECT_EQ(field.fill.color.values[0], 1);
+      EXPECT_EQ(field.fill.color.values[1], 0);
+    }
+  }
   EXPECT_EQ(fillOf(Part(Group(), "Background")).kind, ColorKind::Four);
 }
 

@@ -59,7 +59,9 @@ class CellGrid {
     --coverDelta_[j1 * (width_ + 1) + i0];
     ++coverDelta_[j1 * (width_ + 1) + i1];
   }
-  // Once every box is added: how many cover each cell, summed up.
+  // Once every box is added: how many cover each cell, summed up, and
+  // whether each is covered, with a ring of open cells around the grid so
+  // that asking one step outside needs no check.
   void Settle() {
     const size_t stride = width_ + 1;
     for (size_t j = 0; j <= height_; ++j) {
@@ -70,10 +72,15 @@ class CellGrid {
         if (i > 0 && j > 0) c -= coverDelta_[(j - 1) * stride + i - 1];
       }
     }
+    coveredStride_ = width_ + 2;
+    covered_.assign(coveredStride_ * (height_ + 2), 0);
+    for (size_t j = 0; j < height_; ++j) {
+      for (size_t i = 0; i < width_; ++i) covered_[(j + 1) * coveredStride_ + i + 1] = coverDelta_[j * stride + i] > 0;
+    }
   }
+  // From one cell outside the grid on every side.
   bool Covered(ptrdiff_t i, ptrdiff_t j) const {
-    if (i < 0 || j < 0 || i >= static_cast<ptrdiff_t>(width_) || j >= static_cast<ptrdiff_t>(height_)) return false;
-    return coverDelta_[static_cast<size_t>(j) * (width_ + 1) + static_cast<size_t>(i)] > 0;
+    return covered_[static_cast<size_t>(j + 1) * coveredStride_ + static_cast<size_t>(i + 1)] != 0;
   }
 
  private:
@@ -83,6 +90,8 @@ class CellGrid {
   std::vector<cInt> xs_, ys_;
   size_t width_ = 0, height_ = 0;
   std::vector<int32_t> coverDelta_;
+  std::vector<uint8_t> covered_;
+  size_t coveredStride_ = 0;
 };
 
 // The boundary between covered and open cells as unit steps of the grid,
@@ -99,8 +108,8 @@ class Boundary {
         if (below && !above) Add(i + 1, j, kWest);
       }
     }
-    for (ptrdiff_t i = 0; i <= w; ++i) {
-      for (ptrdiff_t j = 0; j < h; ++j) {
+    for (ptrdiff_t j = 0; j < h; ++j) {
+      for (ptrdiff_t i = 0; i <= w; ++i) {
         const bool left = grid.Covered(i - 1, j), right = grid.Covered(i, j);
         if (left && !right) Add(i, j, kNorth);
         if (right && !left) Add(i, j + 1, kSouth);

@@ -5,6 +5,7 @@
 
 #include "text/TextFrames.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "geometry/PathBounds.h"
@@ -21,15 +22,37 @@ std::optional<Rect> Join(std::optional<Rect> a, std::optional<Rect> b) {
   return geometry::Union(*a, *b);
 }
 
+// Straight sides only (rectangles, polygons): the box of the anchors, as
+// the curves would give it, without making them (min and max in the order
+// geometry::Including takes them).
+std::optional<Rect> StraightPathBounds(const PathData& path) {
+  if (path.segments.empty()) return std::nullopt;
+  const AIRealPoint& first = path.segments.front().anchor;
+  Rect bounds{first.h, first.v, first.h, first.v};
+  for (const PathSegment& s : path.segments) {
+    if (s.in.h != s.anchor.h || s.in.v != s.anchor.v || s.out.h != s.anchor.h || s.out.v != s.anchor.v) {
+      return std::nullopt;
+    }
+    bounds.left = std::min(bounds.left, s.anchor.h);
+    bounds.top = std::max(bounds.top, s.anchor.v);
+    bounds.right = std::max(bounds.right, s.anchor.h);
+    bounds.bottom = std::min(bounds.bottom, s.anchor.v);
+  }
+  return bounds;
+}
+
 // With strokes, the widest visible painted stroke of the art's style counts.
 std::optional<Rect> PathBounds(const PathData& path, double strokeWidth, const geometry::Matrix& m,
                                StrokeBounds strokes) {
   if (path.guide) return std::nullopt;
+  const bool identity = m == geometry::Matrix{};
+  if (identity && !(strokes == StrokeBounds::Include && strokeWidth > 0)) {
+    if (std::optional<Rect> bounds = StraightPathBounds(path)) return bounds;
+  }
   // Bounds are asked for all the time: one buffer a thread, and no
   // transforming through the identity.
   thread_local std::vector<geometry::Segment> segments;
   segments.clear();
-  const bool identity = m == geometry::Matrix{};
   for (const PathSegment& s : path.segments) {
     segments.push_back(identity ? ToGeometry(s) : geometry::Transformed(ToGeometry(s), m));
   }
@@ -47,7 +70,9 @@ std::optional<Rect> BoxBounds(const AIRealRect& box, const AIRealMatrix& placeme
 
 // `depth` counts the symbol instances the art is measured inside of.
 std::optional<Rect> BoundsOf(const Art& art, const geometry::Matrix& m, StrokeBounds strokes, int depth) {
-  if (const auto* path = art.As<PathData>()) return PathBounds(*path, WidestStroke(*art.style), m, strokes);
+  if (const auto* path = art.As<PathData>()) {
+    return PathBounds(*path, strokes == StrokeBounds::Include ? WidestStroke(*art.style) : 0, m, strokes);
+  }
   if (const auto* placed = art.As<PlacedData>()) return BoxBounds(placed->box, placed->matrix, m);
   if (const auto* raster = art.As<RasterData>()) return BoxBounds(raster->box, raster->matrix, m);
   if (art.As<TextFrameData>() != nullptr) return TextFrameBounds(art, m);

@@ -8,10 +8,9 @@ namespace hostapp {
 PathData RectanglePath(const AIRealRect& rect, bool reversed) {
   PathData path;
   path.closed = true;
-  for (const geometry::Segment& s :
-       geometry::RectangleSegments(ToGeometry(rect), reversed)) {
-    path.segments.push_back(FromGeometry(s));
-  }
+  const std::vector<geometry::Segment> corners = geometry::RectangleSegments(ToGeometry(rect), reversed);
+  path.segments.reserve(corners.size());
+  for (const geometry::Segment& s : corners) path.segments.push_back(FromGeometry(s));
   return path;
 }
 

@@ -2,8 +2,14 @@
 // Places of one size carved from slabs in order, reused lowest address
 // first: objects made one after another lie one after another, at one
 // stride, and after a batch is freed the next batch fills the same places
-// in the same order. Slabs are returned only when the pool goes.
+// in the same order. Slabs are returned only when the pool goes. A new
+// slab's pages are made in one call: art comes by the thousand, and a fault
+// a page costs more than the page.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <new>
@@ -35,6 +41,7 @@ class SlabPool {
       next_ = static_cast<std::byte*>(::operator new(slabSize_, alignment_));
       slabs_.push_back(next_);
       end_ = next_ + slabSize_;
+      Populate(next_, end_);
     }
     void* place = next_;
     next_ += stride_;
@@ -47,6 +54,19 @@ class SlabPool {
   }
 
  private:
+  // The whole pages of [begin, end); nothing where the system can't.
+  static void Populate(std::byte* begin, std::byte* end) {
+#ifdef MADV_POPULATE_WRITE
+    static const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const uintptr_t first = (reinterpret_cast<uintptr_t>(begin) + page - 1) / page * page;
+    const uintptr_t last = reinterpret_cast<uintptr_t>(end) / page * page;
+    if (first < last) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+#else
+    (void)begin;
+    (void)end;
+#endif
+  }
+
   const size_t stride_;
   const std::align_val_t alignment_;
   const size_t slabSize_;
