@@ -41,7 +41,11 @@ fuzz: build-fuzz
 	scripts/run-fuzz build/fuzz $(FUZZ_SECONDS)
 
 # Every benchmark program the build lists; stops at the first that fails.
+# css-select is installed first for the tag search's library side; without
+# npm (or the registry) that side is skipped.
 bench: build-release
+	@[ -d bench/css-select/node_modules ] || ! command -v npm >/dev/null || \
+		npm ci --prefix bench/css-select --no-audit --no-fund || echo "css-select not installed: its side is skipped"
 	while read -r program; do build/release/bench/$$program || exit 1; done < build/release/bench/programs
 
 clean:

@@ -2,11 +2,15 @@
 // stand-in host's suites: time per query and per art, the parts of a query
 // (reading the document, evaluating), and single suite calls. Extra memory
 // is measured by zavik_bench_memory, instruction counts by
-// bench/callgrind-per-art; nothing here counts allocations.
+// bench/callgrind-per-art; nothing here counts allocations. CssSelect* is
+// the library alone: css-select (node) on markup of the same tree, with
+// the same searches as selectors, checked to find as many art.
+#include <optional>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "CssSelectProcess.h"
 #include "GeneratedDocument.h"
 #include "core/Suites.h"
 #include "sdk/UnicodeString.h"
@@ -34,6 +38,45 @@ void RunSearch(benchmark::State& state, const std::string& search) {
   state.counters["found"] = static_cast<double>(found);
   state.counters["per_art"] = PerArt(state.range(0));
 }
+
+// css-select's selectAll of the same search on the same tree, timed by
+// node. Skipped when node or the package is missing, or when the two sides
+// do not find the same number of art.
+void RunCssSelect(benchmark::State& state, const bench::NamedSearch& search) {
+  std::optional<bench::CssSelectProcess> library;
+  size_t expected = 0;
+  {
+    GeneratedDocument document(static_cast<int>(state.range(0)));
+    expected = FindArtByTagSearch(search.text).size();
+    library.emplace(document.Markup());
+  }
+  if (!library->Failure().empty()) {
+    state.SkipWithError(library->Failure().c_str());
+    return;
+  }
+  size_t found = 0;
+  for (auto _ : state) {
+    const std::optional<bench::SelectTiming> timing = library->Select(search.selector);
+    if (!timing) {
+      state.SkipWithError("node gave no answer");
+      return;
+    }
+    state.SetIterationTime(timing->seconds);
+    found = timing->found;
+  }
+  if (found != expected) {
+    state.SkipWithError(("css-select found " + std::to_string(found) + " art, the tag search " +
+                         std::to_string(expected)).c_str());
+    return;
+  }
+  state.counters["found"] = static_cast<double>(found);
+  state.counters["per_art"] = PerArt(state.range(0));
+}
+
+void CssSelectSingleTag(benchmark::State& state) { RunCssSelect(state, bench::kSearches[0]); }
+void CssSelectCompound(benchmark::State& state) { RunCssSelect(state, bench::kSearches[1]); }
+void CssSelectNegated(benchmark::State& state) { RunCssSelect(state, bench::kSearches[2]); }
+void CssSelectTreeRelations(benchmark::State& state) { RunCssSelect(state, bench::kSearches[3]); }
 
 // The evaluation alone, on an index read once: the plug-in's share of a
 // search without the host calls that read the document.
@@ -111,6 +154,16 @@ BENCHMARK(SingleTag)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMilli
 BENCHMARK(Compound)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Negated)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(TreeRelations)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(CssSelectSingleTag)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CssSelectCompound)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CssSelectNegated)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CssSelectTreeRelations)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(IndexBuild)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(EvaluateSingleTag)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -191,7 +191,6 @@ void SearchIndex::Build() {
   std::vector<IndexedArt>& nodes = storage_->nodes;
   const std::span<AIArtHandle const> all = matches.Art();
   nodes.reserve(all.size());
-  ArtIdReader ids;
   TagReader tags;
   for (size_t i = 0; i < all.size(); ++i) {
     AIArtHandle art = all[i];
@@ -205,7 +204,6 @@ void SearchIndex::Build() {
       node.layerGroup = QueryIsLayerGroup(art, false, &node.layerGroupKnown);
     }
     node.listed = node.typeRead && node.type != kUnknownArt && node.layerGroupKnown && !node.layerGroup;
-    node.id = ids.IdOf(art);
     nodes.push_back(node);
     if (!node.listed) continue;
     ai_int32 count = 0;
@@ -344,9 +342,10 @@ void SortByIdStably(std::vector<std::pair<int32_t, int32_t>>& keyed) {
 ArtList SearchIndex::ArtInIdOrder(const NodeSet& nodes) const {
   std::vector<std::pair<int32_t, int32_t>> keyed;  // (id, position)
   keyed.reserve(nodes.size());
+  ArtIdReader ids;
   for (int32_t node : nodes) {
     const IndexedArt& art = At(node);
-    if (art.listed) keyed.emplace_back(art.id, node);
+    if (art.listed) keyed.emplace_back(ids.IdOf(art.art), node);
   }
   SortByIdStably(keyed);
   ArtList art;

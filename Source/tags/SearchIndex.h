@@ -1,10 +1,10 @@
 #pragma once
 // One search's view of the document, read once per search: every art in
-// document order with its id and its tags, and, when an operator needs it,
-// the art tree. Art are told apart by their position in document order,
-// never by id, so that art whose ids collide stay distinct; the id only
-// orders the answer. Nothing of a search outlives it but the capacity of
-// its buffers, which the next search reuses.
+// document order with its tags, and, when an operator needs it, the art
+// tree. Art are told apart by their position in document order, never by
+// id, so that art whose ids collide stay distinct; the id only orders the
+// answer, and only the answer's art have theirs read. Nothing of a search
+// outlives it but the capacity of its buffers, which the next search reuses.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -41,7 +41,6 @@ constexpr int32_t kNoNode = -1;
 
 struct IndexedArt {
   AIArtHandle art = nullptr;
-  int32_t id = 0;
   ai_int16 type = kUnknownArt;
   bool typeRead = false;
   bool layerGroup = false;       // the host said so
@@ -104,7 +103,7 @@ class SearchIndex {
   uint64_t Work() const { return work_; }
 
   // The listed art of the set in ascending art-id order, art of equal id
-  // in document order.
+  // in document order; the ids are read here.
   ArtList ArtInIdOrder(const NodeSet& nodes) const;
 
  private:
