@@ -12,6 +12,7 @@
 #include "Faults.h"
 #include "HandleTable.h"
 #include "Preferences.h"
+#include "RecentEntries.h"
 #include "SuiteRegistry.h"
 #include "Theme.h"
 #include "actions/ActionParams.h"
@@ -177,10 +178,10 @@ class Application {
   void SetInteractionLevel(int level) { interactionLevel_ = level; }
 
   // A journal of the host calls whose order tests check ("PushAppContext",
-  // "SetUndoKind 0", "PopAppContext").
-  void Log(const std::string& entry) { journal_.push_back(entry); }
-  const std::vector<std::string>& Journal() const { return journal_; }
-  void ClearJournal() { journal_.clear(); }
+  // "SetUndoKind 0", "PopAppContext"): the newest few thousand entries.
+  void Log(const std::string& entry) { journal_.Add(entry); }
+  const std::vector<std::string>& Journal() const { return journal_.Entries(); }
+  void ClearJournal() { journal_.Clear(); }
 
  private:
   SuiteRegistry suites_;
@@ -207,7 +208,7 @@ class Application {
   int messageDepth_ = 0;  // plug-in messages running (one may send another)
   int interactionLevel_ = 2;
   bool selectionChanged_ = false;
-  std::vector<std::string> journal_;
+  RecentEntries<std::string, 4096> journal_;
   struct ArtHandleBlock {
     std::vector<AIArtHandle> art;
     AIArtHandle* data = nullptr;

@@ -189,3 +189,18 @@ TEST(PanelRoad, TheLastCommandBuiltAnswersOnThePanelRoad) {
   EXPECT_EQ(host.PanelReply("setObjectAttributes"),
             json::parse(R"({"error":"No artwork found","eventType":"setObjectAttributes","tagSearch":""})"));
 }
+
+TEST(PanelRoad, ALongRunKeepsOnlyTheNewestOfTheHostsJournal) {
+  // The journal of host calls is read back for the last commands; kept
+  // whole it grew with every request of a long run.
+  PluginHost host;
+  const Journal one = JournalOf(host, "version");
+  ASSERT_FALSE(one.empty());
+  const size_t kept = 4096;
+  const size_t requests = 2 * kept / one.size() + 100;
+  for (size_t i = 0; i < requests; ++i) host.Send("version", "{}");
+  const Journal& journal = host.App().Journal();
+  EXPECT_LT(journal.size(), 2 * kept);
+  EXPECT_GE(journal.size(), kept);
+  EXPECT_EQ(Journal(journal.end() - static_cast<std::ptrdiff_t>(one.size()), journal.end()), one);
+}

@@ -113,7 +113,7 @@ void ActionRecorder::Record(const std::string& event, int32_t dialogStatus, cons
       value.text = "********";
     }
   }
-  played_.push_back(std::move(played));
+  played_.Add(std::move(played));
 }
 
 }  // namespace hostapp

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "RecentEntries.h"
 #include "suites/ActionManagerSuite.h"
 
 namespace hostapp {
@@ -66,15 +67,16 @@ class ActionRecorder {
   size_t LiveBlocks() const { return live_; }
 
   // Keeps a copy of the block with the values of password keys masked, so
-  // no password stays in the host's memory or reaches a log.
+  // no password stays in the host's memory or reaches a log; the newest
+  // few hundred are kept.
   void Record(const std::string& event, int32_t dialogStatus, const ActionParamBlock& parameters, AIErr result);
-  const std::vector<PlayedAction>& Played() const { return played_; }
-  void Clear() { played_.clear(); }
+  const std::vector<PlayedAction>& Played() const { return played_.Entries(); }
+  void Clear() { played_.Clear(); }
 
  private:
   std::vector<std::unique_ptr<ActionParamBlock>> blocks_;  // slots; null once deleted
   size_t live_ = 0;
-  std::vector<PlayedAction> played_;
+  RecentEntries<PlayedAction, 256> played_;
 };
 
 }  // namespace hostapp

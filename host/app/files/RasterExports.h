@@ -1,10 +1,11 @@
 #pragma once
-// The record of every raster export a plug-in asked for, which tests read
-// back, and the host's one setting for them.
+// The record of the raster exports a plug-in asked for (the newest
+// few hundred), which tests read back, and the host's one setting for them.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "RecentEntries.h"
 #include "model/Dictionary.h"
 #include "suites/AITypes.h"
 
@@ -23,12 +24,12 @@ class RasterExports {
   // TIFF files in big-endian byte order ("MM"); little-endian by default.
   bool bigEndianTiff = false;
 
-  void Record(RasterExportCall call) { calls_.push_back(std::move(call)); }
-  const std::vector<RasterExportCall>& Calls() const { return calls_; }
-  void Clear() { calls_.clear(); }
+  void Record(RasterExportCall call) { calls_.Add(std::move(call)); }
+  const std::vector<RasterExportCall>& Calls() const { return calls_.Entries(); }
+  void Clear() { calls_.Clear(); }
 
  private:
-  std::vector<RasterExportCall> calls_;
+  RecentEntries<RasterExportCall, 256> calls_;
 };
 
 }  // namespace hostapp
