@@ -8,8 +8,9 @@
 
 #include "core/FileUtilities.h"
 #include "core/JsonFields.h"
+#include "export/PngPresets.h"
 #include "export/RasterWriters.h"
-#include "export/ZlibDeflate.h"
+#include "export/ZlibCompress.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr int32_t kMaxPngDpi = 1664;
 struct PngEncoding {
   PngEncoding() {
     lodepng_state_init(&state);
-    state.encoder.zlibsettings.custom_deflate = ZlibDeflate;
+    state.encoder.zlibsettings.custom_zlib = ZlibCompress;
   }
   ~PngEncoding() {
     lodepng_state_cleanup(&state);
@@ -29,6 +30,7 @@ struct PngEncoding {
   PngEncoding(const PngEncoding&) = delete;
   PngEncoding& operator=(const PngEncoding&) = delete;
   LodePNGState state;
+  std::vector<unsigned char> filters;  // read by lodepng when predefined
   unsigned char* out = nullptr;
   size_t size = 0;
 };
@@ -85,6 +87,9 @@ bool ExportPng(const nlohmann::json& item, ai::FilePath file, AIRealRect rasterA
 
   PngEncoding png;
   SetPngChunks(png.state, PngColorType(image.channels), pixelsPerMetre);
+  const PngPixels pixels{image.data.data(), static_cast<unsigned>(image.width), static_cast<unsigned>(image.height),
+                         image.channels};
+  PresetPngEncoding(png.state, pixels, png.filters);
   if (lodepng_encode(&png.out, &png.size, image.data.data(), static_cast<unsigned>(image.width),
                      static_cast<unsigned>(image.height), &png.state) != 0) {
     return false;

@@ -1,4 +1,4 @@
-#include "export/ZlibDeflate.h"
+#include "export/ZlibCompress.h"
 
 #include <climits>
 #include <cstdlib>
@@ -19,19 +19,19 @@ struct DeflateStream {
   bool open = false;
 };
 
-// Raw deflate (negative window bits): lodepng adds the zlib header and
-// checksum itself. Level 6 is zlib's and libpng's default.
+// The zlib format with its header and Adler-32 checksum, as PNG stores
+// it. Level 6 is zlib's and libpng's default.
 constexpr int kLevel = 6;
-constexpr int kRawWindowBits = -15;
+constexpr int kWindowBits = 15;
 constexpr int kMemoryLevel = 8;
 
 }  // namespace
 
-unsigned ZlibDeflate(unsigned char** out, size_t* outSize, const unsigned char* in, size_t inSize,
-                     const LodePNGCompressSettings* /*settings*/) {
+unsigned ZlibCompress(unsigned char** out, size_t* outSize, const unsigned char* in, size_t inSize,
+                      const LodePNGCompressSettings* /*settings*/) {
   if (inSize > UINT_MAX) return 1;  // one call of deflate takes an unsigned count
   DeflateStream z;
-  if (deflateInit2(&z.stream, kLevel, Z_DEFLATED, kRawWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) return 1;
+  if (deflateInit2(&z.stream, kLevel, Z_DEFLATED, kWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) return 1;
   z.open = true;
   const uLong bound = deflateBound(&z.stream, static_cast<uLong>(inSize));
   if (bound > UINT_MAX) return 1;
