@@ -6,12 +6,15 @@
 #include "files/NativeQuickReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
-#include <limits>
+#include <initializer_list>
+#include <new>
 #include <optional>
 #include <set>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -36,6 +39,7 @@ namespace dom = simdjson::dom;
 using json = nlohmann::json;
 
 static_assert(kQuickReadPadding >= simdjson::SIMDJSON_PADDING);
+static_assert(std::is_trivially_copyable_v<dom::element> && std::is_trivially_destructible_v<dom::element>);
 
 // Thrown on anything this reader leaves to the full one.
 struct Declined {};
@@ -156,11 +160,17 @@ json JsonOf(dom::element value) {
 // the key found last.
 template <size_t count>
 struct Fields {
-  std::array<dom::element, count> values;
+  // Only the present ones are set: an item's keys are read per art, and
+  // clearing all of them would cost more than reading the few it has.
+  union Slot {
+    Slot() {}  // NOLINT: left unset on purpose
+    dom::element value;
+  };
+  std::array<Slot, count> values;
   uint64_t present = 0;
 
   bool Has(size_t key) const { return (present >> key) & 1; }
-  dom::element operator[](size_t key) const { return values[key]; }
+  dom::element operator[](size_t key) const { return values[key].value; }
 };
 
 template <size_t count>
@@ -177,7 +187,7 @@ Fields<count> FieldsOf(dom::element value, const std::array<std::string_view, co
     } while (++tried < count);
     if (tried == count || fields.Has(key)) Decline();
     fields.present |= uint64_t{1} << key;
-    fields.values[key] = field.value;
+    new (&fields.values[key].value) dom::element(field.value);
   }
   return fields;
 }
