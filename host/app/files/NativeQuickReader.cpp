@@ -283,12 +283,16 @@ constexpr std::array<std::string_view, kDocumentKeyCount> kDocumentKeys = {
 // What the full reader's paint and named-style functions read.
 constexpr DocumentKey kPaintKeys[] = {kCustomColors, kGradients, kPatterns, kSwatches, kStyles};
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+// The value of each hex digit, -1 for any other character.
+constexpr std::array<int8_t, 256> kHexDigits = [] {
+  std::array<int8_t, 256> digits{};
+  for (int c = 0; c < 256; ++c) {
+    digits[c] = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+  }
+  return digits;
+}();
+
+int HexDigit(char c) { return kHexDigits[static_cast<unsigned char>(c)]; }
 
 // The 8-4-4-4-12 form read in place; anything else goes to the model's own
 // parser, which decides.
@@ -410,10 +414,10 @@ void QuickReader::ReadCommon(const Fields<kItemKeyCount>& item, Art& art) {
     for (dom::element value : ArrayOf(item[kTags])) {
       enum { kTagName, kTagType, kTagValue };
       const auto tag = FieldsOf(value, std::array<std::string_view, 3>{"name", "type", "value"});
-      ArtTag read{"", kAITagTypeString, ""};
-      if (tag.Has(kTagName)) read.name = TextOf(tag[kTagName]);
-      if (tag.Has(kTagType)) read.type = TextOf(tag[kTagType]);
-      if (tag.Has(kTagValue)) read.value = TextOf(tag[kTagValue]);
+      const auto textOr = [&](int key, std::string_view otherwise) {
+        return tag.Has(key) ? TextOf(tag[key]) : otherwise;
+      };
+      ArtTag read{textOr(kTagName, ""), textOr(kTagType, kAITagTypeString), textOr(kTagValue, "")};
       if (read.name.view().empty() || FindArtTag(art, read.name.view()) != std::string::npos) Decline();
       art.tags.push_back(std::move(read));
     }
