@@ -1,6 +1,6 @@
 // Documents: opening and saving native documents of 1,000 to 100,000
-// paths, the text of a save beside nlohmann dumping the same text's tree
-// (the library alone), and what undo recording adds to a command that changes one art of
+// paths, an open beside simdjson loading and parsing the same file, the text
+// of a save beside nlohmann dumping the same text's tree (the libraries alone), and what undo recording adds to a command that changes one art of
 // a 100,000-art document, through the real plug-in module and the script
 // road. "Unrecorded" sends the same script message without the command
 // boundary, so nothing is recorded; Undo and Redo are timed against saving
@@ -10,6 +10,7 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 #include <unistd.h>
 
 #include "Application.h"
@@ -63,6 +64,24 @@ void BM_OpenNative(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_OpenNative)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The library alone: the same file loaded and parsed into simdjson's DOM by
+// a new parser each time, as an open does.
+void BM_SimdjsonParse(benchmark::State& state) {
+  hostapp::Application app;
+  const std::string file = (BenchFolder() / ("parse-" + std::to_string(state.range(0)) + ".ai")).string();
+  if (hostapp::WriteDocumentFile(Generate(app, static_cast<int>(state.range(0))), file) != kNoErr) std::abort();
+  for (auto _ : state) {
+    simdjson::padded_string text;
+    if (simdjson::padded_string::load(file).get(text) != simdjson::SUCCESS) std::abort();
+    simdjson::dom::parser parser;
+    simdjson::dom::element document;
+    if (parser.parse(text).get(document) != simdjson::SUCCESS) std::abort();
+    benchmark::DoNotOptimize(document);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SimdjsonParse)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_SaveNative(benchmark::State& state) {
   hostapp::Application app;

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,15 +11,26 @@
 #include <cstdlib>
 
 #include "files/NativeFormat.h"
+#include "files/NativeQuickReader.h"
 
 namespace hostapp {
 namespace {
 
 using json = nlohmann::json;
 
+// A document read from a file without a name is named after the file.
+std::unique_ptr<Document> Opened(std::unique_ptr<Document> document, bool named, const std::string& path) {
+  if (!named) document->name = std::filesystem::path(path).stem().string();
+  document->filePath = DocumentPath(path);
+  return document;
+}
+
 }  // namespace
 
+// The quick reader first; what it declines, the full reader reads (and
+// names the fault of).
 std::unique_ptr<Document> NativeDocumentFromText(const std::string& text, std::string& reason) {
+  if (QuickRead quick = QuickNativeDocument(text); quick.document) return std::move(quick.document);
   const json file = json::parse(text, nullptr, false);
   if (file.is_discarded()) {
     reason = "not JSON";
@@ -43,9 +54,17 @@ std::unique_ptr<Document> ReadNativeDocument(const std::string& path, std::strin
     reason = "cannot open " + path;
     return nullptr;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  const json file = json::parse(text.str(), nullptr, false);
+  // Read with room past the end, so that the quick reader parses it in place.
+  const uintmax_t size = std::filesystem::file_size(path, error);
+  std::string text;
+  text.reserve(size + kQuickReadPadding);
+  text.resize(size);
+  in.read(text.data(), static_cast<std::streamsize>(size));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (in) text.append(std::istreambuf_iterator<char>(in), {});  // grown since
+  QuickRead quick = QuickNativeDocument(text);
+  if (quick.document) return Opened(std::move(quick.document), quick.named, path);
+  const json file = json::parse(text, nullptr, false);
   if (file.is_discarded()) {
     reason = path + " is not a hostsim document: not JSON";
     return nullptr;
@@ -56,9 +75,7 @@ std::unique_ptr<Document> ReadNativeDocument(const std::string& path, std::strin
     reason = path + ": " + why;
     return nullptr;
   }
-  if (!file.contains("name")) document->name = std::filesystem::path(path).stem().string();
-  document->filePath = DocumentPath(path);
-  return document;
+  return Opened(std::move(document), file.contains("name"), path);
 }
 
 // The file is written under a unique name beside the target and renamed

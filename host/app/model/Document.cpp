@@ -334,7 +334,9 @@ void Document::Attach(ModelHandles& handles, UndoContext& undo) {
       all.push_back(frame->pathObject.get());
     }
   }
-  std::sort(all.begin(), all.end(), [](const Art* a, const Art* b) { return a->serial < b->serial; });
+  // Art read from a file was made in document order: already sorted.
+  const auto made = [](const Art* a, const Art* b) { return a->serial < b->serial; };
+  if (!std::is_sorted(all.begin(), all.end(), made)) std::sort(all.begin(), all.end(), made);
   for (Art* art : all) handles.art.HandleOf(art);
   for (const auto& layer : layers) handles.layers.HandleOf(layer.get());
 }

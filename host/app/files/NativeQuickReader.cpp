@@ -1,0 +1,558 @@
+// The quick reader follows the full reader (NativeReader.cpp) step for step
+// on the parts it knows, in the same order, so that the document comes out
+// the same. Where the two parsers see a text differently (nlohmann keeps the
+// last of repeated keys, reads integers past 64 bits as reals and nests
+// without limit), this one declines.
+#include "files/NativeQuickReader.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <new>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#include <simdjson.h>
+
+#include "files/NativeFormat.h"
+#include "files/NativeNames.h"
+#include "files/NativePaint.h"
+#include "files/NativeStyles.h"
+#include "model/ArtTags.h"
+#include "model/ArtTree.h"
+#include "model/Artboards.h"
+#include "model/ContentReferences.h"
+#include "model/PathShapes.h"
+#include "suites/TagSuite.h"
+
+namespace hostapp {
+namespace {
+
+namespace dom = simdjson::dom;
+using json = nlohmann::json;
+
+static_assert(kQuickReadPadding >= simdjson::SIMDJSON_PADDING);
+static_assert(std::is_trivially_copyable_v<dom::element> && std::is_trivially_destructible_v<dom::element>);
+
+// Thrown on anything this reader leaves to the full one.
+struct Declined {};
+
+[[noreturn]] void Decline() { throw Declined{}; }
+
+template <typename T>
+T Get(simdjson::simdjson_result<T> result) {
+  T value;
+  if (std::move(result).get(value) != simdjson::SUCCESS) Decline();
+  return value;
+}
+
+dom::object ObjectOf(dom::element value) { return Get(value.get_object()); }
+dom::array ArrayOf(dom::element value) { return Get(value.get_array()); }
+std::string_view TextOf(dom::element value) { return Get(value.get_string()); }
+bool FlagOf(dom::element value) { return Get(value.get_bool()); }
+
+// A negative zero may be "-0" (an integer to nlohmann) or "-0.0": declined.
+double RealValue(dom::element value) {
+  switch (value.type()) {
+    case dom::element_type::INT64:
+      return static_cast<double>(Get(value.get_int64()));
+    case dom::element_type::UINT64:
+      return static_cast<double>(Get(value.get_uint64()));
+    case dom::element_type::DOUBLE: {
+      const double number = Get(value.get_double());
+      if (number == 0 && std::signbit(number)) Decline();
+      return number;
+    }
+    default:
+      Decline();
+  }
+}
+
+double RealOf(dom::element value) {
+  const double number = RealValue(value);
+  if (!std::isfinite(number)) Decline();
+  return number;
+}
+
+int64_t IntegerOf(dom::element value, int64_t low, int64_t high) {
+  int64_t number = 0;
+  if (value.type() == dom::element_type::INT64) {
+    number = Get(value.get_int64());
+  } else if (value.type() == dom::element_type::UINT64) {
+    if (Get(value.get_uint64()) > static_cast<uint64_t>(high)) Decline();
+    number = static_cast<int64_t>(Get(value.get_uint64()));
+  } else {
+    Decline();
+  }
+  if (number < low || number > high) Decline();
+  return number;
+}
+
+template <size_t count>
+std::array<double, count> NumbersOf(dom::element value) {
+  std::array<double, count> numbers{};
+  size_t i = 0;
+  for (dom::element item : ArrayOf(value)) {
+    if (i == count) Decline();
+    numbers[i++] = RealOf(item);
+  }
+  if (i != count) Decline();
+  return numbers;
+}
+
+AIRealPoint PointOf(dom::element value) {
+  const auto n = NumbersOf<2>(value);
+  return AIRealPoint{n[0], n[1]};
+}
+
+AIRealRect RectOf(dom::element value) {
+  const auto n = NumbersOf<4>(value);
+  return AIRealRect{n[0], n[1], n[2], n[3]};
+}
+
+AIRealMatrix MatrixOf(dom::element value) {
+  const auto n = NumbersOf<6>(value);
+  return AIRealMatrix{n[0], n[1], n[2], n[3], n[4], n[5]};
+}
+
+// A value handed to one of the full reader's functions, as nlohmann's parser
+// would have made it (non-negative integers unsigned, the last repeated key kept).
+json JsonOf(dom::element value) {
+  switch (value.type()) {
+    case dom::element_type::ARRAY: {
+      json array = json::array();
+      for (dom::element item : ArrayOf(value)) array.push_back(JsonOf(item));
+      return array;
+    }
+    case dom::element_type::OBJECT: {
+      json object = json::object();
+      for (dom::key_value_pair field : ObjectOf(value)) object[std::string(field.key)] = JsonOf(field.value);
+      return object;
+    }
+    case dom::element_type::INT64: {
+      const int64_t number = Get(value.get_int64());
+      return number >= 0 ? json(static_cast<uint64_t>(number)) : json(number);
+    }
+    case dom::element_type::UINT64:
+      return json(Get(value.get_uint64()));
+    case dom::element_type::DOUBLE:
+      return json(RealValue(value));
+    case dom::element_type::STRING:
+      return json(std::string(TextOf(value)));
+    case dom::element_type::BOOL:
+      return json(FlagOf(value));
+    case dom::element_type::NULL_VALUE:
+      return json(nullptr);
+  }
+  Decline();
+}
+
+// The fields of one object, looked up in a table of the keys this reader
+// knows, in ascending order; an unknown or repeated key declines. A saved
+// file has its keys in ascending order too, so each search starts after
+// the key found last.
+template <size_t count>
+struct Fields {
+  // Only the present ones are set: an item's keys are read per art, and
+  // clearing all of them would cost more than reading the few it has.
+  union Slot {
+    Slot() {}  // NOLINT: left unset on purpose
+    dom::element value;
+  };
+  std::array<Slot, count> values;
+  uint64_t present = 0;
+
+  bool Has(size_t key) const { return (present >> key) & 1; }
+  dom::element operator[](size_t key) const { return values[key].value; }
+};
+
+template <size_t count>
+Fields<count> FieldsOf(dom::element value, const std::array<std::string_view, count>& keys) {
+  static_assert(count <= 64);
+  Fields<count> fields;
+  size_t key = count - 1;
+  for (dom::key_value_pair field : ObjectOf(value)) {
+    const std::string_view name = field.key;
+    size_t tried = 0;
+    do {
+      key = key + 1 == count ? 0 : key + 1;
+      if (keys[key].size() == name.size() && keys[key] == name) break;
+    } while (++tried < count);
+    if (tried == count || fields.Has(key)) Decline();
+    fields.present |= uint64_t{1} << key;
+    new (&fields.values[key].value) dom::element(field.value);
+  }
+  return fields;
+}
+
+template <typename Table>
+auto FromWord(const Table& table, std::string_view word) {
+  for (const auto& entry : table) {
+    if (word == entry.word) return entry;
+  }
+  Decline();
+}
+
+// Keys of art items, in ascending order.
+enum ItemKey : size_t {
+  kArt, kArtStyle, kAttributes, kBox, kChildren, kClipped, kClosed, kColor, kDimPlacedImages, kDimmedPercent,
+  kEditable, kEnvelope, kFile, kGuide, kIntertwined, kMatrix, kName, kNote, kPreview, kPrinted, kRect, kSegments,
+  kStyle, kStyledAsWhole, kSymbol, kTags, kTemplate, kTextWrap, kTitle, kType, kUuid, kVisible,
+  kItemKeyCount
+};
+constexpr std::array<std::string_view, kItemKeyCount> kItemKeys = {
+    "art", "artStyle", "attributes", "box", "children", "clipped", "closed", "color", "dimPlacedImages",
+    "dimmedPercent", "editable", "envelope", "file", "guide", "intertwined", "matrix", "name", "note", "preview",
+    "printed", "rect", "segments", "style", "styledAsWhole", "symbol", "tags", "template", "textWrap", "title",
+    "type", "uuid", "visible"};
+
+constexpr uint64_t Keys(std::initializer_list<ItemKey> keys) {
+  uint64_t mask = 0;
+  for (ItemKey key : keys) mask |= uint64_t{1} << key;
+  return mask;
+}
+constexpr uint64_t kCommonKeys = Keys({kType, kUuid, kName, kAttributes, kNote, kTextWrap, kTags, kArtStyle});
+
+// The kinds of item read here; any other declines.
+struct ItemKind {
+  std::string_view word;
+  AIArtType type;
+  bool layer;
+  uint64_t keys;
+};
+constexpr ItemKind kItemKinds[] = {
+    {std::string_view(native::kLayerWord), kGroupArt, true,
+     kCommonKeys | Keys({kTitle, kColor, kVisible, kEditable, kTemplate, kPrinted, kDimPlacedImages,
+                         kDimmedPercent, kPreview, kArt, kClipped})},
+    {"group", kGroupArt, false, kCommonKeys | Keys({kClipped, kStyledAsWhole, kChildren})},
+    {"path", kPathArt, false, kCommonKeys | Keys({kClosed, kGuide, kSegments, kRect, kStyle})},
+    {"compoundPath", kCompoundPathArt, false, kCommonKeys | Keys({kChildren})},
+    {"placed", kPlacedArt, false, kCommonKeys | Keys({kFile, kBox, kMatrix})},
+    {"symbol", kSymbolArt, false, kCommonKeys | Keys({kSymbol, kMatrix})},
+    {"plugin", kPluginArt, false, kCommonKeys | Keys({kEnvelope, kIntertwined, kChildren})},
+};
+
+PathSegment SegmentOf(dom::element value) {
+  if (value.type() == dom::element_type::ARRAY) {
+    const AIRealPoint p = PointOf(value);
+    return PathSegment{p, p, p, true};
+  }
+  enum { kAnchor, kCorner, kIn, kOut };
+  const auto fields = FieldsOf(value, std::array<std::string_view, 4>{"anchor", "corner", "in", "out"});
+  if (!fields.Has(kAnchor)) Decline();
+  PathSegment segment;
+  segment.anchor = PointOf(fields[kAnchor]);
+  segment.in = segment.out = segment.anchor;
+  if (fields.Has(kIn)) segment.in = PointOf(fields[kIn]);
+  if (fields.Has(kOut)) segment.out = PointOf(fields[kOut]);
+  if (fields.Has(kCorner)) segment.corner = FlagOf(fields[kCorner]);
+  return segment;
+}
+
+Artboard ArtboardOf(dom::element value) {
+  enum { kBounds, kDisplayMarks, kBoardName, kPixelAspectRatio, kRulerOrigin };
+  const auto fields = FieldsOf(
+      value, std::array<std::string_view, 5>{"bounds", "displayMarks", "name", "pixelAspectRatio", "rulerOrigin"});
+  if (!fields.Has(kBounds)) Decline();
+  Artboard artboard;
+  if (fields.Has(kBoardName)) artboard.name = std::string(TextOf(fields[kBoardName]));
+  artboard.bounds = RectOf(fields[kBounds]);
+  if (CheckArtboardBounds(artboard.bounds) != ArtboardError::None) Decline();
+  if (fields.Has(kPixelAspectRatio)) artboard.pixelAspectRatio = RealOf(fields[kPixelAspectRatio]);
+  if (fields.Has(kDisplayMarks)) artboard.displayMarks = static_cast<int32_t>(IntegerOf(fields[kDisplayMarks], 0, 7));
+  if (fields.Has(kRulerOrigin)) artboard.rulerOrigin = PointOf(fields[kRulerOrigin]);
+  return artboard;
+}
+
+// Keys of the document, in ascending order.
+enum DocumentKey : size_t {
+  kActiveArtboard, kArtboards, kColorModel, kCurrentLayer, kCustomColors, kFormat, kGradients, kHeight, kLayers,
+  kDocumentName, kPatterns, kRulerUnits, kScale, kStyles, kSwatches, kSymbols, kVersion, kWidth, kXmp,
+  kDocumentKeyCount
+};
+constexpr std::array<std::string_view, kDocumentKeyCount> kDocumentKeys = {
+    "activeArtboard", "artboards", "colorModel", "currentLayer", "customColors", "format", "gradients", "height",
+    "layers", "name", "patterns", "rulerUnits", "scale", "styles", "swatches", "symbols", "version", "width", "xmp"};
+// What the full reader's paint and named-style functions read.
+constexpr DocumentKey kPaintKeys[] = {kCustomColors, kGradients, kPatterns, kSwatches, kStyles};
+
+// The value of each hex digit, -1 for any other character.
+constexpr std::array<int8_t, 256> kHexDigits = [] {
+  std::array<int8_t, 256> digits{};
+  for (int c = 0; c < 256; ++c) {
+    digits[c] = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+  }
+  return digits;
+}();
+
+int HexDigit(char c) { return kHexDigits[static_cast<unsigned char>(c)]; }
+
+// The 8-4-4-4-12 form read in place; anything else goes to the model's own
+// parser, which decides.
+std::optional<Uuid> UuidOf(std::string_view text) {
+  constexpr size_t kByteAt[] = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
+  if (text.size() == kUuidTextLength && text[8] == '-' && text[13] == '-' && text[18] == '-' && text[23] == '-') {
+    Uuid uuid{};
+    bool hex = true;
+    for (size_t byte = 0; byte < uuid.size(); ++byte) {
+      const int high = HexDigit(text[kByteAt[byte]]);
+      const int low = HexDigit(text[kByteAt[byte] + 1]);
+      hex = hex && high >= 0 && low >= 0;
+      uuid[byte] = static_cast<uint8_t>(high << 4 | low);
+    }
+    if (hex) return uuid;
+  }
+  return ParseUuid(std::string(text));
+}
+
+// The UUIDs read so far. A saved file lists them in ascending order, so
+// most go at the end of a sorted list; the rest into a set.
+class UuidsSeen {
+ public:
+  // False when the UUID was seen before.
+  bool Insert(const Uuid& uuid) {
+    if (ascending_.empty() || ascending_.back() < uuid) {
+      if (!others_.empty() && others_.count(uuid) != 0) return false;
+      ascending_.push_back(uuid);
+      return true;
+    }
+    if (std::binary_search(ascending_.begin(), ascending_.end(), uuid)) return false;
+    return others_.insert(uuid).second;
+  }
+
+ private:
+  std::vector<Uuid> ascending_;
+  std::set<Uuid> others_;
+};
+
+class QuickReader {
+ public:
+  explicit QuickReader(Document& document) : document_(document) {}
+
+  // Whether the file has a name.
+  bool ReadDocument(dom::element file);
+
+ private:
+  void ReadItem(dom::element value, Art& container, int depth);
+  void ReadCommon(const Fields<kItemKeyCount>& item, Art& art);
+  void ReadLayer(const Fields<kItemKeyCount>& item, Art& group);
+  void ReadData(const Fields<kItemKeyCount>& item, Art& art);
+
+  Document& document_;
+  std::vector<Art*> withoutUuid_;  // in document order
+  UuidsSeen uuids_;                // of the art read so far
+  std::vector<Layer*> layers_;     // in document order
+};
+
+void QuickReader::ReadItem(dom::element value, Art& container, int depth) {
+  if (++depth > kMaxNativeNesting) Decline();
+  const auto item = FieldsOf(value, kItemKeys);
+  const bool atTop = &container == document_.root.get();
+  if (!item.Has(kType) && !atTop) Decline();
+  const std::string_view word = item.Has(kType) ? TextOf(item[kType]) : std::string_view(native::kLayerWord);
+  const ItemKind& kind = FromWord(kItemKinds, word);
+  if ((item.present & ~kind.keys) != 0) Decline();
+  if (kind.layer && !atTop && !container.IsLayerGroup()) Decline();
+  if (!kind.layer && atTop) Decline();
+  if (container.type == kCompoundPathArt && kind.type != kPathArt) Decline();
+
+  Art* made = nullptr;
+  if (kind.layer) {
+    Layer& layer = document_.NewLayer(AtBack(container), {}, UuidChoice::None);
+    layers_.push_back(&layer);
+    made = layer.group;
+  } else {
+    made = &document_.NewArt(kind.type, AtBack(container), UuidChoice::None);
+  }
+  Art& art = *made;
+  ReadCommon(item, art);
+  if (kind.layer) ReadLayer(item, art);
+  ReadData(item, art);
+  const ItemKey childrenKey = kind.layer ? kArt : kChildren;
+  if (item.Has(childrenKey)) {
+    for (dom::element child : ArrayOf(item[childrenKey])) ReadItem(child, art, depth);
+  }
+}
+
+void QuickReader::ReadCommon(const Fields<kItemKeyCount>& item, Art& art) {
+  if (item.Has(kUuid)) {
+    if (item[kUuid].type() != dom::element_type::NULL_VALUE) {
+      const auto parsed = UuidOf(TextOf(item[kUuid]));
+      if (!parsed) Decline();
+      if (uuids_.Insert(*parsed)) {
+        art.uuid = *parsed;
+        document_.NoteUuid(*parsed);
+      } else {
+        withoutUuid_.push_back(&art);
+      }
+    }
+  } else {
+    withoutUuid_.push_back(&art);
+  }
+  if (item.Has(kName)) art.name = std::string(TextOf(item[kName]));
+  if (item.Has(kNote)) art.note = std::string(TextOf(item[kNote]));
+  if (item.Has(kAttributes)) {
+    for (dom::element word : ArrayOf(item[kAttributes])) {
+      art.attributes |= FromWord(native::kAttributeWords, TextOf(word)).bit;
+    }
+    if (art.document != nullptr) art.document->ListIfSelected(art);
+  }
+  if (item.Has(kTextWrap)) {
+    enum { kInside, kOffset };
+    const auto wrap = FieldsOf(item[kTextWrap], std::array<std::string_view, 2>{"inside", "offset"});
+    if (wrap.Has(kOffset)) art.textWrap.offset = RealOf(wrap[kOffset]);
+    if (wrap.Has(kInside)) art.textWrap.inside = FlagOf(wrap[kInside]);
+  }
+  if (item.Has(kTags)) {
+    for (dom::element value : ArrayOf(item[kTags])) {
+      enum { kTagName, kTagType, kTagValue };
+      const auto tag = FieldsOf(value, std::array<std::string_view, 3>{"name", "type", "value"});
+      const auto textOr = [&](int key, std::string_view otherwise) {
+        return tag.Has(key) ? TextOf(tag[key]) : otherwise;
+      };
+      ArtTag read{textOr(kTagName, ""), textOr(kTagType, kAITagTypeString), textOr(kTagValue, "")};
+      if (read.name.view().empty() || FindArtTag(art, read.name.view()) != std::string::npos) Decline();
+      art.tags.push_back(std::move(read));
+    }
+  }
+  if (item.Has(kArtStyle)) art.style = ReadNativeArtStyle(JsonOf(item[kArtStyle]), document_, "");
+}
+
+void QuickReader::ReadLayer(const Fields<kItemKeyCount>& item, Art& group) {
+  Layer& layer = *group.layer;
+  if (item.Has(kTitle)) layer.title = std::string(TextOf(item[kTitle]));
+  if (item.Has(kColor)) {
+    std::array<uint16_t, 3> color{};
+    size_t i = 0;
+    for (dom::element component : ArrayOf(item[kColor])) {
+      if (i == color.size()) Decline();
+      color[i++] = static_cast<uint16_t>(IntegerOf(component, 0, 65535));
+    }
+    if (i != color.size()) Decline();
+    layer.color = LayerColor{color[0], color[1], color[2]};
+  }
+  if (item.Has(kVisible) && !FlagOf(item[kVisible])) group.attributes |= kArtHidden;
+  if (item.Has(kEditable) && !FlagOf(item[kEditable])) group.attributes |= kArtLocked;
+  if (item.Has(kTemplate)) layer.isTemplate = FlagOf(item[kTemplate]);
+  if (item.Has(kPrinted)) layer.printed = FlagOf(item[kPrinted]);
+  if (item.Has(kPreview)) layer.preview = FlagOf(item[kPreview]);
+  if (item.Has(kDimPlacedImages)) layer.dimPlacedImages = FlagOf(item[kDimPlacedImages]);
+  if (item.Has(kDimmedPercent)) layer.dimmedPercent = RealOf(item[kDimmedPercent]);
+}
+
+void QuickReader::ReadData(const Fields<kItemKeyCount>& item, Art& art) {
+  if (auto* group = art.As<GroupData>()) {
+    if (item.Has(kClipped)) group->clipped = FlagOf(item[kClipped]);
+    if (item.Has(kStyledAsWhole)) group->styledAsWhole = FlagOf(item[kStyledAsWhole]);
+  } else if (auto* path = art.As<PathData>()) {
+    if (item.Has(kRect) && item.Has(kSegments)) Decline();
+    if (item.Has(kRect)) *path = RectanglePath(RectOf(item[kRect]));
+    if (item.Has(kSegments)) {
+      const dom::array segments = ArrayOf(item[kSegments]);
+      path->segments.reserve(segments.size());
+      for (dom::element segment : segments) path->segments.push_back(SegmentOf(segment));
+    }
+    if (item.Has(kClosed)) path->closed = FlagOf(item[kClosed]);
+    if (item.Has(kGuide)) path->guide = FlagOf(item[kGuide]);
+    if (item.Has(kStyle)) art.style = ReadShortPathStyle(JsonOf(item[kStyle]), document_, "");
+  } else if (auto* placed = art.As<PlacedData>()) {
+    if (item.Has(kFile)) placed->file = std::string(TextOf(item[kFile]));
+    if (item.Has(kBox)) placed->box = RectOf(item[kBox]);
+    if (item.Has(kMatrix)) placed->matrix = MatrixOf(item[kMatrix]);
+  } else if (auto* symbol = art.As<SymbolData>()) {
+    if (item.Has(kSymbol)) symbol->symbol = std::string(TextOf(item[kSymbol]));
+    if (item.Has(kMatrix)) symbol->matrix = MatrixOf(item[kMatrix]);
+  } else if (auto* plugin = art.As<PluginData>()) {
+    if (item.Has(kEnvelope)) plugin->envelope = FlagOf(item[kEnvelope]);
+    if (item.Has(kIntertwined)) plugin->intertwined = FlagOf(item[kIntertwined]);
+  }
+}
+
+bool QuickReader::ReadDocument(dom::element value) {
+  const auto file = FieldsOf(value, kDocumentKeys);
+  if (!file.Has(kFormat) || TextOf(file[kFormat]) != kNativeFormatName) Decline();
+  if (file.Has(kVersion)) IntegerOf(file[kVersion], 1, kNativeFormatVersion);
+  if (file.Has(kDocumentName)) document_.name = std::string(TextOf(file[kDocumentName]));
+  const auto side = [&](DocumentKey key, double& out) {
+    if (!file.Has(key)) return;
+    out = RealOf(file[key]);
+    if (!DocumentSideFits(out)) Decline();
+  };
+  side(kWidth, document_.width);
+  side(kHeight, document_.height);
+  if (file.Has(kScale)) {
+    document_.scale = RealOf(file[kScale]);
+    if (!(document_.scale > 0)) Decline();
+  }
+  if (file.Has(kRulerUnits)) document_.rulerUnits = static_cast<int16_t>(IntegerOf(file[kRulerUnits], 0, 11));
+  if (file.Has(kColorModel)) document_.colorModel = static_cast<int16_t>(IntegerOf(file[kColorModel], 0, 2));
+  if (file.Has(kXmp)) document_.xmpPacket = std::string(TextOf(file[kXmp]));
+  // Paint and named styles are read by the full reader's functions from
+  // just their keys (a new document's swatches when there are none).
+  json paint = json::object();
+  for (DocumentKey key : kPaintKeys) {
+    if (file.Has(key)) paint[std::string(kDocumentKeys[key])] = JsonOf(file[key]);
+  }
+  ReadNativePaint(paint, document_);
+  ReadNativeNamedStyles(paint, document_);
+  if (file.Has(kSymbols)) {
+    for (dom::element symbol : ArrayOf(file[kSymbols])) document_.AddSymbol(std::string(TextOf(symbol)));
+    if (SelfReferringSymbol(document_)) Decline();
+  }
+  if (file.Has(kArtboards)) {
+    const dom::array artboards = ArrayOf(file[kArtboards]);
+    for (dom::element artboard : artboards) {
+      if (document_.artboards.size() == kMaxArtboards) Decline();
+      document_.artboards.push_back(ArtboardOf(artboard));
+    }
+  }
+  if (file.Has(kLayers)) {
+    for (dom::element layer : ArrayOf(file[kLayers])) ReadItem(layer, *document_.root, 0);
+  }
+
+  // A document always has a layer and an artboard.
+  if (document_.root->children.empty()) document_.NewLayer(AtBack(*document_.root));
+  if (document_.artboards.empty()) {
+    document_.artboards.push_back(
+        Artboard{"Artboard 1", AIRealRect{0, document_.height, document_.width, 0}, 1, 0, AIRealPoint{}});
+  }
+  if (file.Has(kActiveArtboard)) {
+    document_.activeArtboard = static_cast<size_t>(
+        IntegerOf(file[kActiveArtboard], 0, static_cast<int64_t>(document_.artboards.size()) - 1));
+  }
+  // Layers stand only in layers, so they were read in document order.
+  const std::vector<Layer*> layers = layers_.empty() ? document_.LayersInOrder() : layers_;
+  document_.currentLayer = layers.front();
+  if (file.Has(kCurrentLayer)) {
+    document_.currentLayer =
+        layers[static_cast<size_t>(IntegerOf(file[kCurrentLayer], 0, static_cast<int64_t>(layers.size()) - 1))];
+  }
+  for (Art* art : withoutUuid_) art->uuid = document_.NewUuid();
+  return file.Has(kDocumentName);
+}
+
+}  // namespace
+
+QuickRead QuickNativeDocument(const std::string& text) {
+  QuickRead read;
+  try {
+    dom::parser parser;
+    dom::element file;
+    if (parser.parse(text).get(file) != simdjson::SUCCESS) return read;
+    auto document = std::make_unique<Document>();
+    read.named = QuickReader(*document).ReadDocument(file);
+    read.document = std::move(document);
+  } catch (...) {
+    // Declined, or a fault the full reader will name.
+  }
+  return read;
+}
+
+}  // namespace hostapp
