@@ -15,6 +15,8 @@
 #include <lodepng.h>
 
 #include "files/NativeDocument.h"
+#include "import/ImportLimits.h"
+#include "import/PdfFormUses.h"
 #include "import/PlacedFiles.h"
 
 namespace {
@@ -89,14 +91,15 @@ std::string Deflated(const std::string& text, size_t copies) {
   return out;
 }
 
-// A one-page PDF whose page content is the given Flate stream.
-std::string PdfWithContent(const std::string& flate) {
-  const std::vector<std::string> objects = {
-      "<< /Type /Catalog /Pages 2 0 R >>",
-      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] /Contents 4 0 R >>",
-      "<< /Length " + std::to_string(flate.size()) + " /Filter /FlateDecode >>\nstream\n" + flate + "\nendstream",
-  };
+std::string Repeated(const std::string& text, size_t times) {
+  std::string out;
+  out.reserve(text.size() * times);
+  for (size_t i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+// A PDF of the given objects, numbered from 1 (the catalog).
+std::string PdfOf(const std::vector<std::string>& objects) {
   std::string pdf = "%PDF-1.4\n";
   std::vector<size_t> offsets;
   for (size_t i = 0; i < objects.size(); ++i) {
@@ -112,6 +115,35 @@ std::string PdfWithContent(const std::string& flate) {
   }
   return pdf + "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
          std::to_string(xref) + "\n%%EOF\n";
+}
+
+std::string Stream(const std::string& dictionary, const std::string& data) {
+  return "<< " + dictionary + " /Length " + std::to_string(data.size()) + " >>\nstream\n" + data + "\nendstream";
+}
+
+// A one-page PDF whose page content is the given Flate stream.
+std::string PdfWithContent(const std::string& flate) {
+  return PdfOf({
+      "<< /Type /Catalog /Pages 2 0 R >>",
+      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] /Contents 4 0 R >>",
+      Stream("/Filter /FlateDecode", flate),
+  });
+}
+
+// A page that draws form A `uses` times, and form A draws form B, one
+// rectangle, `uses` times: uses² rectangles from a few hundred bytes.
+std::string PdfWithNestedForms(size_t uses) {
+  const std::string form = "/Type /XObject /Subtype /Form /BBox [0 0 100 100]";
+  return PdfOf({
+      "<< /Type /Catalog /Pages 2 0 R >>",
+      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] /Resources << /XObject << /Fa 5 0 R >> >> "
+      "/Contents 4 0 R >>",
+      Stream("", Repeated("/Fa Do\n", uses)),
+      Stream(form + " /Resources << /XObject << /Fb 6 0 R >> >>", Repeated("/Fb Do\n", uses)),
+      Stream(form, "0 0 1 1 re f\n"),
+  });
 }
 
 // A PNG of one pixel whose header says width × height: its size is read,
@@ -152,13 +184,6 @@ std::string SvgWithImages(const std::string& png, int count) {
   return svg + "</svg>";
 }
 
-std::string Repeated(const std::string& text, size_t times) {
-  std::string out;
-  out.reserve(text.size() * times);
-  for (size_t i = 0; i < times; ++i) out += text;
-  return out;
-}
-
 // Each row: what is within the bound reads, what passes it is refused.
 TEST_F(ReaderLimits, WorkPastABoundIsRefusedAndWorkWithinItIsRead) {
   struct Case {
@@ -174,6 +199,8 @@ TEST_F(ReaderLimits, WorkPastABoundIsRefusedAndWorkWithinItIsRead) {
        "{\\rtf1 " + Repeated("a\\par ", 100001) + "b}"},
       {"drawing operations of a PDF page (200,000)", "many.pdf",
        PdfWithContent(Deflated("0 0 1 1 re f\n", 1000)), PdfWithContent(Deflated("0 0 1 1 re f\n", 200001))},
+      {"drawing operations of a PDF page, forms counted each time they are drawn", "forms.pdf",
+       PdfWithNestedForms(100), PdfWithNestedForms(500)},
       {"inflated PDF streams (256 MiB)", "bomb.pdf", PdfWithContent(Deflated(std::string(1 << 20, ' '), 10)),
        PdfWithContent(Deflated(std::string(1 << 20, ' '), 300))},
       {"pixels of every image of an SVG together (64 Mi)", "images.svg", SvgWithImages(PngClaiming(6000, 6000), 1),
@@ -184,6 +211,28 @@ TEST_F(ReaderLimits, WorkPastABoundIsRefusedAndWorkWithinItIsRead) {
     EXPECT_TRUE(Reads(Write(c.name, c.within)));
     EXPECT_FALSE(Reads(Write(c.name, c.past)));
   }
+}
+
+// Forms are counted before anything is drawn, once for every time they are
+// drawn (n "Do" on the page, each drawing n "Do" and n fills: n + 2n²); a
+// form that draws itself passes no bound.
+TEST_F(ReaderLimits, PdfFormsCountOnceForEveryUse) {
+  using hostapp::import::kMaxPdfOperations;
+  using hostapp::import::PdfPageOperationsWithin;
+  auto bytes = [](const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); };
+  EXPECT_TRUE(PdfPageOperationsWithin(bytes(PdfWithNestedForms(315)), kMaxPdfOperations));  // 198,765 with the Do
+  EXPECT_FALSE(PdfPageOperationsWithin(bytes(PdfWithNestedForms(317)), kMaxPdfOperations));  // 201,295
+  const std::string form = "/Type /XObject /Subtype /Form /BBox [0 0 100 100]";
+  const std::string drawsItself = PdfOf({
+      "<< /Type /Catalog /Pages 2 0 R >>",
+      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] /Resources << /XObject << /Fa 5 0 R >> >> "
+      "/Contents 4 0 R >>",
+      Stream("", "/Fa Do\n"),
+      Stream(form + " /Resources << /XObject << /Fa 5 0 R >> >>", "0 0 1 1 re f\n/Fa Do\n"),
+  });
+  EXPECT_FALSE(PdfPageOperationsWithin(bytes(drawsItself), kMaxPdfOperations));
+  EXPECT_TRUE(PdfPageOperationsWithin(bytes("%PDF-1.4 not a PDF"), kMaxPdfOperations));
 }
 
 // Files past their size are refused from it, before anything is read

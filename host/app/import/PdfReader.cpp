@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "import/ImportLimits.h"
+#include "import/PdfFormUses.h"
 #include "import/VectorContent.h"
 
 namespace hostapp::import {
@@ -152,6 +153,7 @@ struct GObjectRef {
 std::optional<VectorContent> ReadPdf(const std::vector<uint8_t>& bytes) {
   if (bytes.size() < 5 || std::string(bytes.begin(), bytes.begin() + 5) != "%PDF-") return std::nullopt;
   if (!StreamsWithinLimits(bytes, kMaxPdfStreamBytes)) return std::nullopt;
+  if (!PdfPageOperationsWithin(bytes, kMaxPdfOperations)) return std::nullopt;
   GBytes* data = g_bytes_new(bytes.data(), bytes.size());
   GObjectRef<PopplerDocument> document{poppler_document_new_from_bytes(data, nullptr, nullptr)};
   g_bytes_unref(data);
