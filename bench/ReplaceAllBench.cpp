@@ -7,20 +7,13 @@
 #include <benchmark/benchmark.h>
 
 #include "TextDocument.h"
-#include "text/TextCommand.h"
 
 namespace {
 
 void ReplaceEveryLetter(benchmark::State& state) {
   const auto matches = static_cast<size_t>(state.range(0));
   bench::TextDocument document(1, std::u16string(matches, u'x'));
-  bool forth = true;
-  for (auto _ : state) {
-    const std::string payload = forth ? R"({"searchText":"x","replaceText":"y","mode":0})"
-                                      : R"({"searchText":"y","replaceText":"x","mode":0})";
-    benchmark::DoNotOptimize(SearchReplaceText(payload));
-    forth = !forth;
-  }
+  bench::ReplaceXAndYInTurn(state);
 }
 
 // The library-alone side: every match found and replaced in a string.

@@ -8,7 +8,6 @@
 
 #include "TextDocument.h"
 #include "text/StoryRanges.h"
-#include "text/TextCommand.h"
 
 namespace {
 
@@ -22,13 +21,7 @@ void PerFrame(benchmark::State& state) {
 
 void TextModeZero(benchmark::State& state) {
   TextDocument document(static_cast<int>(state.range(0)));
-  bool forth = true;
-  for (auto _ : state) {
-    const std::string payload = forth ? R"({"searchText":"x","replaceText":"y","mode":0})"
-                                      : R"({"searchText":"y","replaceText":"x","mode":0})";
-    benchmark::DoNotOptimize(SearchReplaceText(payload));
-    forth = !forth;
-  }
+  bench::ReplaceXAndYInTurn(state);
   PerFrame(state);
 }
 

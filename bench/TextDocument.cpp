@@ -7,6 +7,7 @@
 #include "model/PathShapes.h"
 #include "sdk/SuiteList.h"
 #include "text/Story.h"
+#include "text/TextCommand.h"
 
 namespace bench {
 
@@ -44,5 +45,15 @@ TextDocument::~TextDocument() {
 }
 
 uint64_t TextDocument::Layouts() const { return document_->textLayouts; }
+
+void ReplaceXAndYInTurn(benchmark::State& state) {
+  bool forth = true;
+  for (auto _ : state) {
+    const std::string payload = forth ? R"({"searchText":"x","replaceText":"y","mode":0})"
+                                      : R"({"searchText":"y","replaceText":"x","mode":0})";
+    benchmark::DoNotOptimize(SearchReplaceText(payload));
+    forth = !forth;
+  }
+}
 
 }  // namespace bench

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include <benchmark/benchmark.h>
+
 #include "Application.h"
 
 namespace bench {
@@ -26,5 +28,9 @@ class TextDocument {
   hostapp::Application app_;
   hostapp::Document* document_ = nullptr;
 };
+
+// The benchmark's iterations: "text" mode 0 replacing every "x" by "y",
+// then every "y" by "x", in turn, so each iteration finds the same matches.
+void ReplaceXAndYInTurn(benchmark::State& state);
 
 }  // namespace bench

@@ -1,6 +1,7 @@
 // The native document format: what is written reads back as the same
 // document, fixtures load, and a malformed file says where it is wrong.
 #include "HostTest.h"
+#include "NestedDocument.h"
 
 #include <unistd.h>
 
@@ -375,13 +376,7 @@ TEST_F(NativeFormatTest, AMalformedDocumentSaysWhereItIsWrong) {
 // of the fault is named. Deep art that is allowed writes back with lines
 // that do not grow with the depth.
 TEST_F(NativeFormatTest, NestingBeyondTheLimitIsRefusedAndDeepArtWritesCompactly) {
-  const auto nested = [](int groups) {
-    std::string text = R"({"format": "hostsim-document", "layers": [{"art": [)";
-    for (int i = 0; i < groups; ++i) text += R"({"type": "group", "children": [)";
-    text += R"({"type": "path"})";
-    for (int i = 0; i < groups; ++i) text += "]}";
-    return text + "]}]}";
-  };
+  const auto nested = host_tests::DocumentNestedInGroups;
   std::string reason;
   EXPECT_EQ(hostapp::NativeDocumentFromText(nested(hostapp::kMaxNativeNesting), reason), nullptr);
   EXPECT_NE(reason.find("nested deeper than 256 levels"), std::string::npos) << reason;

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "NestedDocument.h"
 #include "files/NativeDocument.h"
 #include "files/NativeFormat.h"
 #include "files/NativeQuickReader.h"
@@ -139,13 +140,7 @@ TEST(NativeQuickReader, LeavesAwkwardTextsToTheFullReader) {
     std::string text;
     Quick quick;
   };
-  const auto nested = [](int groups) {
-    std::string text = R"({"format": "hostsim-document", "layers": [{"art": [)";
-    for (int i = 0; i < groups; ++i) text += R"({"type": "group", "children": [)";
-    text += R"({"type": "path"})";
-    for (int i = 0; i < groups; ++i) text += "]}";
-    return text + "]}]}";
-  };
+  const auto nested = host_tests::DocumentNestedInGroups;
   const std::string doc = R"({"format": "hostsim-document", )";
   const std::vector<Row> rows = {
       {"repeated document key", doc + R"("name": "a", "name": "b"})", Quick::Declines},

@@ -283,35 +283,6 @@ constexpr std::array<std::string_view, kDocumentKeyCount> kDocumentKeys = {
 // What the full reader's paint and named-style functions read.
 constexpr DocumentKey kPaintKeys[] = {kCustomColors, kGradients, kPatterns, kSwatches, kStyles};
 
-// The value of each hex digit, -1 for any other character.
-constexpr std::array<int8_t, 256> kHexDigits = [] {
-  std::array<int8_t, 256> digits{};
-  for (int c = 0; c < 256; ++c) {
-    digits[c] = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-  }
-  return digits;
-}();
-
-int HexDigit(char c) { return kHexDigits[static_cast<unsigned char>(c)]; }
-
-// The 8-4-4-4-12 form read in place; anything else goes to the model's own
-// parser, which decides.
-std::optional<Uuid> UuidOf(std::string_view text) {
-  constexpr size_t kByteAt[] = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
-  if (text.size() == kUuidTextLength && text[8] == '-' && text[13] == '-' && text[18] == '-' && text[23] == '-') {
-    Uuid uuid{};
-    bool hex = true;
-    for (size_t byte = 0; byte < uuid.size(); ++byte) {
-      const int high = HexDigit(text[kByteAt[byte]]);
-      const int low = HexDigit(text[kByteAt[byte] + 1]);
-      hex = hex && high >= 0 && low >= 0;
-      uuid[byte] = static_cast<uint8_t>(high << 4 | low);
-    }
-    if (hex) return uuid;
-  }
-  return ParseUuid(std::string(text));
-}
-
 // The UUIDs read so far. A saved file lists them in ascending order, so
 // most go at the end of a sorted list; the rest into a set.
 class UuidsSeen {
@@ -384,7 +355,7 @@ void QuickReader::ReadItem(dom::element value, Art& container, int depth) {
 void QuickReader::ReadCommon(const Fields<kItemKeyCount>& item, Art& art) {
   if (item.Has(kUuid)) {
     if (item[kUuid].type() != dom::element_type::NULL_VALUE) {
-      const auto parsed = UuidOf(TextOf(item[kUuid]));
+      const auto parsed = ParseUuid(TextOf(item[kUuid]));
       if (!parsed) Decline();
       if (uuids_.Insert(*parsed)) {
         art.uuid = *parsed;

@@ -8,17 +8,11 @@
 #include <map>
 #include <set>
 #include <string>
-#include <string_view>
-#include <utility>
+
+#include "import/PdfOperators.h"
 
 namespace hostapp::import {
 namespace {
-
-bool Painting(std::string_view op) {
-  static constexpr std::string_view kOperators[] = {"f", "F", "f*", "S", "s", "B", "B*", "b", "b*", "W", "W*",
-                                                    "sh", "Do", "Tj", "TJ", "'", "\"", "BI"};
-  return std::find(std::begin(kOperators), std::end(kOperators), op) != std::end(kOperators);
-}
 
 // One content stream read: its own painting operators and the XObject
 // names it draws, in order.
@@ -32,7 +26,7 @@ class ContentOperations : public QPDFObjectHandle::ParserCallbacks {
       lastName_ = object.getName();
     } else if (object.isOperator()) {
       const std::string op = object.getOperatorValue();
-      if (Painting(op)) ++painting;
+      if (IsPaintingOperator(op)) ++painting;
       if (op == "Do" && !lastName_.empty()) drawn.push_back(lastName_);
       lastName_.clear();
     }

@@ -12,6 +12,7 @@
 
 #include "import/ImportLimits.h"
 #include "import/PdfFormUses.h"
+#include "import/PdfOperators.h"
 #include "import/VectorContent.h"
 
 namespace hostapp::import {
@@ -24,9 +25,7 @@ cairo_status_t Collect(void* closure, const unsigned char* data, unsigned int le
   return CAIRO_STATUS_SUCCESS;
 }
 
-// Counts the painting operators of PDF content as it streams past: paths
-// filled, stroked or clipped, shadings, XObjects, text shown and inline
-// images. Strings and comments are passed over; a token split between two
+// Counts the painting operators of PDF content as it streams past. Strings and comments are passed over; a token split between two
 // pieces is read whole.
 class OperatorCount {
  public:
@@ -70,16 +69,8 @@ class OperatorCount {
   }();
 
   void EndToken() {
-    if (length_ > 0 && length_ <= sizeof token_ && Painting(std::string_view(token_, length_))) ++count;
+    if (length_ > 0 && length_ <= sizeof token_ && IsPaintingOperator(std::string_view(token_, length_))) ++count;
     length_ = 0;
-  }
-  static bool Painting(std::string_view t) {
-    static constexpr std::string_view kOperators[] = {"f", "F", "f*", "S", "s", "B", "B*", "b", "b*", "W", "W*",
-                                                      "sh", "Do", "Tj", "TJ", "'", "\"", "BI"};
-    for (std::string_view op : kOperators) {
-      if (t == op) return true;
-    }
-    return false;
   }
 
   char token_[2] = {};

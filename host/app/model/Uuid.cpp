@@ -72,7 +72,7 @@ std::string UuidText(const Uuid& uuid) {
   return std::string(text, kUuidTextLength);
 }
 
-std::optional<Uuid> ParseUuid(const std::string& text) {
+std::optional<Uuid> ParseUuid(std::string_view text) {
   if (text.size() != kTextLength) return std::nullopt;
   Uuid uuid{};
   size_t byte = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace hostapp {
 
@@ -20,6 +21,6 @@ constexpr size_t kUuidTextLength = 36;
 // The same text into a buffer of the caller.
 void WriteUuidText(const Uuid& uuid, char (&text)[kUuidTextLength]);
 // Reads 8-4-4-4-12 hex text (either case); nothing for anything else.
-std::optional<Uuid> ParseUuid(const std::string& text);
+std::optional<Uuid> ParseUuid(std::string_view text);
 
 }  // namespace hostapp
