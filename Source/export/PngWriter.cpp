@@ -30,7 +30,7 @@ struct PngEncoding {
   PngEncoding(const PngEncoding&) = delete;
   PngEncoding& operator=(const PngEncoding&) = delete;
   LodePNGState state;
-  std::vector<unsigned char> filters;  // read by lodepng when predefined
+  PngPreset preset;  // read by lodepng while it encodes
   unsigned char* out = nullptr;
   size_t size = 0;
 };
@@ -89,9 +89,8 @@ bool ExportPng(const nlohmann::json& item, ai::FilePath file, AIRealRect rasterA
   SetPngChunks(png.state, PngColorType(image.channels), pixelsPerMetre);
   const PngPixels pixels{image.data.data(), static_cast<unsigned>(image.width), static_cast<unsigned>(image.height),
                          image.channels};
-  PresetPngEncoding(png.state, pixels, png.filters);
-  if (lodepng_encode(&png.out, &png.size, image.data.data(), static_cast<unsigned>(image.width),
-                     static_cast<unsigned>(image.height), &png.state) != 0) {
+  const unsigned char* encoded = PresetPngEncoding(png.state, pixels, png.preset);
+  if (encoded == nullptr || lodepng_encode(&png.out, &png.size, encoded, pixels.width, pixels.height, &png.state) != 0) {
     return false;
   }
   // lodepng's own file writer ignores short writes.
