@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "RgbPng.h"
 #include "files/WholeFile.h"
 #include "render/Renderer.h"
 
@@ -56,8 +57,8 @@ bool RenderToPng(const hostapp::Document& document, const RenderRequest& request
       return false;
   }
   std::vector<unsigned char> png;
-  if (const unsigned error = lodepng::encode(png, image.data, static_cast<unsigned>(image.width),
-                                             static_cast<unsigned>(image.height), LCT_RGB, 8)) {
+  if (const unsigned error = EncodeRgbPng(png, image.data.data(), static_cast<unsigned>(image.width),
+                                          static_cast<unsigned>(image.height))) {
     reason = "--render: can't encode " + request.path + " (" + lodepng_error_text(error) + ")";
     return false;
   }

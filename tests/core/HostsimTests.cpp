@@ -5,11 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include <lodepng.h>
+#include <png.h>
 
 #include "HostsimRun.h"
 
@@ -221,6 +223,69 @@ TEST(Hostsim, RendersContentThatShowsItselfToABoundedDepth) {
     unsigned width = 0, height = 0;
     EXPECT_EQ(lodepng::decode(pixels, width, height, png.string(), LCT_RGB, 8), 0u);
     EXPECT_EQ(width, 60u);
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// --render stores the page the way lodepng's default settings do (its
+// automatic colour type, filters and deflate): the file libpng reads back
+// is the one lodepng writes from the same pixels.
+TEST(Hostsim, RenderWritesThePngLodepngDefaultsWrite) {
+  using nlohmann::json;
+  const auto folder = TempPath("render-png");
+  std::filesystem::create_directories(folder);
+  const auto rgbFill = [](double r, double g, double b) {
+    return json{{"paintFields", {{{"kind", "fill"}, {"color", {{"rgb", {r, g, b}}}}}}}};
+  };
+  json blackShapes = json::array(), colourBars = json::array(), manyColours = json::array();
+  for (int i = 0; i < 6; ++i) {
+    blackShapes.push_back({{"type", "path"}, {"rect", {3.3 + i * 30.7, 35.1 - i * 2.9, 20.6 + i * 31.3, 4.45 + i}}});
+  }
+  for (int i = 0; i < 3; ++i) {
+    colourBars.push_back({{"type", "path"}, {"rect", {10 + i * 60, 30, 50 + i * 60, 10}},
+                          {"artStyle", rgbFill(i == 0, i == 1, i == 2)}});
+  }
+  for (int i = 0; i < 400; ++i) {
+    const int x = i % 200, top = i < 200 ? 40 : 20;
+    manyColours.push_back(
+        {{"type", "path"}, {"rect", {x, top, x + 1, top - 20}}, {"artStyle", rgbFill(x / 199.0, top / 50.0, 0.2)}});
+  }
+  struct Case {
+    const char* name;
+    json art;
+    int colorType, bitDepth;  // as stored
+  };
+  const Case cases[] = {
+      {"a blank page (1-bit grey, rows not whole bytes)", json::array(), 0, 1},
+      {"black shapes with soft edges (grey)", blackShapes, 0, 8},
+      {"three colour bars (a palette)", colourBars, 3, 2},
+      {"400 colours (RGB)", manyColours, 2, 8},
+  };
+  const auto png = folder / "render.png";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto document = folder / "page.json";
+    std::ofstream(document) << json{{"format", "hostsim-document"}, {"width", 203}, {"height", 40},
+                                    {"layers", {{{"art", c.art}}}}}
+                                   .dump();
+    std::filesystem::remove(png);
+    ASSERT_EQ(Hostsim("--open " + document.string() + " --render " + png.string() + " version").exitCode, 0);
+    std::ifstream in(png, std::ios::binary);
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_memory(&image, file.data(), file.size())) << image.message;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<unsigned char> rgb(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) << image.message;
+    EXPECT_EQ(image.width, 203u);
+    // The header's bit depth and colour type (bytes 24 and 25).
+    ASSERT_GT(file.size(), 26u);
+    EXPECT_EQ(file[25], c.colorType);
+    EXPECT_EQ(file[24], c.bitDepth);
+    std::vector<unsigned char> defaults;
+    ASSERT_EQ(lodepng::encode(defaults, rgb, image.width, image.height, LCT_RGB, 8), 0u);
+    EXPECT_TRUE(std::string(defaults.begin(), defaults.end()) == file);
   }
   std::filesystem::remove_all(folder);
 }
