@@ -156,27 +156,44 @@ size_t BytesPerPixel(const PngColourMode& mode) {
   }
 }
 
-// Writes values of fewer than 8 bits, the first in the high bits.
-class BitStream {
+// Values of fewer than 8 bits packed high bit first into zeroed bytes.
+class BitWriter {
  public:
-  BitStream(unsigned char* out, unsigned bits) : out_(out), bits_(bits) {}
-  void Put(unsigned value) {
-    byte_ = static_cast<unsigned>(byte_ << bits_) | value;
-    filled_ += bits_;
-    if (filled_ == 8) {
-      *out_++ = static_cast<unsigned char>(byte_);
-      byte_ = 0;
-      filled_ = 0;
-    }
+  explicit BitWriter(unsigned char* out) : out_(out) {}
+  size_t Position() const { return position_; }
+
+  // `value` below 2^count, count at most 8.
+  void Put(unsigned value, unsigned count) {
+    const size_t byte = position_ >> 3;
+    const unsigned shift = position_ & 7;
+    const unsigned window = value << (16 - shift - count);
+    out_[byte] |= static_cast<unsigned char>(window >> 8);
+    if (shift + count > 8) out_[byte + 1] |= static_cast<unsigned char>(window);
+    position_ += count;
   }
-  void Finish() {
-    if (filled_ != 0) *out_ = static_cast<unsigned char>(byte_ << (8 - filled_));
+
+  // Writes again the `count` bits from bit `from`, which lies at least 16
+  // bits back (so the bytes read are never the ones being written).
+  void Repeat(size_t from, size_t count) {
+    while (count > 0) {
+      const unsigned n = count < 8 ? static_cast<unsigned>(count) : 8;
+      Put(Read(from, n), n);
+      from += n;
+      count -= n;
+    }
   }
 
  private:
+  unsigned Read(size_t from, unsigned count) const {
+    const size_t byte = from >> 3;
+    const unsigned shift = from & 7;
+    unsigned window = unsigned{out_[byte]} << 8;
+    if (shift + count > 8) window |= out_[byte + 1];
+    return (window >> (16 - shift - count)) & ((1u << count) - 1);
+  }
+
   unsigned char* out_;
-  unsigned bits_;
-  unsigned byte_ = 0, filled_ = 0;
+  size_t position_ = 0;
 };
 
 template <size_t kChannels>
@@ -198,23 +215,18 @@ void Convert(const PngPixels& image, const PngColourMode& mode, unsigned char* o
   const size_t rowBytes = size_t{image.width} * kChannels;
   const unsigned char* end = image.data + rowBytes * image.height;
   if (palette || mode.bitDepth < 8) {
+    // A row equal to the one above is the same bits again.
     const size_t outRowBits = size_t{image.width} * mode.bitDepth;
-    if (outRowBits % 8 == 0) {
-      // Whole bytes a row: a row equal to the one above is the same bytes.
-      const size_t outRowBytes = outRowBits / 8;
-      for (const unsigned char* row = image.data; row != end; row += rowBytes, out += outRowBytes) {
-        if (row != image.data && std::memcmp(row, row - rowBytes, rowBytes) == 0) {
-          std::memcpy(out, out - outRowBytes, outRowBytes);
-          continue;
-        }
-        BitStream bits(out, mode.bitDepth);
-        for (const unsigned char* p = row; p != row + rowBytes; p += kChannels) bits.Put(value(Rgba<kChannels>(p)));
+    BitWriter bits(out);
+    for (const unsigned char* row = image.data; row != end; row += rowBytes) {
+      if (row != image.data && outRowBits >= 16 && std::memcmp(row, row - rowBytes, rowBytes) == 0) {
+        bits.Repeat(bits.Position() - outRowBits, outRowBits);
+        continue;
       }
-      return;
+      for (const unsigned char* p = row; p != row + rowBytes; p += kChannels) {
+        bits.Put(value(Rgba<kChannels>(p)), mode.bitDepth);
+      }
     }
-    BitStream bits(out, mode.bitDepth);
-    for (const unsigned char* p = image.data; p != end; p += kChannels) bits.Put(value(Rgba<kChannels>(p)));
-    bits.Finish();
     return;
   }
   const size_t outRowBytes = size_t{image.width} * BytesPerPixel(mode);
