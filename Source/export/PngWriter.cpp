@@ -90,7 +90,8 @@ bool ExportPng(const nlohmann::json& item, ai::FilePath file, AIRealRect rasterA
   const PngPixels pixels{image.data.data(), static_cast<unsigned>(image.width), static_cast<unsigned>(image.height),
                          image.channels};
   const unsigned char* encoded = PresetPngEncoding(png.state, pixels, png.preset);
-  if (encoded == nullptr || lodepng_encode(&png.out, &png.size, encoded, pixels.width, pixels.height, &png.state) != 0) {
+  if (encoded == nullptr ||
+      lodepng_encode(&png.out, &png.size, encoded, pixels.width, pixels.height, &png.state) != 0) {
     return false;
   }
   // lodepng's own file writer ignores short writes.

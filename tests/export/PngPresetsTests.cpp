@@ -180,7 +180,8 @@ TEST(PngPresets, FileIsTheOneLodepngDefaultsWrite) {
       {"RGBA clear pixels of one colour (a colour key)", Drawn(300, 260, 4, ManyColoursKeyed), PNG_COLOR_TYPE_RGB, 8,
        true},
       {"the key's colour opaque before the first clear pixel",
-       Drawn(300, 260, 4, [](unsigned x, unsigned y) { return x == 0 && y == 0 ? 0x0A141EFF : ManyColoursKeyed(x, y); }),
+       Drawn(300, 260, 4,
+             [](unsigned x, unsigned y) { return x == 0 && y == 0 ? 0x0A141EFF : ManyColoursKeyed(x, y); }),
        PNG_COLOR_TYPE_RGBA, 8, true},
       {"a key in 16 pixels (too few for tRNS)",
        Drawn(4, 4, 4, [](unsigned x, unsigned y) { return x + y == 0 ? 0u : (x * 60 + y) << 24 | 0x1020FF; }),
@@ -200,7 +201,9 @@ TEST(PngPresets, FileIsTheOneLodepngDefaultsWrite) {
       {"five colours and alpha", Page(99, 40, 4, clearAndColours), PNG_COLOR_TYPE_PALETTE, 4, true},
       {"few colours, too few pixels for a palette",
        Drawn(3, 1, 3, [&](unsigned x, unsigned) { return fourColours[x + 1]; }), PNG_COLOR_TYPE_RGB},
-      {"greys on white (white rows cost nothing with sub)", Drawn(101, 40, 3, [](unsigned x, unsigned y) { return y % 10 < 8 ? kWhite : (x * 2 + 1) * 0x01010100u | 0xFF; }),
+      {"greys on white (white rows cost nothing with sub)",
+       Drawn(101, 40, 3,
+             [](unsigned x, unsigned y) { return y % 10 < 8 ? kWhite : (x * 2 + 1) * 0x01010100u | 0xFF; }),
        PNG_COLOR_TYPE_GRAY},
       {"grey bytes, black and white", Page(203, 40, 1, {kWhite, kBlack}), PNG_COLOR_TYPE_GRAY, 1},
       {"grey bytes of every level", Drawn(256, 9, 1, [](unsigned x, unsigned) { return x << 24; }),
@@ -211,7 +214,8 @@ TEST(PngPresets, FileIsTheOneLodepngDefaultsWrite) {
        Drawn(300, 20, 2, [](unsigned x, unsigned y) { return (x & 0xFF) << 24 | (y * 12); }),
        PNG_COLOR_TYPE_GRAY_ALPHA, 8, true},
   };
-  const auto path = (std::filesystem::temp_directory_path() / ("png-presets-" + std::to_string(getpid()) + ".png")).string();
+  const auto path =
+      (std::filesystem::temp_directory_path() / ("png-presets-" + std::to_string(getpid()) + ".png")).string();
   for (const PresetCase& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string preset = Encode(c.image, true);
