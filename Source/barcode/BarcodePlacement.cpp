@@ -11,6 +11,7 @@
 #include "core/Suites.h"
 #include "objects/ArtBounds.h"
 #include "objects/Fitting.h"
+#include "objects/NewArtLimit.h"
 #include "objects/ObjectAttributes.h"
 #include "objects/RectMath.h"
 #include "tags/TagStorage.h"
@@ -104,7 +105,13 @@ bool PlaceBarcodeInstances(const BarcodePlacement& placement, AIArtHandle group,
   bool placed = false;
   // A target inside another target would go with it when that one is
   // replaced: only the outermost ones take copies.
-  for (AIArtHandle target : KeepTopmostArt(placement.targets)) {
+  const ArtList outermost = KeepTopmostArt(placement.targets);
+  if (TooManyNewArt(ArtWithContents({group}) * static_cast<double>(outermost.size()))) {
+    sAIArt->DisposeArt(group);
+    reply["error"] = TooManyCopiesError();
+    return false;
+  }
+  for (AIArtHandle target : outermost) {
     if (!sAIArt->ValidArt(target, true)) continue;
     AIArtHandle copy = nullptr;
     if (sAIArt->DuplicateArt(group, kPlaceAbove, target, &copy) != kNoErr || copy == nullptr) continue;

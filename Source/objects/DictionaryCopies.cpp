@@ -3,6 +3,7 @@
 #include "core/PayloadReaders.h"
 #include "core/Suites.h"
 #include "core/TeskUtilsPlugin.h"
+#include "objects/NewArtLimit.h"
 #include "tags/TagSearch.h"
 
 namespace {
@@ -51,6 +52,11 @@ bool HasDictionary(AIArtHandle art) {
 std::string TeskUtilsPlugin::CopyToDictionary(std::string payload) {
   TaggedRequest r = ReadTaggedRequest("copyToDictionary", payload);
   if (r.art.empty()) return DumpReply(r.reply);
+  // Each art keeps a copy of itself with all it holds.
+  if (TooManyNewArt(ArtWithContents(r.art))) {
+    r.reply["error"] = TooManyCopiesError();
+    return DumpReply(r.reply);
+  }
   AIDictKey key = sAIDictionary->Key(kStoredCopyKey);
   bool refused = false;
   for (AIArtHandle art : r.art) {

@@ -10,6 +10,7 @@
 #include "core/TeskUtilsPlugin.h"
 #include "objects/AnchorNames.h"
 #include "objects/LayerOptions.h"
+#include "objects/NewArtLimit.h"
 #include "tags/TagSearch.h"
 
 namespace {
@@ -156,6 +157,7 @@ std::string EditOrDuplicateLayer(const EditLayerRequest& r, const LayerLocation&
   AIArtHandle group = GetLayerGroup(layer);
   if (layer == nullptr || group == nullptr) return "Can't find a layer";
   if (duplicate) {
+    if (TooManyNewArt(ArtWithContents({group}))) return TooManyCopiesError();
     AIArtHandle copy = nullptr;
     if (sAIArt->DuplicateArt(group, kPlaceAbove, group, &copy) != kNoErr || copy == nullptr) {
       return "Can't move a layer";

@@ -1,11 +1,14 @@
 // "expand": the tagged art's fills, strokes and objects become plain art
 // through the host's expand operation; what it makes can be numbered.
 #include "core/PayloadReaders.h"
+#include "core/RequestLimits.h"
 #include "core/Suites.h"
 #include "core/TeskUtilsPlugin.h"
 #include "objects/ArtTree.h"
+#include "objects/NewArtLimit.h"
 #include "objects/Pathfinder.h"
 #include "objects/ResultTags.h"
+#include "objects/SymbolCopies.h"
 #include "tags/TagSearch.h"
 
 namespace {
@@ -68,6 +71,13 @@ std::string TeskUtilsPlugin::Expand(std::string payload) {
   const ArtList found = tagSearch.empty() ? ArtList{} : FindArtByTagSearch(tagSearch);
   if (found.empty()) {
     reply["error"] = "No artwork found";
+    return DumpReply(reply);
+  }
+  // Symbol instances become copies of their definitions: counted first, so
+  // that a refused expand changes nothing.
+  const ExpandPasses passes{.wholeTree = expand.object, .flags = expand.flags, .steps = expand.steps};
+  if (TooManyNewArt(CountSymbolCopies(found, passes, static_cast<double>(kMaxNewArtPerCommand)))) {
+    reply["error"] = TooManyCopiesError();
     return DumpReply(reply);
   }
   const ArtList before = GetAllArt(false);

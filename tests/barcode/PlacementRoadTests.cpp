@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/ArtTree.h"
 #include "model/Dictionary.h"
 #include "model/Uuid.h"
 
@@ -169,6 +170,22 @@ TEST_F(Placement, NestedTargetsGetOneCopy) {
   EXPECT_FALSE(Alive(outer));
   EXPECT_FALSE(Alive(inner));
   EXPECT_EQ(Copies().size(), 1u);
+}
+
+// A copy for every target: past 100,000 new art (each copy counted with
+// all it holds) nothing is copied and the drawn barcode goes too.
+TEST_F(Placement, CopiesPastTheNewArtLimitChangeNothing) {
+  ASSERT_EQ(Barcode({{"data", "ABC"}})["OK"], true);
+  long drawn = 0;
+  hostapp::WalkSubtree(doc->Model(Group()), [&](const hostapp::Art&) { ++drawn; });
+  host.App().Documents().Close(&doc->Doc());
+  doc = std::make_unique<objects_test::DocumentBuilder>(host.App());
+  for (long i = 0; i <= 100000 / drawn; ++i) Rect(doc->FirstLayer(), {0, 10, 10, 0}, "", "many");
+  const json before = doc->Dump();
+  const json reply = Barcode({{"data", "ABC"}, {"tagSearch", "many"}});
+  EXPECT_EQ(reply["error"], "Too many copies: more than 100000 new art");
+  EXPECT_EQ(reply["OK"], false);
+  EXPECT_EQ(doc->Dump(), before);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // expansion makes of strokes, plug-in art and symbol instances.
 #include "ObjectRoad.h"
 #include "model/ArtAreas.h"
+#include "model/ArtTree.h"
 #include "suites/ArtSuite.h"
 
 namespace objects_test {
@@ -27,6 +28,12 @@ class Expanding : public ObjectRoad {
       if (entry.starts_with("Expand ")) calls.push_back(entry);
     }
     return calls;
+  }
+  // Every art of the document, layer groups included.
+  long ArtCount() const {
+    long count = 0;
+    hostapp::WalkSubtree(*doc->Doc().root, [&](const hostapp::Art&) { ++count; });
+    return count;
   }
   double AreaOf(AIArtHandle art) { return hostapp::geometry::Area(*hostapp::AreaOfArt(doc->Model(art))); }
 
@@ -120,6 +127,74 @@ TEST_F(Expanding, ObjectsGiveUpWhatTheyHold) {
   AIArtHandle group = ChildrenOf(layer).at(3);
   EXPECT_RECT(Bounds(ChildrenOf(group).at(0)), 200, 310, 210, 300);
   EXPECT_EQ(TagTexts(group), (Names{"e1"}));
+}
+
+// An expanded instance becomes a copy of its definition, and a later pass
+// over a found group around it expands the instances that copy holds: the
+// copies are counted before the first expansion, and past 100,000 the
+// command is refused with the document as it was.
+TEST_F(Expanding, CopiesOfSymbolsPastTheNewArtLimitChangeNothing) {
+  // UUIDs whose art ids order the instance before its group, or after it.
+  const std::string first = "00000000-0000-4000-8000-000000000003";
+  const std::string second = "00000000-0000-4000-8000-000000000002";
+  constexpr int kFanOut = 271;  // instances of "Last" in "Ten"
+  struct Row {
+    const char* what;
+    int definitionArt;  // art of "Last", its group included
+    int instances = 0;  // tagged instances of "Last"; 0: one of "Ten" and its group
+    bool instanceFirst = true;
+    json extra = json::object();
+    bool locked = false;
+    bool refused = false;
+    long change = 0;  // art in the document after less before
+  };
+  const Row rows[] = {
+      {.what = "100 instances of 999 art: 100 x 1,000", .definitionArt = 999, .instances = 100, .change = 99900},
+      {.what = "101 instances: 101,000", .definitionArt = 999, .instances = 101, .refused = true},
+      {.what = "the instance, then its group: 273 + 271 x 367 = 99,730", .definitionArt = 366, .change = 99458},
+      {.what = "the instance, then its group: 273 + 271 x 368 = 100,001", .definitionArt = 367, .refused = true},
+      {.what = "the group first: the instance goes with it, 273", .definitionArt = 367, .instanceFirst = false,
+       .change = 272},
+      {.what = "\"object\" false: instances are not expanded",
+       .definitionArt = 999,
+       .instances = 101,
+       .extra = {{"object", false}}},
+      {.what = "in a locked layer nothing is expanded", .definitionArt = 999, .instances = 101, .locked = true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    host.App().Documents().Close(&doc->Doc());  // the rows' documents are large
+    doc = std::make_unique<DocumentBuilder>(host.App());
+    const AILayerHandle work = doc->FirstLayer();
+    const AILayerHandle definitions = doc->AddLayer("definitions");
+    AIArtHandle last = doc->AddGroup(definitions);
+    for (int i = 1; i < row.definitionArt; ++i) doc->AddRect(last, {0, 10, 10, 0});
+    doc->DefineSymbol("Last", last);
+    if (row.instances > 0) {
+      for (int i = 0; i < row.instances; ++i) doc->Tag(doc->AddSymbolInstance(work, "Last"), "x");
+    } else {
+      AIArtHandle ten = doc->AddGroup(definitions);
+      for (int i = 0; i < kFanOut; ++i) doc->AddSymbolInstance(ten, "Last");
+      doc->DefineSymbol("Ten", ten);
+      AIArtHandle group = doc->AddGroup(work);
+      AIArtHandle instance = doc->AddSymbolInstance(group, "Ten");
+      doc->Tag(group, "x").Tag(instance, "x");
+      doc->SetUuid(instance, row.instanceFirst ? first : second).SetUuid(group, row.instanceFirst ? second : first);
+    }
+    if (row.locked) doc->LockLayer(work);
+    const json before = row.refused ? doc->Dump() : json();
+    const long artBefore = ArtCount();
+    json payload = {{"tagSearch", "x"}};
+    payload.update(row.extra);
+    const json reply = Panel("expand", payload);
+    if (row.refused) {
+      EXPECT_EQ(reply["error"], "Too many copies: more than 100000 new art");
+      EXPECT_EQ(doc->Dump(), before);
+    } else {
+      EXPECT_FALSE(reply.contains("error")) << reply;
+      EXPECT_EQ(ArtCount() - artBefore, row.change);
+    }
+  }
 }
 
 TEST_F(Expanding, FailuresAndBadInput) {
