@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <new>
 #include <optional>
@@ -154,10 +156,72 @@ json JsonOf(dom::element value) {
   Decline();
 }
 
-// The fields of one object, looked up in a table of the keys this reader
-// knows, in ascending order; an unknown or repeated key declines. A saved
-// file has its keys in ascending order too, so each search starts after
-// the key found last.
+// Keys and words are short: compared as two loads from each end (which
+// overlap for shorter texts), without a call or a loop a byte.
+template <typename Word>
+Word WordAt(const char* text) {
+  Word word;
+  std::memcpy(&word, text, sizeof word);
+  return word;
+}
+
+template <typename Word>
+bool SameEnds(const char* a, const char* b, size_t size) {
+  const size_t last = size - sizeof(Word);
+  return WordAt<Word>(a) == WordAt<Word>(b) && WordAt<Word>(a + last) == WordAt<Word>(b + last);
+}
+
+bool SameText(std::string_view a, std::string_view b) {
+  const size_t size = a.size();
+  if (size != b.size()) return false;
+  if (size >= 8) return size <= 16 ? SameEnds<uint64_t>(a.data(), b.data(), size) : a == b;
+  if (size >= 4) return SameEnds<uint32_t>(a.data(), b.data(), size);
+  if (size >= 2) return SameEnds<uint16_t>(a.data(), b.data(), size);
+  return size == 0 || a[0] == b[0];
+}
+
+// The keys an object may have. A key is found by a hash of its length and
+// end bytes in a table of four slots a key, so at most a few are compared.
+template <size_t count>
+class KeyTable {
+ public:
+  static constexpr size_t kNone = count;
+
+  constexpr explicit KeyTable(const std::array<std::string_view, count>& keys) : keys_(keys) {
+    static_assert(count < 255);
+    for (size_t key = 0; key < count; ++key) {
+      size_t at = Hash(keys[key]);
+      while (slots_[at] != 0) at = (at + 1) & kMask;
+      slots_[at] = static_cast<uint8_t>(key + 1);
+    }
+  }
+
+  // The index of the key; kNone for a text that is none of them.
+  size_t Find(std::string_view name) const {
+    for (size_t at = Hash(name); slots_[at] != 0; at = (at + 1) & kMask) {
+      const size_t key = slots_[at] - 1u;
+      if (SameText(keys_[key], name)) return key;
+    }
+    return kNone;
+  }
+
+ private:
+  static constexpr size_t kSlots = std::bit_ceil(count * 4);
+  static constexpr size_t kMask = kSlots - 1;
+
+  static constexpr size_t Hash(std::string_view text) {
+    if (text.empty()) return 0;
+    const auto first = static_cast<unsigned char>(text.front());
+    const auto last = static_cast<unsigned char>(text.back());
+    return (text.size() * 31 + first * 7 + last) & kMask;
+  }
+
+  std::array<std::string_view, count> keys_;
+  std::array<uint8_t, kSlots> slots_{};  // a key's index + 1; 0: empty
+};
+
+// The fields of one object by the index of their key in its table; an
+// unknown or repeated key declines.
 template <size_t count>
 struct Fields {
   // Only the present ones are set: an item's keys are read per art, and
@@ -174,18 +238,12 @@ struct Fields {
 };
 
 template <size_t count>
-Fields<count> FieldsOf(dom::element value, const std::array<std::string_view, count>& keys) {
+Fields<count> FieldsOf(dom::element value, const KeyTable<count>& keys) {
   static_assert(count <= 64);
   Fields<count> fields;
-  size_t key = count - 1;
   for (dom::key_value_pair field : ObjectOf(value)) {
-    const std::string_view name = field.key;
-    size_t tried = 0;
-    do {
-      key = key + 1 == count ? 0 : key + 1;
-      if (keys[key].size() == name.size() && keys[key] == name) break;
-    } while (++tried < count);
-    if (tried == count || fields.Has(key)) Decline();
+    const size_t key = keys.Find(field.key);
+    if (key == KeyTable<count>::kNone || fields.Has(key)) Decline();
     fields.present |= uint64_t{1} << key;
     new (&fields.values[key].value) dom::element(field.value);
   }
@@ -195,7 +253,7 @@ Fields<count> FieldsOf(dom::element value, const std::array<std::string_view, co
 template <typename Table>
 auto FromWord(const Table& table, std::string_view word) {
   for (const auto& entry : table) {
-    if (word == entry.word) return entry;
+    if (SameText(word, entry.word)) return entry;
   }
   Decline();
 }
@@ -212,6 +270,7 @@ constexpr std::array<std::string_view, kItemKeyCount> kItemKeys = {
     "dimmedPercent", "editable", "envelope", "file", "guide", "intertwined", "matrix", "name", "note", "preview",
     "printed", "rect", "segments", "style", "styledAsWhole", "symbol", "tags", "template", "textWrap", "title",
     "type", "uuid", "visible"};
+constexpr KeyTable kItemTable(kItemKeys);
 
 constexpr uint64_t Keys(std::initializer_list<ItemKey> keys) {
   uint64_t mask = 0;
@@ -245,7 +304,8 @@ PathSegment SegmentOf(dom::element value) {
     return PathSegment{p, p, p, true};
   }
   enum { kAnchor, kCorner, kIn, kOut };
-  const auto fields = FieldsOf(value, std::array<std::string_view, 4>{"anchor", "corner", "in", "out"});
+  constexpr KeyTable<4> kSegmentKeys({"anchor", "corner", "in", "out"});
+  const auto fields = FieldsOf(value, kSegmentKeys);
   if (!fields.Has(kAnchor)) Decline();
   PathSegment segment;
   segment.anchor = PointOf(fields[kAnchor]);
@@ -258,8 +318,8 @@ PathSegment SegmentOf(dom::element value) {
 
 Artboard ArtboardOf(dom::element value) {
   enum { kBounds, kDisplayMarks, kBoardName, kPixelAspectRatio, kRulerOrigin };
-  const auto fields = FieldsOf(
-      value, std::array<std::string_view, 5>{"bounds", "displayMarks", "name", "pixelAspectRatio", "rulerOrigin"});
+  constexpr KeyTable<5> kArtboardKeys({"bounds", "displayMarks", "name", "pixelAspectRatio", "rulerOrigin"});
+  const auto fields = FieldsOf(value, kArtboardKeys);
   if (!fields.Has(kBounds)) Decline();
   Artboard artboard;
   if (fields.Has(kBoardName)) artboard.name = std::string(TextOf(fields[kBoardName]));
@@ -280,6 +340,7 @@ enum DocumentKey : size_t {
 constexpr std::array<std::string_view, kDocumentKeyCount> kDocumentKeys = {
     "activeArtboard", "artboards", "colorModel", "currentLayer", "customColors", "format", "gradients", "height",
     "layers", "name", "patterns", "rulerUnits", "scale", "styles", "swatches", "symbols", "version", "width", "xmp"};
+constexpr KeyTable kDocumentTable(kDocumentKeys);
 // What the full reader's paint and named-style functions read.
 constexpr DocumentKey kPaintKeys[] = {kCustomColors, kGradients, kPatterns, kSwatches, kStyles};
 
@@ -324,7 +385,7 @@ class QuickReader {
 
 void QuickReader::ReadItem(dom::element value, Art& container, int depth) {
   if (++depth > kMaxNativeNesting) Decline();
-  const auto item = FieldsOf(value, kItemKeys);
+  const auto item = FieldsOf(value, kItemTable);
   const bool atTop = &container == document_.root.get();
   if (!item.Has(kType) && !atTop) Decline();
   const std::string_view word = item.Has(kType) ? TextOf(item[kType]) : std::string_view(native::kLayerWord);
@@ -377,14 +438,16 @@ void QuickReader::ReadCommon(const Fields<kItemKeyCount>& item, Art& art) {
   }
   if (item.Has(kTextWrap)) {
     enum { kInside, kOffset };
-    const auto wrap = FieldsOf(item[kTextWrap], std::array<std::string_view, 2>{"inside", "offset"});
+    constexpr KeyTable<2> kWrapKeys({"inside", "offset"});
+    const auto wrap = FieldsOf(item[kTextWrap], kWrapKeys);
     if (wrap.Has(kOffset)) art.textWrap.offset = RealOf(wrap[kOffset]);
     if (wrap.Has(kInside)) art.textWrap.inside = FlagOf(wrap[kInside]);
   }
   if (item.Has(kTags)) {
     for (dom::element value : ArrayOf(item[kTags])) {
       enum { kTagName, kTagType, kTagValue };
-      const auto tag = FieldsOf(value, std::array<std::string_view, 3>{"name", "type", "value"});
+      constexpr KeyTable<3> kTagKeys({"name", "type", "value"});
+      const auto tag = FieldsOf(value, kTagKeys);
       const auto textOr = [&](int key, std::string_view otherwise) {
         return tag.Has(key) ? TextOf(tag[key]) : otherwise;
       };
@@ -447,7 +510,7 @@ void QuickReader::ReadData(const Fields<kItemKeyCount>& item, Art& art) {
 }
 
 bool QuickReader::ReadDocument(dom::element value) {
-  const auto file = FieldsOf(value, kDocumentKeys);
+  const auto file = FieldsOf(value, kDocumentTable);
   if (!file.Has(kFormat) || TextOf(file[kFormat]) != kNativeFormatName) Decline();
   if (file.Has(kVersion)) IntegerOf(file[kVersion], 1, kNativeFormatVersion);
   if (file.Has(kDocumentName)) document_.name = std::string(TextOf(file[kDocumentName]));
@@ -509,14 +572,13 @@ bool QuickReader::ReadDocument(dom::element value) {
   return file.Has(kDocumentName);
 }
 
-}  // namespace
-
-QuickRead QuickNativeDocument(const std::string& text) {
+// Parsed in place unless `copy` (the text has too little room past its end).
+QuickRead ParseAndRead(const char* text, size_t size, bool copy) {
   QuickRead read;
   try {
     dom::parser parser;
     dom::element file;
-    if (parser.parse(text).get(file) != simdjson::SUCCESS) return read;
+    if (parser.parse(reinterpret_cast<const uint8_t*>(text), size, copy).get(file) != simdjson::SUCCESS) return read;
     auto document = std::make_unique<Document>();
     read.named = QuickReader(*document).ReadDocument(file);
     read.document = std::move(document);
@@ -525,5 +587,13 @@ QuickRead QuickNativeDocument(const std::string& text) {
   }
   return read;
 }
+
+}  // namespace
+
+QuickRead QuickNativeDocument(const std::string& text) {
+  return ParseAndRead(text.data(), text.size(), text.capacity() - text.size() < kQuickReadPadding);
+}
+
+QuickRead QuickNativeDocument(const char* text, size_t size) { return ParseAndRead(text, size, false); }
 
 }  // namespace hostapp
