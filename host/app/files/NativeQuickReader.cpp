@@ -60,21 +60,12 @@ dom::array ArrayOf(dom::element value) { return Get(value.get_array()); }
 std::string_view TextOf(dom::element value) { return Get(value.get_string()); }
 bool FlagOf(dom::element value) { return Get(value.get_bool()); }
 
-// A negative zero may be "-0" (an integer to nlohmann) or "-0.0": declined.
+// Integers as reals, as nlohmann reads them. A negative zero may be "-0" (an
+// integer to nlohmann) or "-0.0": declined.
 double RealValue(dom::element value) {
-  switch (value.type()) {
-    case dom::element_type::INT64:
-      return static_cast<double>(Get(value.get_int64()));
-    case dom::element_type::UINT64:
-      return static_cast<double>(Get(value.get_uint64()));
-    case dom::element_type::DOUBLE: {
-      const double number = Get(value.get_double());
-      if (number == 0 && std::signbit(number)) Decline();
-      return number;
-    }
-    default:
-      Decline();
-  }
+  const double number = Get(value.get_double());
+  if (number == 0 && std::signbit(number)) Decline();
+  return number;
 }
 
 double RealOf(dom::element value) {
@@ -99,13 +90,11 @@ int64_t IntegerOf(dom::element value, int64_t low, int64_t high) {
 
 template <size_t count>
 std::array<double, count> NumbersOf(dom::element value) {
+  const dom::array array = ArrayOf(value);
+  if (array.size() != count) Decline();
   std::array<double, count> numbers{};
   size_t i = 0;
-  for (dom::element item : ArrayOf(value)) {
-    if (i == count) Decline();
-    numbers[i++] = RealOf(item);
-  }
-  if (i != count) Decline();
+  for (dom::element item : array) numbers[i++] = RealOf(item);
   return numbers;
 }
 
@@ -444,16 +433,18 @@ void QuickReader::ReadCommon(const Fields<kItemKeyCount>& item, Art& art) {
     if (wrap.Has(kInside)) art.textWrap.inside = FlagOf(wrap[kInside]);
   }
   if (item.Has(kTags)) {
-    for (dom::element value : ArrayOf(item[kTags])) {
+    const dom::array tags = ArrayOf(item[kTags]);
+    art.tags.reserve(tags.size());
+    for (dom::element value : tags) {
       enum { kTagName, kTagType, kTagValue };
       constexpr KeyTable<3> kTagKeys({"name", "type", "value"});
       const auto tag = FieldsOf(value, kTagKeys);
       const auto textOr = [&](int key, std::string_view otherwise) {
         return tag.Has(key) ? TextOf(tag[key]) : otherwise;
       };
-      ArtTag read{textOr(kTagName, ""), textOr(kTagType, kAITagTypeString), textOr(kTagValue, "")};
-      if (read.name.view().empty() || FindArtTag(art, read.name.view()) != std::string::npos) Decline();
-      art.tags.push_back(std::move(read));
+      const std::string_view name = textOr(kTagName, "");
+      if (name.empty() || FindArtTag(art, name) != std::string::npos) Decline();
+      art.tags.push_back(ArtTag{name, textOr(kTagType, kAITagTypeString), textOr(kTagValue, "")});
     }
   }
   if (item.Has(kArtStyle)) art.style = ReadNativeArtStyle(JsonOf(item[kArtStyle]), document_, "");

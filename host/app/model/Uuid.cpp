@@ -39,7 +39,10 @@ Uuid CounterUuid(uint64_t counter) {
 }
 
 std::optional<uint64_t> UuidCounter(const Uuid& uuid) {
-  if (std::memcmp(uuid.data(), kCounterPrefix.data(), 16 - kCounterBytes) != 0) return std::nullopt;
+  // Every art read from a file is asked: no branch a byte, no call.
+  int differ = 0;
+  for (int i = 0; i < 16 - kCounterBytes; ++i) differ |= uuid[i] ^ kCounterPrefix[i];
+  if (differ != 0) return std::nullopt;
   uint64_t counter = 0;
   for (int i = 16 - kCounterBytes; i < 16; ++i) counter = (counter << 8) | uuid[i];
   return counter;
