@@ -98,9 +98,17 @@ std::array<double, count> NumbersOf(dom::element value) {
   return numbers;
 }
 
-AIRealPoint PointOf(dom::element value) {
-  const auto n = NumbersOf<2>(value);
-  return AIRealPoint{n[0], n[1]};
+// Read as two reals kept in registers: built through an array (or returned
+// from a call) the pair is stored half by half and read back whole, which
+// stalls the processor once for every point of every path.
+[[gnu::always_inline]] inline AIRealPoint PointOf(dom::element value) {
+  const dom::array array = ArrayOf(value);
+  if (array.size() != 2) Decline();
+  auto at = array.begin();
+  const double h = RealOf(*at);
+  ++at;
+  const double v = RealOf(*at);
+  return AIRealPoint{h, v};
 }
 
 AIRealRect RectOf(dom::element value) {
