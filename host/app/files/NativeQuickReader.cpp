@@ -168,7 +168,7 @@ bool SameEnds(const char* a, const char* b, size_t size) {
   return WordAt<Word>(a) == WordAt<Word>(b) && WordAt<Word>(a + last) == WordAt<Word>(b + last);
 }
 
-bool SameText(std::string_view a, std::string_view b) {
+[[gnu::always_inline]] inline bool SameText(std::string_view a, std::string_view b) {
   const size_t size = a.size();
   if (size != b.size()) return false;
   if (size >= 8) return size <= 16 ? SameEnds<uint64_t>(a.data(), b.data(), size) : a == b;
@@ -192,6 +192,8 @@ class KeyTable {
       slots_[at] = static_cast<uint8_t>(key + 1);
     }
   }
+
+  std::string_view operator[](size_t key) const { return keys_[key]; }
 
   // The index of the key; kNone for a text that is none of them.
   size_t Find(std::string_view name) const {
@@ -234,17 +236,41 @@ struct Fields {
   dom::element operator[](size_t key) const { return values[key].value; }
 };
 
+// For the objects of one table, the key that came after each key last time
+// (and first). A file writes the keys of like objects in one order, so the
+// guess is mostly right: one compare, with no hash and table look-up
+// waiting on the bytes of the key.
 template <size_t count>
-Fields<count> FieldsOf(dom::element value, const KeyTable<count>& keys) {
+struct KeyGuesses {
+  KeyGuesses() { after.fill(KeyTable<count>::kNone); }
+  std::array<uint8_t, count + 1> after;  // by the key before; [count]: the first
+};
+
+template <size_t count>
+Fields<count> FieldsOf(dom::element value, const KeyTable<count>& keys, KeyGuesses<count>& guesses) {
   static_assert(count <= 64);
   Fields<count> fields;
+  size_t before = count;
   for (dom::key_value_pair field : ObjectOf(value)) {
-    const size_t key = keys.Find(field.key);
-    if (key == KeyTable<count>::kNone || fields.Has(key)) Decline();
+    size_t key = guesses.after[before];
+    if (key == KeyTable<count>::kNone || !SameText(keys[key], field.key)) {
+      key = keys.Find(field.key);
+      if (key == KeyTable<count>::kNone) Decline();
+      guesses.after[before] = static_cast<uint8_t>(key);
+    }
+    if (fields.Has(key)) Decline();
     fields.present |= uint64_t{1} << key;
     new (&fields.values[key].value) dom::element(field.value);
+    before = key;
   }
   return fields;
+}
+
+// An object read once, or seldom: nothing to guess from.
+template <size_t count>
+Fields<count> FieldsOf(dom::element value, const KeyTable<count>& keys) {
+  KeyGuesses<count> none;
+  return FieldsOf(value, keys, none);
 }
 
 template <typename Table>
@@ -268,6 +294,9 @@ constexpr std::array<std::string_view, kItemKeyCount> kItemKeys = {
     "printed", "rect", "segments", "style", "styledAsWhole", "symbol", "tags", "template", "textWrap", "title",
     "type", "uuid", "visible"};
 constexpr KeyTable kItemTable(kItemKeys);
+
+enum TagKey : size_t { kTagName, kTagType, kTagValue, kTagKeyCount };
+constexpr KeyTable<kTagKeyCount> kTagKeys({"name", "type", "value"});
 
 constexpr uint64_t Keys(std::initializer_list<ItemKey> keys) {
   uint64_t mask = 0;
@@ -341,24 +370,38 @@ constexpr KeyTable kDocumentTable(kDocumentKeys);
 // What the full reader's paint and named-style functions read.
 constexpr DocumentKey kPaintKeys[] = {kCustomColors, kGradients, kPatterns, kSwatches, kStyles};
 
+// The byte order of UUIDs, as two big-endian words: two compares, not a call.
+struct UuidOrder {
+  static uint64_t WordAt(const Uuid& uuid, size_t at) {
+    uint64_t word = 0;
+    for (size_t i = 0; i < 8; ++i) word = word << 8 | uuid[at + i];
+    return word;
+  }
+  bool operator()(const Uuid& a, const Uuid& b) const {
+    const uint64_t a0 = WordAt(a, 0);
+    const uint64_t b0 = WordAt(b, 0);
+    return a0 != b0 ? a0 < b0 : WordAt(a, 8) < WordAt(b, 8);
+  }
+};
+
 // The UUIDs read so far. A saved file lists them in ascending order, so
 // most go at the end of a sorted list; the rest into a set.
 class UuidsSeen {
  public:
   // False when the UUID was seen before.
   bool Insert(const Uuid& uuid) {
-    if (ascending_.empty() || ascending_.back() < uuid) {
+    if (ascending_.empty() || UuidOrder()(ascending_.back(), uuid)) {
       if (!others_.empty() && others_.count(uuid) != 0) return false;
       ascending_.push_back(uuid);
       return true;
     }
-    if (std::binary_search(ascending_.begin(), ascending_.end(), uuid)) return false;
+    if (std::binary_search(ascending_.begin(), ascending_.end(), uuid, UuidOrder())) return false;
     return others_.insert(uuid).second;
   }
 
  private:
   std::vector<Uuid> ascending_;
-  std::set<Uuid> others_;
+  std::set<Uuid, UuidOrder> others_;
 };
 
 class QuickReader {
@@ -378,11 +421,13 @@ class QuickReader {
   std::vector<Art*> withoutUuid_;  // in document order
   UuidsSeen uuids_;                // of the art read so far
   std::vector<Layer*> layers_;     // in document order
+  KeyGuesses<kItemKeyCount> itemGuesses_;
+  KeyGuesses<kTagKeyCount> tagGuesses_;
 };
 
 void QuickReader::ReadItem(dom::element value, Art& container, int depth) {
   if (++depth > kMaxNativeNesting) Decline();
-  const auto item = FieldsOf(value, kItemTable);
+  const auto item = FieldsOf(value, kItemTable, itemGuesses_);
   const bool atTop = &container == document_.root.get();
   if (!item.Has(kType) && !atTop) Decline();
   const std::string_view word = item.Has(kType) ? TextOf(item[kType]) : std::string_view(native::kLayerWord);
@@ -444,9 +489,7 @@ void QuickReader::ReadCommon(const Fields<kItemKeyCount>& item, Art& art) {
     const dom::array tags = ArrayOf(item[kTags]);
     art.tags.reserve(tags.size());
     for (dom::element value : tags) {
-      enum { kTagName, kTagType, kTagValue };
-      constexpr KeyTable<3> kTagKeys({"name", "type", "value"});
-      const auto tag = FieldsOf(value, kTagKeys);
+      const auto tag = FieldsOf(value, kTagKeys, tagGuesses_);
       const auto textOr = [&](int key, std::string_view otherwise) {
         return tag.Has(key) ? TextOf(tag[key]) : otherwise;
       };
