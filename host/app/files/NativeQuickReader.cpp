@@ -372,15 +372,15 @@ constexpr DocumentKey kPaintKeys[] = {kCustomColors, kGradients, kPatterns, kSwa
 
 // The byte order of UUIDs, as two big-endian words: two compares, not a call.
 struct UuidOrder {
-  static uint64_t WordAt(const Uuid& uuid, size_t at) {
+  static uint64_t BigEndianWord(const Uuid& uuid, size_t at) {
     uint64_t word = 0;
     for (size_t i = 0; i < 8; ++i) word = word << 8 | uuid[at + i];
     return word;
   }
   bool operator()(const Uuid& a, const Uuid& b) const {
-    const uint64_t a0 = WordAt(a, 0);
-    const uint64_t b0 = WordAt(b, 0);
-    return a0 != b0 ? a0 < b0 : WordAt(a, 8) < WordAt(b, 8);
+    const uint64_t a0 = BigEndianWord(a, 0);
+    const uint64_t b0 = BigEndianWord(b, 0);
+    return a0 != b0 ? a0 < b0 : BigEndianWord(a, 8) < BigEndianWord(b, 8);
   }
 };
 
