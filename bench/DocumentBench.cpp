@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
@@ -26,10 +27,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path BenchFolder() {
-  fs::path folder = fs::temp_directory_path() / ("zavik-document-bench-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  return folder;
+// One folder for the run's files, removed when the program ends.
+struct RunFolder {
+  fs::path path = fs::temp_directory_path() / ("zavik-document-bench-" + std::to_string(::getpid()));
+  RunFolder() { fs::create_directories(path); }
+  ~RunFolder() {
+    std::error_code error;
+    fs::remove_all(path, error);
+  }
+};
+
+const fs::path& BenchFolder() {
+  static const RunFolder folder;
+  return folder.path;
 }
 
 // A document of `paths` tagged rectangles in groups of ten.

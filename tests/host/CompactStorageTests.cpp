@@ -2,6 +2,7 @@
 // the heap, and the slab pool art come from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -72,6 +73,12 @@ TEST(SlabPoolTest, GivesPlacesInOrderAndReusesTheLowestFreedFirst) {
   EXPECT_EQ(pool.Take(), places[3]);
   char* fresh = static_cast<char*>(pool.Take());
   EXPECT_EQ(fresh - fromNextSlab, static_cast<std::ptrdiff_t>(kStride));
+
+  // Across slabs too, whichever lies lower in memory.
+  std::vector<char*> given = {fresh, places[1], fromNextSlab, places[3]};
+  for (char* place : given) pool.Give(place);
+  std::sort(given.begin(), given.end());
+  for (char* place : given) EXPECT_EQ(pool.Take(), place);
 }
 
 }  // namespace

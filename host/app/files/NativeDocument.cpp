@@ -1,14 +1,14 @@
 #include "files/NativeDocument.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
 #include "files/NativeFormat.h"
 #include "files/NativeQuickReader.h"
@@ -23,6 +23,37 @@ std::unique_ptr<Document> Opened(std::unique_ptr<Document> document, bool named,
   if (!named) document->name = std::filesystem::path(path).stem().string();
   document->filePath = DocumentPath(path);
   return document;
+}
+
+// A file's bytes followed by kQuickReadPadding zero bytes, so that the quick
+// reader parses them in place. Not zeroed first: the file fills them.
+struct FileBytes {
+  std::unique_ptr<char[]> data;
+  size_t size = 0;
+};
+
+// Reads the whole file, also past `expected` bytes if it has grown since its
+// size was taken; false when it can't be opened.
+bool ReadFileBytes(const std::string& path, size_t expected, FileBytes& bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  size_t room = expected + 1;  // one byte more: the end shows without growing
+  bytes.data.reset(new char[room + kQuickReadPadding]);
+  for (;;) {
+    if (bytes.size == room) {
+      room *= 2;
+      std::unique_ptr<char[]> larger(new char[room + kQuickReadPadding]);
+      std::memcpy(larger.get(), bytes.data.get(), bytes.size);
+      bytes.data = std::move(larger);
+    }
+    const ssize_t n = ::read(fd, bytes.data.get() + bytes.size, room - bytes.size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    bytes.size += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  std::memset(bytes.data.get() + bytes.size, 0, kQuickReadPadding);
+  return true;
 }
 
 }  // namespace
@@ -45,26 +76,20 @@ std::unique_ptr<Document> ReadNativeDocument(const std::string& path, std::strin
     reason = "cannot open " + path + ": not a file";
     return nullptr;
   }
-  if (std::filesystem::file_size(path, error) > kMaxNativeFileBytes || error) {
+  const uintmax_t size = std::filesystem::file_size(path, error);
+  if (size > kMaxNativeFileBytes || error) {
     reason = path + " is larger than 512 MiB";
     return nullptr;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  FileBytes bytes;
+  if (!ReadFileBytes(path, static_cast<size_t>(size), bytes)) {
     reason = "cannot open " + path;
     return nullptr;
   }
-  // Read with room past the end, so that the quick reader parses it in place.
-  const uintmax_t size = std::filesystem::file_size(path, error);
-  std::string text;
-  text.reserve(size + kQuickReadPadding);
-  text.resize(size);
-  in.read(text.data(), static_cast<std::streamsize>(size));
-  text.resize(static_cast<size_t>(in.gcount()));
-  if (in) text.append(std::istreambuf_iterator<char>(in), {});  // grown since
-  QuickRead quick = QuickNativeDocument(text);
+  QuickRead quick = QuickNativeDocument(bytes.data.get(), bytes.size);
   if (quick.document) return Opened(std::move(quick.document), quick.named, path);
-  const json file = json::parse(text, nullptr, false);
+  const char* text = bytes.data.get();
+  const json file = json::parse(text, text + bytes.size, nullptr, false);
   if (file.is_discarded()) {
     reason = path + " is not a hostsim document: not JSON";
     return nullptr;

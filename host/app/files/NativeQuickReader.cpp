@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <new>
 #include <optional>
@@ -58,21 +60,12 @@ dom::array ArrayOf(dom::element value) { return Get(value.get_array()); }
 std::string_view TextOf(dom::element value) { return Get(value.get_string()); }
 bool FlagOf(dom::element value) { return Get(value.get_bool()); }
 
-// A negative zero may be "-0" (an integer to nlohmann) or "-0.0": declined.
+// Integers as reals, as nlohmann reads them. A negative zero may be "-0" (an
+// integer to nlohmann) or "-0.0": declined.
 double RealValue(dom::element value) {
-  switch (value.type()) {
-    case dom::element_type::INT64:
-      return static_cast<double>(Get(value.get_int64()));
-    case dom::element_type::UINT64:
-      return static_cast<double>(Get(value.get_uint64()));
-    case dom::element_type::DOUBLE: {
-      const double number = Get(value.get_double());
-      if (number == 0 && std::signbit(number)) Decline();
-      return number;
-    }
-    default:
-      Decline();
-  }
+  const double number = Get(value.get_double());
+  if (number == 0 && std::signbit(number)) Decline();
+  return number;
 }
 
 double RealOf(dom::element value) {
@@ -97,19 +90,25 @@ int64_t IntegerOf(dom::element value, int64_t low, int64_t high) {
 
 template <size_t count>
 std::array<double, count> NumbersOf(dom::element value) {
+  const dom::array array = ArrayOf(value);
+  if (array.size() != count) Decline();
   std::array<double, count> numbers{};
   size_t i = 0;
-  for (dom::element item : ArrayOf(value)) {
-    if (i == count) Decline();
-    numbers[i++] = RealOf(item);
-  }
-  if (i != count) Decline();
+  for (dom::element item : array) numbers[i++] = RealOf(item);
   return numbers;
 }
 
-AIRealPoint PointOf(dom::element value) {
-  const auto n = NumbersOf<2>(value);
-  return AIRealPoint{n[0], n[1]};
+// Read as two reals kept in registers: built through an array (or returned
+// from a call) the pair is stored half by half and read back whole, which
+// stalls the processor once for every point of every path.
+[[gnu::always_inline]] inline AIRealPoint PointOf(dom::element value) {
+  const dom::array array = ArrayOf(value);
+  if (array.size() != 2) Decline();
+  auto at = array.begin();
+  const double h = RealOf(*at);
+  ++at;
+  const double v = RealOf(*at);
+  return AIRealPoint{h, v};
 }
 
 AIRealRect RectOf(dom::element value) {
@@ -154,10 +153,74 @@ json JsonOf(dom::element value) {
   Decline();
 }
 
-// The fields of one object, looked up in a table of the keys this reader
-// knows, in ascending order; an unknown or repeated key declines. A saved
-// file has its keys in ascending order too, so each search starts after
-// the key found last.
+// Keys and words are short: compared as two loads from each end (which
+// overlap for shorter texts), without a call or a loop a byte.
+template <typename Word>
+Word WordAt(const char* text) {
+  Word word;
+  std::memcpy(&word, text, sizeof word);
+  return word;
+}
+
+template <typename Word>
+bool SameEnds(const char* a, const char* b, size_t size) {
+  const size_t last = size - sizeof(Word);
+  return WordAt<Word>(a) == WordAt<Word>(b) && WordAt<Word>(a + last) == WordAt<Word>(b + last);
+}
+
+[[gnu::always_inline]] inline bool SameText(std::string_view a, std::string_view b) {
+  const size_t size = a.size();
+  if (size != b.size()) return false;
+  if (size >= 8) return size <= 16 ? SameEnds<uint64_t>(a.data(), b.data(), size) : a == b;
+  if (size >= 4) return SameEnds<uint32_t>(a.data(), b.data(), size);
+  if (size >= 2) return SameEnds<uint16_t>(a.data(), b.data(), size);
+  return size == 0 || a[0] == b[0];
+}
+
+// The keys an object may have. A key is found by a hash of its length and
+// end bytes in a table of four slots a key, so at most a few are compared.
+template <size_t count>
+class KeyTable {
+ public:
+  static constexpr size_t kNone = count;
+
+  constexpr explicit KeyTable(const std::array<std::string_view, count>& keys) : keys_(keys) {
+    static_assert(count < 255);
+    for (size_t key = 0; key < count; ++key) {
+      size_t at = Hash(keys[key]);
+      while (slots_[at] != 0) at = (at + 1) & kMask;
+      slots_[at] = static_cast<uint8_t>(key + 1);
+    }
+  }
+
+  std::string_view operator[](size_t key) const { return keys_[key]; }
+
+  // The index of the key; kNone for a text that is none of them.
+  size_t Find(std::string_view name) const {
+    for (size_t at = Hash(name); slots_[at] != 0; at = (at + 1) & kMask) {
+      const size_t key = slots_[at] - 1u;
+      if (SameText(keys_[key], name)) return key;
+    }
+    return kNone;
+  }
+
+ private:
+  static constexpr size_t kSlots = std::bit_ceil(count * 4);
+  static constexpr size_t kMask = kSlots - 1;
+
+  static constexpr size_t Hash(std::string_view text) {
+    if (text.empty()) return 0;
+    const auto first = static_cast<unsigned char>(text.front());
+    const auto last = static_cast<unsigned char>(text.back());
+    return (text.size() * 31 + first * 7 + last) & kMask;
+  }
+
+  std::array<std::string_view, count> keys_;
+  std::array<uint8_t, kSlots> slots_{};  // a key's index + 1; 0: empty
+};
+
+// The fields of one object by the index of their key in its table; an
+// unknown or repeated key declines.
 template <size_t count>
 struct Fields {
   // Only the present ones are set: an item's keys are read per art, and
@@ -173,29 +236,47 @@ struct Fields {
   dom::element operator[](size_t key) const { return values[key].value; }
 };
 
+// For the objects of one table, the key that came after each key last time
+// (and first). A file writes the keys of like objects in one order, so the
+// guess is mostly right: one compare, with no hash and table look-up
+// waiting on the bytes of the key.
 template <size_t count>
-Fields<count> FieldsOf(dom::element value, const std::array<std::string_view, count>& keys) {
+struct KeyGuesses {
+  KeyGuesses() { after.fill(KeyTable<count>::kNone); }
+  std::array<uint8_t, count + 1> after;  // by the key before; [count]: the first
+};
+
+template <size_t count>
+Fields<count> FieldsOf(dom::element value, const KeyTable<count>& keys, KeyGuesses<count>& guesses) {
   static_assert(count <= 64);
   Fields<count> fields;
-  size_t key = count - 1;
+  size_t before = count;
   for (dom::key_value_pair field : ObjectOf(value)) {
-    const std::string_view name = field.key;
-    size_t tried = 0;
-    do {
-      key = key + 1 == count ? 0 : key + 1;
-      if (keys[key].size() == name.size() && keys[key] == name) break;
-    } while (++tried < count);
-    if (tried == count || fields.Has(key)) Decline();
+    size_t key = guesses.after[before];
+    if (key == KeyTable<count>::kNone || !SameText(keys[key], field.key)) {
+      key = keys.Find(field.key);
+      if (key == KeyTable<count>::kNone) Decline();
+      guesses.after[before] = static_cast<uint8_t>(key);
+    }
+    if (fields.Has(key)) Decline();
     fields.present |= uint64_t{1} << key;
     new (&fields.values[key].value) dom::element(field.value);
+    before = key;
   }
   return fields;
+}
+
+// An object read once, or seldom: nothing to guess from.
+template <size_t count>
+Fields<count> FieldsOf(dom::element value, const KeyTable<count>& keys) {
+  KeyGuesses<count> none;
+  return FieldsOf(value, keys, none);
 }
 
 template <typename Table>
 auto FromWord(const Table& table, std::string_view word) {
   for (const auto& entry : table) {
-    if (word == entry.word) return entry;
+    if (SameText(word, entry.word)) return entry;
   }
   Decline();
 }
@@ -212,6 +293,10 @@ constexpr std::array<std::string_view, kItemKeyCount> kItemKeys = {
     "dimmedPercent", "editable", "envelope", "file", "guide", "intertwined", "matrix", "name", "note", "preview",
     "printed", "rect", "segments", "style", "styledAsWhole", "symbol", "tags", "template", "textWrap", "title",
     "type", "uuid", "visible"};
+constexpr KeyTable kItemTable(kItemKeys);
+
+enum TagKey : size_t { kTagName, kTagType, kTagValue, kTagKeyCount };
+constexpr KeyTable<kTagKeyCount> kTagKeys({"name", "type", "value"});
 
 constexpr uint64_t Keys(std::initializer_list<ItemKey> keys) {
   uint64_t mask = 0;
@@ -245,7 +330,8 @@ PathSegment SegmentOf(dom::element value) {
     return PathSegment{p, p, p, true};
   }
   enum { kAnchor, kCorner, kIn, kOut };
-  const auto fields = FieldsOf(value, std::array<std::string_view, 4>{"anchor", "corner", "in", "out"});
+  constexpr KeyTable<4> kSegmentKeys({"anchor", "corner", "in", "out"});
+  const auto fields = FieldsOf(value, kSegmentKeys);
   if (!fields.Has(kAnchor)) Decline();
   PathSegment segment;
   segment.anchor = PointOf(fields[kAnchor]);
@@ -258,8 +344,8 @@ PathSegment SegmentOf(dom::element value) {
 
 Artboard ArtboardOf(dom::element value) {
   enum { kBounds, kDisplayMarks, kBoardName, kPixelAspectRatio, kRulerOrigin };
-  const auto fields = FieldsOf(
-      value, std::array<std::string_view, 5>{"bounds", "displayMarks", "name", "pixelAspectRatio", "rulerOrigin"});
+  constexpr KeyTable<5> kArtboardKeys({"bounds", "displayMarks", "name", "pixelAspectRatio", "rulerOrigin"});
+  const auto fields = FieldsOf(value, kArtboardKeys);
   if (!fields.Has(kBounds)) Decline();
   Artboard artboard;
   if (fields.Has(kBoardName)) artboard.name = std::string(TextOf(fields[kBoardName]));
@@ -280,8 +366,23 @@ enum DocumentKey : size_t {
 constexpr std::array<std::string_view, kDocumentKeyCount> kDocumentKeys = {
     "activeArtboard", "artboards", "colorModel", "currentLayer", "customColors", "format", "gradients", "height",
     "layers", "name", "patterns", "rulerUnits", "scale", "styles", "swatches", "symbols", "version", "width", "xmp"};
+constexpr KeyTable kDocumentTable(kDocumentKeys);
 // What the full reader's paint and named-style functions read.
 constexpr DocumentKey kPaintKeys[] = {kCustomColors, kGradients, kPatterns, kSwatches, kStyles};
+
+// The byte order of UUIDs, as two big-endian words: two compares, not a call.
+struct UuidOrder {
+  static uint64_t BigEndianWord(const Uuid& uuid, size_t at) {
+    uint64_t word = 0;
+    for (size_t i = 0; i < 8; ++i) word = word << 8 | uuid[at + i];
+    return word;
+  }
+  bool operator()(const Uuid& a, const Uuid& b) const {
+    const uint64_t a0 = BigEndianWord(a, 0);
+    const uint64_t b0 = BigEndianWord(b, 0);
+    return a0 != b0 ? a0 < b0 : BigEndianWord(a, 8) < BigEndianWord(b, 8);
+  }
+};
 
 // The UUIDs read so far. A saved file lists them in ascending order, so
 // most go at the end of a sorted list; the rest into a set.
@@ -289,18 +390,18 @@ class UuidsSeen {
  public:
   // False when the UUID was seen before.
   bool Insert(const Uuid& uuid) {
-    if (ascending_.empty() || ascending_.back() < uuid) {
+    if (ascending_.empty() || UuidOrder()(ascending_.back(), uuid)) {
       if (!others_.empty() && others_.count(uuid) != 0) return false;
       ascending_.push_back(uuid);
       return true;
     }
-    if (std::binary_search(ascending_.begin(), ascending_.end(), uuid)) return false;
+    if (std::binary_search(ascending_.begin(), ascending_.end(), uuid, UuidOrder())) return false;
     return others_.insert(uuid).second;
   }
 
  private:
   std::vector<Uuid> ascending_;
-  std::set<Uuid> others_;
+  std::set<Uuid, UuidOrder> others_;
 };
 
 class QuickReader {
@@ -320,11 +421,13 @@ class QuickReader {
   std::vector<Art*> withoutUuid_;  // in document order
   UuidsSeen uuids_;                // of the art read so far
   std::vector<Layer*> layers_;     // in document order
+  KeyGuesses<kItemKeyCount> itemGuesses_;
+  KeyGuesses<kTagKeyCount> tagGuesses_;
 };
 
 void QuickReader::ReadItem(dom::element value, Art& container, int depth) {
   if (++depth > kMaxNativeNesting) Decline();
-  const auto item = FieldsOf(value, kItemKeys);
+  const auto item = FieldsOf(value, kItemTable, itemGuesses_);
   const bool atTop = &container == document_.root.get();
   if (!item.Has(kType) && !atTop) Decline();
   const std::string_view word = item.Has(kType) ? TextOf(item[kType]) : std::string_view(native::kLayerWord);
@@ -377,20 +480,22 @@ void QuickReader::ReadCommon(const Fields<kItemKeyCount>& item, Art& art) {
   }
   if (item.Has(kTextWrap)) {
     enum { kInside, kOffset };
-    const auto wrap = FieldsOf(item[kTextWrap], std::array<std::string_view, 2>{"inside", "offset"});
+    constexpr KeyTable<2> kWrapKeys({"inside", "offset"});
+    const auto wrap = FieldsOf(item[kTextWrap], kWrapKeys);
     if (wrap.Has(kOffset)) art.textWrap.offset = RealOf(wrap[kOffset]);
     if (wrap.Has(kInside)) art.textWrap.inside = FlagOf(wrap[kInside]);
   }
   if (item.Has(kTags)) {
-    for (dom::element value : ArrayOf(item[kTags])) {
-      enum { kTagName, kTagType, kTagValue };
-      const auto tag = FieldsOf(value, std::array<std::string_view, 3>{"name", "type", "value"});
+    const dom::array tags = ArrayOf(item[kTags]);
+    art.tags.reserve(tags.size());
+    for (dom::element value : tags) {
+      const auto tag = FieldsOf(value, kTagKeys, tagGuesses_);
       const auto textOr = [&](int key, std::string_view otherwise) {
         return tag.Has(key) ? TextOf(tag[key]) : otherwise;
       };
-      ArtTag read{textOr(kTagName, ""), textOr(kTagType, kAITagTypeString), textOr(kTagValue, "")};
-      if (read.name.view().empty() || FindArtTag(art, read.name.view()) != std::string::npos) Decline();
-      art.tags.push_back(std::move(read));
+      const std::string_view name = textOr(kTagName, "");
+      if (name.empty() || FindArtTag(art, name) != std::string::npos) Decline();
+      art.tags.push_back(ArtTag{name, textOr(kTagType, kAITagTypeString), textOr(kTagValue, "")});
     }
   }
   if (item.Has(kArtStyle)) art.style = ReadNativeArtStyle(JsonOf(item[kArtStyle]), document_, "");
@@ -447,7 +552,7 @@ void QuickReader::ReadData(const Fields<kItemKeyCount>& item, Art& art) {
 }
 
 bool QuickReader::ReadDocument(dom::element value) {
-  const auto file = FieldsOf(value, kDocumentKeys);
+  const auto file = FieldsOf(value, kDocumentTable);
   if (!file.Has(kFormat) || TextOf(file[kFormat]) != kNativeFormatName) Decline();
   if (file.Has(kVersion)) IntegerOf(file[kVersion], 1, kNativeFormatVersion);
   if (file.Has(kDocumentName)) document_.name = std::string(TextOf(file[kDocumentName]));
@@ -509,14 +614,13 @@ bool QuickReader::ReadDocument(dom::element value) {
   return file.Has(kDocumentName);
 }
 
-}  // namespace
-
-QuickRead QuickNativeDocument(const std::string& text) {
+// Parsed in place unless `copy` (the text has too little room past its end).
+QuickRead ParseAndRead(const char* text, size_t size, bool copy) {
   QuickRead read;
   try {
     dom::parser parser;
     dom::element file;
-    if (parser.parse(text).get(file) != simdjson::SUCCESS) return read;
+    if (parser.parse(reinterpret_cast<const uint8_t*>(text), size, copy).get(file) != simdjson::SUCCESS) return read;
     auto document = std::make_unique<Document>();
     read.named = QuickReader(*document).ReadDocument(file);
     read.document = std::move(document);
@@ -525,5 +629,13 @@ QuickRead QuickNativeDocument(const std::string& text) {
   }
   return read;
 }
+
+}  // namespace
+
+QuickRead QuickNativeDocument(const std::string& text) {
+  return ParseAndRead(text.data(), text.size(), text.capacity() - text.size() < kQuickReadPadding);
+}
+
+QuickRead QuickNativeDocument(const char* text, size_t size) { return ParseAndRead(text, size, false); }
 
 }  // namespace hostapp

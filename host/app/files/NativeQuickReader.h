@@ -24,5 +24,8 @@ struct QuickRead {
   bool named = false;                  // the file has a "name"
 };
 QuickRead QuickNativeDocument(const std::string& text);
+// The same for `size` bytes at `text` followed by kQuickReadPadding more
+// that may be read (parsed in place).
+QuickRead QuickNativeDocument(const char* text, size_t size);
 
 }  // namespace hostapp

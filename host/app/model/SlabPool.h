@@ -10,11 +10,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <mutex>
 #include <new>
-#include <queue>
 #include <vector>
+
+#include "model/SlabFreePlaces.h"
 
 namespace hostapp {
 
@@ -22,7 +22,7 @@ class SlabPool {
  public:
   // `stride` must be a multiple of `alignment`.
   SlabPool(size_t stride, std::align_val_t alignment, size_t perSlab)
-      : stride_(stride), alignment_(alignment), slabSize_(stride * perSlab) {}
+      : stride_(stride), alignment_(alignment), slabSize_(stride * perSlab), free_(stride, perSlab) {}
   ~SlabPool() {
     for (std::byte* slab : slabs_) ::operator delete(slab, alignment_);
   }
@@ -31,15 +31,18 @@ class SlabPool {
 
   void* Take() {
     std::lock_guard lock(mutex_);
-    if (!free_.empty()) {
-      void* place = free_.top();
-      free_.pop();
-      return place;
-    }
+    if (!free_.empty()) return free_.TakeLowest();
     if (next_ == end_) {
       slabs_.reserve(slabs_.size() + 1);
-      next_ = static_cast<std::byte*>(::operator new(slabSize_, alignment_));
-      slabs_.push_back(next_);
+      auto* slab = static_cast<std::byte*>(::operator new(slabSize_, alignment_));
+      try {
+        free_.AddSlab(slab);
+      } catch (...) {
+        ::operator delete(slab, alignment_);
+        throw;
+      }
+      slabs_.push_back(slab);
+      next_ = slab;
       end_ = next_ + slabSize_;
       Populate(next_, end_);
     }
@@ -50,7 +53,7 @@ class SlabPool {
 
   void Give(void* place) {
     std::lock_guard lock(mutex_);
-    free_.push(place);
+    free_.Put(place);
   }
 
  private:
@@ -74,7 +77,7 @@ class SlabPool {
   std::vector<std::byte*> slabs_;
   std::byte* next_ = nullptr;
   std::byte* end_ = nullptr;
-  std::priority_queue<void*, std::vector<void*>, std::greater<>> free_;  // lowest on top
+  SlabFreePlaces free_;
 };
 
 }  // namespace hostapp

@@ -1,43 +1,48 @@
 #include "model/Uuid.h"
 
-#include <cctype>
 #include <cstring>
 
 namespace hostapp {
 namespace {
 
 constexpr int kCounterBytes = 6;  // the last 12 hex digits
-constexpr size_t kTextLength = kUuidTextLength;
 
-bool IsDashPosition(size_t i) { return i == 8 || i == 13 || i == 18 || i == 23; }
+// Where each byte's two digits stand in the 8-4-4-4-12 text.
+constexpr std::array<uint8_t, 16> kPairAt = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
+constexpr std::array<uint8_t, 4> kDashAt = {8, 13, 18, 23};
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (lower >= 'a' && lower <= 'f') return lower - 'a' + 10;
-  return -1;
+// The value of each byte as a hex digit of either case; -1 for the rest.
+constexpr std::array<int8_t, 256> MakeHexValues() {
+  std::array<int8_t, 256> values{};
+  values.fill(-1);
+  for (int c = '0'; c <= '9'; ++c) values[c] = static_cast<int8_t>(c - '0');
+  for (int c = 'a'; c <= 'f'; ++c) values[c] = values[c - 'a' + 'A'] = static_cast<int8_t>(c - 'a' + 10);
+  return values;
 }
+constexpr std::array<int8_t, 256> kHexValues = MakeHexValues();
 
-Uuid CounterPrefix() {
+// What every counter UUID starts with: version 4, variant 1, then zeros.
+constexpr Uuid MakeCounterPrefix() {
   Uuid uuid{};
-  uuid[6] = 0x40;  // version 4
-  uuid[8] = 0x80;  // variant 1
+  uuid[6] = 0x40;
+  uuid[8] = 0x80;
   return uuid;
 }
+constexpr Uuid kCounterPrefix = MakeCounterPrefix();
 
 }  // namespace
 
 Uuid CounterUuid(uint64_t counter) {
-  Uuid uuid = CounterPrefix();
+  Uuid uuid = kCounterPrefix;
   for (int i = 0; i < kCounterBytes; ++i) uuid[15 - i] = static_cast<uint8_t>(counter >> (8 * i));
   return uuid;
 }
 
 std::optional<uint64_t> UuidCounter(const Uuid& uuid) {
-  const Uuid prefix = CounterPrefix();
-  for (int i = 0; i < 16 - kCounterBytes; ++i) {
-    if (uuid[i] != prefix[i]) return std::nullopt;
-  }
+  // Every art read from a file is asked: no branch a byte, no call.
+  int differ = 0;
+  for (int i = 0; i < 16 - kCounterBytes; ++i) differ |= uuid[i] ^ kCounterPrefix[i];
+  if (differ != 0) return std::nullopt;
   uint64_t counter = 0;
   for (int i = 16 - kCounterBytes; i < 16; ++i) counter = (counter << 8) | uuid[i];
   return counter;
@@ -56,8 +61,6 @@ constexpr DigitPairs MakeDigitPairs() {
 }
 
 constexpr DigitPairs kDigitPairs = MakeDigitPairs();
-// Where each byte's digits go in the 8-4-4-4-12 text.
-constexpr std::array<uint8_t, 16> kPairAt = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
 
 }  // namespace
 
@@ -73,20 +76,16 @@ std::string UuidText(const Uuid& uuid) {
 }
 
 std::optional<Uuid> ParseUuid(std::string_view text) {
-  if (text.size() != kTextLength) return std::nullopt;
+  if (text.size() != kUuidTextLength) return std::nullopt;
+  for (uint8_t at : kDashAt) {
+    if (text[at] != '-') return std::nullopt;
+  }
   Uuid uuid{};
-  size_t byte = 0;
-  for (size_t i = 0; i < text.size();) {
-    if (IsDashPosition(i)) {
-      if (text[i] != '-') return std::nullopt;
-      ++i;
-      continue;
-    }
-    const int high = HexValue(text[i]);
-    const int low = HexValue(text[i + 1]);
-    if (high < 0 || low < 0 || IsDashPosition(i + 1)) return std::nullopt;
-    uuid[byte++] = static_cast<uint8_t>(high << 4 | low);
-    i += 2;
+  for (size_t i = 0; i < uuid.size(); ++i) {
+    const int high = kHexValues[static_cast<unsigned char>(text[kPairAt[i]])];
+    const int low = kHexValues[static_cast<unsigned char>(text[kPairAt[i] + 1])];
+    if ((high | low) < 0) return std::nullopt;
+    uuid[i] = static_cast<uint8_t>(high << 4 | low);
   }
   return uuid;
 }
