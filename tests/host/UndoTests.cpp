@@ -263,6 +263,22 @@ TEST_F(UndoTest, ArtACommandMadeAndDisposedIsFreedAndStaysStale) {
     }
     EndCommand();  // the next case starts from here
   }
+
+  // Disposed by a later command that joins the transaction: freed when that
+  // one ends.
+  const json start = doc.Dump();
+  const size_t before = hostapp::Art::LiveCount();
+  AIArtHandle made = make(kPlaceAboveAll, nullptr);
+  EndCommand();
+  ASSERT_EQ(undo->SetKind(kAIAppendUndoContext), kNoErr);
+  dispose(made);
+  EndCommand();
+  EXPECT_EQ(hostapp::Art::LiveCount(), before);
+  ASSERT_EQ(Undo(), kNoErr);
+  EXPECT_EQ(doc.Dump(), start);
+  EXPECT_FALSE(Valid(made));
+  ASSERT_EQ(Redo(), kNoErr);
+  EXPECT_FALSE(Valid(made));
 }
 
 TEST_F(UndoTest, NamedTextStylesGoBackAndComeAgainAsTheSameObjects) {
