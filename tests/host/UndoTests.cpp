@@ -264,13 +264,14 @@ TEST_F(UndoTest, ArtACommandMadeAndDisposedIsFreedAndStaysStale) {
     EndCommand();  // the next case starts from here
   }
 
-  // Disposed by a later command that joins the transaction: freed when that
-  // one ends.
+  // A command that joins the transaction before it frees what it made and
+  // disposed itself.
   const json start = doc.Dump();
-  const size_t before = hostapp::Art::LiveCount();
-  AIArtHandle made = make(kPlaceAboveAll, nullptr);
+  ASSERT_EQ(art->SetArtName(box, String("joined")), kNoErr);
   EndCommand();
+  const size_t before = hostapp::Art::LiveCount();
   ASSERT_EQ(undo->SetKind(kAIAppendUndoContext), kNoErr);
+  AIArtHandle made = make(kPlaceAboveAll, nullptr);
   dispose(made);
   EndCommand();
   EXPECT_EQ(hostapp::Art::LiveCount(), before);

@@ -1,6 +1,8 @@
 #include "model/TransientArt.h"
 
 #include <algorithm>
+#include <iterator>
+#include <ranges>
 #include <unordered_map>
 #include <utility>
 
@@ -58,15 +60,15 @@ void ForEachSibling(const UndoChange& change, Visit&& visit) {
 // that is depends on the tree as the record met it, so the transaction is
 // run back and forth on the tree's links alone (contents untouched), each
 // record read just before it runs forward; both ends are as they were.
-template <typename Goes>
-void MendSiblings(UndoTransaction& transaction, Goes&& goes) {
+template <typename Records, typename Goes>
+void MendSiblings(Records records, Goes&& goes) {
   const auto staying = [&](Art* at, const Art* leaving) {
     while (at != nullptr && (goes(at) || at == leaving)) at = at->nextSibling;
     return at;
   };
   bool in = false;
-  for (auto it = transaction.changes.rbegin(); it != transaction.changes.rend(); ++it) Relink(*it, false, in);
-  for (UndoChange& change : transaction.changes) {
+  for (auto it = records.end(); it != records.begin();) Relink(*--it, false, in);
+  for (UndoChange& change : records) {
     if (goes(SubjectOf(change))) {
       Relink(change, true, in);
       continue;
@@ -100,11 +102,15 @@ bool MayForget(const Art& art, uint64_t newerThan) {
 
 }  // namespace
 
-TransientArt TakeTransientArt(UndoTransaction& transaction, const Document& document, uint64_t newerThan) {
+TransientArt TakeTransientArt(UndoTransaction& transaction, size_t from, const Document& document,
+                              uint64_t newerThan) {
+  const auto first =
+      transaction.changes.begin() + static_cast<std::ptrdiff_t>(std::min(from, transaction.changes.size()));
+  const auto records = [&] { return std::ranges::subrange(first, transaction.changes.end()); };
   // Candidates: each disposed top whose whole subtree may be forgotten.
   std::vector<const RemoveChange*> tops;
   std::unordered_map<const Art*, size_t> candidateOf;
-  for (const UndoChange& change : transaction.changes) {
+  for (const UndoChange& change : records()) {
     const auto* removal = std::get_if<RemoveChange>(&change);
     if (removal == nullptr || !removal->owned) continue;
     bool fits = true;
@@ -132,7 +138,7 @@ TransientArt TakeTransientArt(UndoTransaction& transaction, const Document& docu
   for (const Art* kept : {document.insertionPoint, document.isolatedArt, document.patternArt}) keep(kept);
   do {
     changed = false;
-    for (const UndoChange& change : transaction.changes) {
+    for (const UndoChange& change : records()) {
       const size_t* subject = candidate(SubjectOf(change));
       if (subject != nullptr && !stays[*subject]) continue;
       ForEachHeld(change, keep);
@@ -145,17 +151,19 @@ TransientArt TakeTransientArt(UndoTransaction& transaction, const Document& docu
   if (std::find(stays.begin(), stays.end(), false) == stays.end()) return {};
 
   bool mend = false;
-  for (const UndoChange& change : transaction.changes) {
+  for (const UndoChange& change : records()) {
     if (goes(SubjectOf(change))) continue;
     ForEachSibling(change, [&](const Art* sibling) { mend = mend || goes(sibling); });
   }
-  if (mend) MendSiblings(transaction, goes);
+  if (mend) MendSiblings(records(), goes);
 
   TransientArt gone;
-  std::deque<UndoChange> staying;
-  for (UndoChange& change : transaction.changes) {
+  auto staying = first;  // the records that stay close up in place
+  for (auto it = first; it != transaction.changes.end(); ++it) {
+    UndoChange& change = *it;
     if (!goes(SubjectOf(change))) {
-      staying.push_back(std::move(change));
+      if (staying != it) *staying = std::move(change);
+      ++staying;
       continue;
     }
     if (auto* removal = std::get_if<RemoveChange>(&change); removal != nullptr && removal->owned) {
@@ -169,7 +177,7 @@ TransientArt TakeTransientArt(UndoTransaction& transaction, const Document& docu
       gone.contents.push_back(std::move(content->content));
     }
   }
-  transaction.changes = std::move(staying);
+  transaction.changes.erase(staying, transaction.changes.end());
   return gone;
 }
 

@@ -21,11 +21,13 @@ struct TransientArt {
   bool selected = false;  // a selected bit was set in one of them or in a copy
 };
 
-// Takes out of `transaction` (completed, as it stands after its changes)
-// the records of art it made and disposed that it may forget, and hands
-// that art over. Art made before `newerThan` is left, as are text frames,
-// layer groups and art that a record staying (or one of the document's
-// editing pointers) needs in its place.
-TransientArt TakeTransientArt(UndoTransaction& transaction, const Document& document, uint64_t newerThan);
+// Takes out of `transaction` (as it stands after its changes) the records
+// from `from` on of art they made and disposed that it may forget, and
+// hands that art over. Art made before `newerThan` is left, as are text
+// frames, layer groups and art that a record staying (or one of the
+// document's editing pointers) needs in its place. Records before `from`
+// must not name art newer than `newerThan`.
+TransientArt TakeTransientArt(UndoTransaction& transaction, size_t from, const Document& document,
+                              uint64_t newerThan);
 
 }  // namespace hostapp

@@ -82,11 +82,11 @@ UndoTransaction& UndoHistory::Running() {
       running_->recorded.clear();
     } else {
       running_ = std::make_unique<UndoTransaction>();
-      running_->firstSerial = document_.LastSerial();
-      running_->unrecordedEditsBefore = unrecordedEdits_;
       reopened_ = false;
     }
     commandStart_ = running_->changes.size();
+    commandSerial_ = document_.LastSerial();
+    commandUnrecorded_ = unrecordedEdits_;
     StartStretch();
   }
   return *running_;
@@ -172,7 +172,7 @@ void UndoHistory::RecordInsert(Art& art) {
   UndoTransaction& running = Running();
   // The art (a copy with its subtree) was made for this insert, just before
   // it, so it is already the transaction's own.
-  if (opens && !reopened_ && art.serial > 0) running.firstSerial = std::min(running.firstSerial, art.serial - 1);
+  if (opens && art.serial > 0) commandSerial_ = std::min(commandSerial_, art.serial - 1);
   running.changes.emplace_back(InsertChange{&art, art.parent, art.nextSibling, nullptr});
 }
 
@@ -312,7 +312,7 @@ void UndoHistory::Commit() {
   if (!running_) return;
   std::unique_ptr<UndoTransaction> running = std::move(running_);
   const bool kept = reopened_ || !running->Empty();
-  if (kept && running->unrecordedEditsBefore == unrecordedEdits_) FreeTransientArt(*running);
+  if (kept && commandUnrecorded_ == unrecordedEdits_) FreeTransientArt(*running);
   if (reopened_) {
     past_.push_back(std::move(running));
   } else if (!kept) {
@@ -402,7 +402,9 @@ void UndoHistory::Clear() {
 }
 
 void UndoHistory::FreeTransientArt(UndoTransaction& transaction) {
-  TransientArt gone = TakeTransientArt(transaction, document_, transaction.firstSerial);
+  // Only this command's records: those of art it made lie among them, and
+  // a long context does not read its earlier commands' again.
+  TransientArt gone = TakeTransientArt(transaction, commandStart_, document_, commandSerial_);
   if (gone.subtrees.empty()) return;
   transaction.freedSelected = transaction.freedSelected || gone.selected;
   UndoHoldings held;

@@ -88,10 +88,6 @@ struct UndoTransaction {
   bool tagged = false;
   std::deque<UndoChange> changes;  // in the order they were made; a deque never moves them as it grows
   std::unordered_set<const void*> recorded;  // art, layers and the document whose content is copied
-  // The newest art's serial when it began: art made later is its own, as
-  // long as nothing changed the tree unrecorded since it began.
-  uint64_t firstSerial = 0;
-  uint64_t unrecordedEditsBefore = 0;
   // Art it made and disposed was freed with its records; a selected bit set
   // in it made each replay report a selection change, as it still does.
   bool freedSelected = false;
@@ -182,7 +178,7 @@ class UndoHistory {
   void Apply(UndoChange& change, bool forward, bool& selectionChanged);
   void Discard(std::unique_ptr<UndoTransaction> transaction);
   void FreeDiscarded();
-  // Frees what a completed transaction made and disposed (TransientArt.h).
+  // Frees what the command that ends made and disposed (TransientArt.h).
   void FreeTransientArt(UndoTransaction& transaction);
   bool Recording() const { return context_.inCommand && !replaying_ && context_.kind != 1; }
 
@@ -193,6 +189,10 @@ class UndoHistory {
   std::unique_ptr<UndoTransaction> running_;
   bool reopened_ = false;  // running_ is the newest completed one, reopened
   size_t commandStart_ = 0;  // the running command's first change in running_
+  // The newest art's serial and the count of unrecorded edits when the
+  // running command first recorded: art made later is the command's own.
+  uint64_t commandSerial_ = 0;
+  uint64_t commandUnrecorded_ = 0;
   // Art made after the stretch started (a larger serial) goes with the
   // undo of its insert, so its content needs no copy.
   uint64_t stretchSerial_ = 0;
