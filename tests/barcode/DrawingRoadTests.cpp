@@ -3,7 +3,10 @@
 // part names and tags, and what a failing step leaves.
 #include "BarcodeRoad.h"
 
+#include "model/Art.h"
 #include "model/ArtStyle.h"
+#include "model/ArtTree.h"
+#include "model/UndoHistory.h"
 #include "model/Layer.h"
 
 namespace barcode_test {
@@ -76,6 +79,30 @@ TEST_F(Drawing, QrCodeSplitsIntoFinderPatternsAndOneDataShape) {
     EXPECT_EQ(ChildrenOf(pieces[1]).size(), 2u);
     EXPECT_RECT(Bounds(pieces[0]), r.left + 4, r.top - 4, r.right - 4, r.bottom + 4);
   }
+}
+
+TEST_F(Drawing, ALongRunKeepsOnlyTheArtTheCodesLeave) {
+  // A QR Code draws every module and finder square, then unites them and
+  // disposes the pieces: those are freed when the command ends, so a run of
+  // codes keeps only what stays in the document, and undo and redo still
+  // take each code out and put it back whole.
+  hostapp::Document& document = doc->Doc();
+  const auto treeArt = [&] { return hostapp::SubtreeOrder(*document.root).size(); };
+  const json request = {{"format", "QR Code"}, {"data", "HELLO"}, {"scale", 2}};
+  const json start = doc->Dump();
+  ASSERT_EQ(Barcode(request)["OK"], true);
+  const size_t live = hostapp::Art::LiveCount();
+  const size_t tree = treeArt();
+  const int codes = 8;
+  for (int i = 1; i < codes; ++i) ASSERT_EQ(Barcode(request)["OK"], true);
+  EXPECT_EQ(hostapp::Art::LiveCount() - live, treeArt() - tree);
+  const json drawn = doc->Dump();
+
+  bool selectionChanged = false;
+  for (int i = 0; i < codes; ++i) ASSERT_TRUE(document.History().Undo(selectionChanged));
+  EXPECT_EQ(doc->Dump(), start);
+  for (int i = 0; i < codes; ++i) ASSERT_TRUE(document.History().Redo(selectionChanged));
+  EXPECT_EQ(doc->Dump(), drawn);
 }
 
 TEST_F(Drawing, FitWidthScalesZintsTextAboutItsAnchor) {

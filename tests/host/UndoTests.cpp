@@ -1,7 +1,11 @@
 // Undo transactions of the stand-in host: what a restore keeps (identity,
 // handles, selection notices), how transactions form and where Undo and
 // Redo move, through the suites as a plug-in calls them.
+#include <functional>
+#include <vector>
+
 #include "HostTest.h"
+#include "model/Art.h"
 #include "model/UndoHistory.h"
 #include "suites/ArtStyleSuite.h"
 #include "suites/UndoSuite.h"
@@ -160,6 +164,122 @@ TEST_F(UndoTest, ArtMadeInACommandComesBackAsItWasLeft) {
   ASSERT_EQ(Undo(), kNoErr);
   EXPECT_TRUE(Valid(marked));
   EXPECT_EQ(NameOf(marked), "at the mark");
+}
+
+TEST_F(UndoTest, ArtACommandMadeAndDisposedIsFreedAndStaysStale) {
+  // Made and disposed within one command, such art is dead before and after
+  // it: it is freed when the command ends, unless a record that stays needs
+  // it in its place. Undo and redo answer as if it were kept.
+  struct Case {
+    const char* what;
+    // Makes art, disposes some (listed in `gone`); `stays` is how many more
+    // art than before the command exist after it. The last case kills
+    // `inner`.
+    std::function<void(std::vector<AIArtHandle>& gone)> command;
+    size_t stays;
+    bool selected = false;  // a selected art was among those disposed
+  };
+  const auto make = [&](ai_int16 order, AIArtHandle prep, ai_int16 type = kPathArt) {
+    AIArtHandle made = nullptr;
+    EXPECT_EQ(art->NewArt(type, order, prep, &made), kNoErr);
+    return made;
+  };
+  const auto dispose = [&](AIArtHandle gone) { EXPECT_EQ(art->DisposeArt(gone), kNoErr); };
+  const Case cases[] = {
+      {"a path", [&](auto& gone) { gone = {make(kPlaceAboveAll, nullptr)}; dispose(gone[0]); }, 0},
+      {"a group with paths inside",
+       [&](auto& gone) {
+         AIArtHandle g = make(kPlaceAboveAll, nullptr, kGroupArt);
+         gone = {g, make(kPlaceInsideOnTop, g), make(kPlaceInsideOnTop, g)};
+         dispose(g);
+       },
+       0},
+      {"a path another went in front of",
+       [&](auto& gone) {
+         gone = {make(kPlaceAboveAll, nullptr)};
+         ASSERT_EQ(art->SetArtName(make(kPlaceAbove, gone[0]), String("kept")), kNoErr);
+         make(kPlaceBelow, gone[0]);
+         dispose(gone[0]);
+       },
+       2},
+      {"a path old art moved in front of, and out again",
+       [&](auto& gone) {
+         gone = {make(kPlaceAboveAll, nullptr)};
+         ASSERT_EQ(art->ReorderArt(box, kPlaceAbove, gone[0]), kNoErr);
+         ASSERT_EQ(art->ReorderArt(box, kPlaceInsideOnBottom, group), kNoErr);
+         dispose(gone[0]);
+       },
+       0},
+      {"a group old art was moved out of",
+       [&](auto& gone) {
+         AIArtHandle g = make(kPlaceAboveAll, nullptr, kGroupArt);
+         ASSERT_EQ(art->ReorderArt(box, kPlaceInsideOnTop, g), kNoErr);
+         ASSERT_EQ(art->ReorderArt(box, kPlaceAboveAll, nullptr), kNoErr);
+         gone = {g};
+         dispose(g);
+       },
+       1},
+      {"a selected, renamed copy",
+       [&](auto& gone) {
+         AIArtHandle copy = nullptr;
+         ASSERT_EQ(art->DuplicateArt(group, kPlaceAbove, group, &copy), kNoErr);
+         ASSERT_EQ(art->SetArtName(copy, String("copy")), kNoErr);
+         ASSERT_EQ(art->SetArtUserAttr(copy, kArtSelected, kArtSelected), kNoErr);
+         gone = {copy};
+         dispose(copy);
+       },
+       0, true},
+      {"a group holding old art",
+       [&](auto& gone) {
+         AIArtHandle g = make(kPlaceAboveAll, nullptr, kGroupArt);
+         ASSERT_EQ(art->ReorderArt(inner, kPlaceInsideOnTop, g), kNoErr);
+         gone = {g, inner};
+         dispose(g);
+       },
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const json start = doc.Dump();
+    const size_t before = hostapp::Art::LiveCount();
+    std::vector<AIArtHandle> gone;
+    c.command(gone);
+    const json changed = doc.Dump();
+    EndCommand();
+    EXPECT_EQ(hostapp::Art::LiveCount(), before + c.stays);
+    for (int round = 0; round < 2; ++round) {
+      for (AIArtHandle g : gone) {
+        ai_int16 type = 0;
+        EXPECT_EQ(art->GetArtType(g, &type), kStaleHandleErr);
+      }
+      app.FlushNotifications();
+      ASSERT_EQ(Undo(), kNoErr);
+      EXPECT_EQ(doc.Dump(), start);
+      EXPECT_EQ(app.SelectionChangePending(), c.selected);
+      EXPECT_TRUE(Valid(box) && Valid(group) && Valid(inner)) << "old art resolves again";
+      for (AIArtHandle g : gone) EXPECT_FALSE(Valid(g) && g != inner);
+      ASSERT_EQ(Redo(), kNoErr);
+      EXPECT_EQ(doc.Dump(), changed);
+    }
+    EndCommand();  // the next case starts from here
+  }
+
+  // A command that joins the transaction before it frees what it made and
+  // disposed itself.
+  const json start = doc.Dump();
+  ASSERT_EQ(art->SetArtName(box, String("joined")), kNoErr);
+  EndCommand();
+  const size_t before = hostapp::Art::LiveCount();
+  ASSERT_EQ(undo->SetKind(kAIAppendUndoContext), kNoErr);
+  AIArtHandle made = make(kPlaceAboveAll, nullptr);
+  dispose(made);
+  EndCommand();
+  EXPECT_EQ(hostapp::Art::LiveCount(), before);
+  ASSERT_EQ(Undo(), kNoErr);
+  EXPECT_EQ(doc.Dump(), start);
+  EXPECT_FALSE(Valid(made));
+  ASSERT_EQ(Redo(), kNoErr);
+  EXPECT_FALSE(Valid(made));
 }
 
 TEST_F(UndoTest, NamedTextStylesGoBackAndComeAgainAsTheSameObjects) {

@@ -148,6 +148,8 @@ struct Art final : ArtContent {
   static void* operator new(size_t size, std::align_val_t alignment);
   static void operator delete(void* art) noexcept;
   static void operator delete(void* art, std::align_val_t alignment) noexcept;
+  // How many art exist in the process: what a long run keeps.
+  static size_t LiveCount();
 
   // Hot fields together, after the hot part of ArtContent.
   AIArtType type = kUnknownArt;

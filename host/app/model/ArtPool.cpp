@@ -6,6 +6,8 @@
 //
 // Under the address sanitizer every art comes from the general heap, so
 // that a use after free is still caught.
+#include <atomic>
+
 #include "model/Art.h"
 #include "model/SlabPool.h"
 
@@ -24,6 +26,8 @@ namespace hostapp {
 namespace {
 
 constexpr std::align_val_t kArtAlignment{alignof(Art)};
+
+std::atomic<size_t> liveArt{0};
 
 #if ZAVIK_ART_POOL
 
@@ -45,9 +49,19 @@ void GiveArt(void* art) { ::operator delete(art, kArtAlignment); }
 
 }  // namespace
 
-void* Art::operator new(size_t size) { return TakeArt(size); }
-void* Art::operator new(size_t size, std::align_val_t) { return TakeArt(size); }
-void Art::operator delete(void* art) noexcept { GiveArt(art); }
-void Art::operator delete(void* art, std::align_val_t) noexcept { GiveArt(art); }
+void* Art::operator new(size_t size) {
+  void* art = TakeArt(size);
+  liveArt.fetch_add(1, std::memory_order_relaxed);
+  return art;
+}
+void* Art::operator new(size_t size, std::align_val_t) { return Art::operator new(size); }
+void Art::operator delete(void* art) noexcept {
+  if (art == nullptr) return;
+  liveArt.fetch_sub(1, std::memory_order_relaxed);
+  GiveArt(art);
+}
+void Art::operator delete(void* art, std::align_val_t) noexcept { Art::operator delete(art); }
+
+size_t Art::LiveCount() { return liveArt.load(std::memory_order_relaxed); }
 
 }  // namespace hostapp

@@ -1,10 +1,10 @@
 #pragma once
 // Handles of model objects, shared by every document of one application.
 // Art handles are given when art is made, so their values follow creation
-// order. A number is never given out twice, and the art of a closed
-// document, the only model objects freed while the application runs, have
-// their handles go stale first, so a handle never resolves to something
-// else.
+// order. A number is never given out twice, and art is freed only where no
+// undo can reach it (a closed document, dropped undo records, art a command
+// made and disposed), its handle going stale first, so a handle never
+// resolves to something else.
 #include <map>
 #include <memory>
 #include <set>

@@ -1,10 +1,12 @@
 #include "model/UndoHistory.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "model/ArtTree.h"
 #include "model/Document.h"
 #include "model/ModelHandles.h"
+#include "model/TransientArt.h"
 
 namespace hostapp {
 namespace {
@@ -35,6 +37,36 @@ void Link(std::unique_ptr<Art> owned, Art* parent, Art* before) {
 
 }  // namespace
 
+Art* Relink(UndoChange& change, bool forward, bool& in) {
+  if (auto* insert = std::get_if<InsertChange>(&change)) {
+    if (forward) {
+      Link(std::move(insert->owned), insert->parent, insert->before);
+    } else {
+      insert->owned = Unlink(*insert->art);
+    }
+    in = forward;
+    return insert->art;
+  }
+  if (auto* removal = std::get_if<RemoveChange>(&change)) {
+    if (forward) {
+      removal->owned = Unlink(*removal->art);
+    } else {
+      Link(std::move(removal->owned), removal->parent, removal->before);
+    }
+    in = !forward;
+    return removal->art;
+  }
+  if (auto* move = std::get_if<MoveChange>(&change)) {
+    std::unique_ptr<Art> owned = Unlink(*move->art);
+    if (forward) {
+      Link(std::move(owned), move->toParent, move->toBefore);
+    } else {
+      Link(std::move(owned), move->fromParent, move->fromBefore);
+    }
+  }
+  return nullptr;
+}
+
 UndoHistory::UndoHistory(Document& document, UndoContext& context) : document_(document), context_(context) {}
 
 UndoHistory::~UndoHistory() = default;
@@ -53,6 +85,8 @@ UndoTransaction& UndoHistory::Running() {
       reopened_ = false;
     }
     commandStart_ = running_->changes.size();
+    commandSerial_ = document_.LastSerial();
+    commandUnrecorded_ = unrecordedEdits_;
     StartStretch();
   }
   return *running_;
@@ -129,19 +163,33 @@ void BeforeStoryEdit(Story& story) {
 }
 
 void UndoHistory::RecordInsert(Art& art) {
-  if (!Recording()) return;
+  if (!Recording()) {
+    if (!replaying_) ++unrecordedEdits_;
+    return;
+  }
+  const bool opens = !running_;
   BeforeChange();
-  Running().changes.emplace_back(InsertChange{&art, art.parent, art.nextSibling, nullptr});
+  UndoTransaction& running = Running();
+  // The art (a copy with its subtree) was made for this insert, just before
+  // it, so it is already the transaction's own.
+  if (opens && art.serial > 0) commandSerial_ = std::min(commandSerial_, art.serial - 1);
+  running.changes.emplace_back(InsertChange{&art, art.parent, art.nextSibling, nullptr});
 }
 
 void UndoHistory::RecordRemoval(Art& art, Art* parent, Art* before, std::unique_ptr<Art>& owned) {
-  if (!Recording()) return;
+  if (!Recording()) {
+    if (!replaying_) ++unrecordedEdits_;
+    return;
+  }
   BeforeChange();
   Running().changes.emplace_back(RemoveChange{&art, parent, before, std::move(owned)});
 }
 
 void UndoHistory::RecordMove(Art& art, Art* fromParent, Art* fromBefore) {
-  if (!Recording()) return;
+  if (!Recording()) {
+    if (!replaying_) ++unrecordedEdits_;
+    return;
+  }
   BeforeChange();
   Running().changes.emplace_back(MoveChange{&art, fromParent, fromBefore, art.parent, art.nextSibling});
 }
@@ -185,34 +233,15 @@ void UndoHistory::Apply(UndoChange& change, bool forward, bool& selectionChanged
     std::swap(story.paragraphs, saved.paragraphs);
     std::swap(story.frames, saved.frames);
     story.Changed();
-  } else if (auto* insert = std::get_if<InsertChange>(&change)) {
-    if (forward) {
-      Link(std::move(insert->owned), insert->parent, insert->before);
-      selectionChanged = SetSubtreeAlive(*insert->art, true) || selectionChanged;
-    } else {
-      selectionChanged = SetSubtreeAlive(*insert->art, false) || selectionChanged;
-      insert->owned = Unlink(*insert->art);
-    }
-  } else if (auto* removal = std::get_if<RemoveChange>(&change)) {
-    if (forward) {
-      selectionChanged = SetSubtreeAlive(*removal->art, false) || selectionChanged;
-      removal->owned = Unlink(*removal->art);
-    } else {
-      Link(std::move(removal->owned), removal->parent, removal->before);
-      selectionChanged = SetSubtreeAlive(*removal->art, true) || selectionChanged;
-    }
-  } else if (auto* move = std::get_if<MoveChange>(&change)) {
-    std::unique_ptr<Art> owned = Unlink(*move->art);
-    if (forward) {
-      Link(std::move(owned), move->toParent, move->toBefore);
-    } else {
-      Link(std::move(owned), move->fromParent, move->fromBefore);
-    }
+  } else {
+    bool in = false;
+    if (Art* art = Relink(change, forward, in)) selectionChanged = SetSubtreeAlive(*art, in) || selectionChanged;
   }
 }
 
 void UndoHistory::Replay(UndoTransaction& transaction, bool forward, bool& selectionChanged) {
   replaying_ = true;
+  selectionChanged = selectionChanged || transaction.freedSelected;
   if (forward) {
     for (UndoChange& change : transaction.changes) Apply(change, true, selectionChanged);
   } else {
@@ -282,15 +311,18 @@ void UndoHistory::Commit() {
   FreeDiscarded();
   if (!running_) return;
   std::unique_ptr<UndoTransaction> running = std::move(running_);
+  const bool kept = reopened_ || !running->Empty();
+  if (kept && commandUnrecorded_ == unrecordedEdits_) FreeTransientArt(*running);
   if (reopened_) {
     past_.push_back(std::move(running));
-  } else if (running->Empty()) {
+  } else if (!kept) {
     Discard(std::move(running));
   } else if (context_.kind == 2 && !past_.empty()) {
     // Joined to the newest: its records come after the newest's.
     UndoTransaction& newest = *past_.back();
     for (UndoChange& change : running->changes) newest.changes.push_back(std::move(change));
     newest.recorded.insert(running->recorded.begin(), running->recorded.end());
+    newest.freedSelected = newest.freedSelected || running->freedSelected;
     if (running->tagged) {
       newest.tag = running->tag;
       newest.tagInteger = running->tagInteger;
@@ -368,6 +400,18 @@ void UndoHistory::Clear() {
   commandStart_ = 0;
   mark_ = 0;
 }
+
+void UndoHistory::FreeTransientArt(UndoTransaction& transaction) {
+  // Only this command's records: those of art it made lie among them, and
+  // a long context does not read its earlier commands' again.
+  TransientArt gone = TakeTransientArt(transaction, commandStart_, document_, commandSerial_);
+  if (gone.subtrees.empty()) return;
+  transaction.freedSelected = transaction.freedSelected || gone.selected;
+  UndoHoldings held;
+  for (const auto& top : gone.subtrees) ForEachInSubtree(*top, [&](Art& a) { held.art.push_back(&a); });
+  for (const auto& content : gone.contents) held.contents.push_back(content.get());
+  LetGoOfUndone(document_, held);
+}  // `gone` frees the art
 
 void UndoHistory::Discard(std::unique_ptr<UndoTransaction> transaction) {
   if (transaction && !transaction->changes.empty()) discarded_.push_back(std::move(transaction));

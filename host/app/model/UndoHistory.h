@@ -88,6 +88,9 @@ struct UndoTransaction {
   bool tagged = false;
   std::deque<UndoChange> changes;  // in the order they were made; a deque never moves them as it grows
   std::unordered_set<const void*> recorded;  // art, layers and the document whose content is copied
+  // Art it made and disposed was freed with its records; a selected bit set
+  // in it made each replay report a selection change, as it still does.
+  bool freedSelected = false;
   bool Empty() const { return changes.empty() && !tagged; }
 };
 
@@ -99,6 +102,11 @@ struct UndoHoldings {
   std::vector<ArtContent*> contents;
   std::vector<Story*> stories;
 };
+
+// The tree part of a record: links its art in (forward for an insert) or
+// out. Answers the art that went in or out, `in` telling which; null for a
+// move or a record of no link.
+Art* Relink(UndoChange& change, bool forward, bool& in);
 
 // Records the story of a text frame before it changes (nothing outside a
 // command or for a story without frames).
@@ -123,7 +131,10 @@ class UndoHistory {
   // Art just made: made while nothing records, it counts as older than
   // the stretch, as no undo takes it out.
   void NoteMade(const Art& art) {
-    if (!Recording()) stretchSerial_ = art.serial;
+    if (!Recording()) {
+      stretchSerial_ = art.serial;
+      ++unrecordedEdits_;
+    }
   }
 
   // The running transaction (append context: the newest completed one,
@@ -167,6 +178,8 @@ class UndoHistory {
   void Apply(UndoChange& change, bool forward, bool& selectionChanged);
   void Discard(std::unique_ptr<UndoTransaction> transaction);
   void FreeDiscarded();
+  // Frees what the command that ends made and disposed (TransientArt.h).
+  void FreeTransientArt(UndoTransaction& transaction);
   bool Recording() const { return context_.inCommand && !replaying_ && context_.kind != 1; }
 
   Document& document_;
@@ -176,9 +189,17 @@ class UndoHistory {
   std::unique_ptr<UndoTransaction> running_;
   bool reopened_ = false;  // running_ is the newest completed one, reopened
   size_t commandStart_ = 0;  // the running command's first change in running_
+  // The newest art's serial and the count of unrecorded edits when the
+  // running command first recorded: art made later is the command's own.
+  uint64_t commandSerial_ = 0;
+  uint64_t commandUnrecorded_ = 0;
   // Art made after the stretch started (a larger serial) goes with the
   // undo of its insert, so its content needs no copy.
   uint64_t stretchSerial_ = 0;
+  // Art made and tree changes while nothing recorded (outside a command, in
+  // a silent one): a transaction open meanwhile no longer holds every link
+  // of what it made, so it frees none of it.
+  uint64_t unrecordedEdits_ = 0;
   bool marked_ = false;
   size_t mark_ = 0;  // the first change after the mark in running_
   bool replaying_ = false;

@@ -1,0 +1,184 @@
+#include "model/TransientArt.h"
+
+#include <algorithm>
+#include <iterator>
+#include <ranges>
+#include <unordered_map>
+#include <utility>
+
+#include "model/ArtTree.h"
+#include "model/Document.h"
+#include "model/UndoHistory.h"
+
+namespace hostapp {
+namespace {
+
+// The art a record moves in or out of the tree, or whose content it keeps.
+const Art* SubjectOf(const UndoChange& change) {
+  if (const auto* content = std::get_if<ArtContentChange>(&change)) return content->art;
+  if (const auto* insert = std::get_if<InsertChange>(&change)) return insert->art;
+  if (const auto* removal = std::get_if<RemoveChange>(&change)) return removal->art;
+  if (const auto* move = std::get_if<MoveChange>(&change)) return move->art;
+  return nullptr;
+}
+
+// The art a record needs where it was: the containers it links its
+// subject into or out of, a story's frames, the document's editing
+// pointers. (The siblings it links next to are mended instead, below.)
+template <typename Visit>
+void ForEachHeld(const UndoChange& change, Visit&& visit) {
+  if (const auto* insert = std::get_if<InsertChange>(&change)) {
+    visit(insert->parent);
+  } else if (const auto* removal = std::get_if<RemoveChange>(&change)) {
+    visit(removal->parent);
+  } else if (const auto* move = std::get_if<MoveChange>(&change)) {
+    visit(move->fromParent);
+    visit(move->toParent);
+  } else if (const auto* story = std::get_if<StoryChange>(&change)) {
+    for (const Art* frame : story->content->frames) visit(frame);
+  } else if (const auto* whole = std::get_if<DocumentContentChange>(&change)) {
+    for (const Art* kept : {whole->content->insertionPoint, whole->content->isolatedArt, whole->content->patternArt}) {
+      visit(kept);
+    }
+  }
+}
+
+template <typename Visit>
+void ForEachSibling(const UndoChange& change, Visit&& visit) {
+  if (const auto* insert = std::get_if<InsertChange>(&change)) {
+    visit(insert->before);
+  } else if (const auto* removal = std::get_if<RemoveChange>(&change)) {
+    visit(removal->before);
+  } else if (const auto* move = std::get_if<MoveChange>(&change)) {
+    visit(move->fromBefore);
+    visit(move->toBefore);
+  }
+}
+
+// A record that stays links its art next to a sibling that goes: it is to
+// link next to the first sibling that stays after it instead. Which one
+// that is depends on the tree as the record met it, so the transaction is
+// run back and forth on the tree's links alone (contents untouched), each
+// record read just before it runs forward; both ends are as they were.
+template <typename Records, typename Goes>
+void MendSiblings(Records records, Goes&& goes) {
+  const auto staying = [&](Art* at, const Art* leaving) {
+    while (at != nullptr && (goes(at) || at == leaving)) at = at->nextSibling;
+    return at;
+  };
+  bool in = false;
+  for (auto it = records.end(); it != records.begin();) Relink(*--it, false, in);
+  for (UndoChange& change : records) {
+    if (goes(SubjectOf(change))) {
+      Relink(change, true, in);
+      continue;
+    }
+    // Read on the tree as it was, which each record then moves on as it
+    // was recorded; the mended places count once the art that goes is gone.
+    if (auto* insert = std::get_if<InsertChange>(&change)) {
+      Art* before = staying(insert->before, nullptr);
+      Relink(change, true, in);
+      insert->before = before;
+    } else if (auto* removal = std::get_if<RemoveChange>(&change)) {
+      Art* before = staying(removal->before, nullptr);
+      Relink(change, true, in);
+      removal->before = before;
+    } else if (auto* move = std::get_if<MoveChange>(&change)) {
+      Art* fromBefore = staying(move->fromBefore, nullptr);
+      // Where it goes is read past the art itself, which leaves its place.
+      Art* toBefore = staying(move->toBefore, move->art);
+      Relink(change, true, in);
+      move->fromBefore = fromBefore;
+      move->toBefore = toBefore;
+    }
+  }
+}
+
+// Text frames (stories and path objects name them) and layer groups
+// (layers do) are never forgotten; nor is art older than the transaction.
+bool MayForget(const Art& art, uint64_t newerThan) {
+  return art.serial > newerThan && !art.IsLayerGroup() && art.As<TextFrameData>() == nullptr;
+}
+
+}  // namespace
+
+TransientArt TakeTransientArt(UndoTransaction& transaction, size_t from, const Document& document,
+                              uint64_t newerThan) {
+  const auto first =
+      transaction.changes.begin() + static_cast<std::ptrdiff_t>(std::min(from, transaction.changes.size()));
+  const auto records = [&] { return std::ranges::subrange(first, transaction.changes.end()); };
+  // Candidates: each disposed top whose whole subtree may be forgotten.
+  std::vector<const RemoveChange*> tops;
+  std::unordered_map<const Art*, size_t> candidateOf;
+  for (const UndoChange& change : records()) {
+    const auto* removal = std::get_if<RemoveChange>(&change);
+    if (removal == nullptr || !removal->owned) continue;
+    bool fits = true;
+    ForEachInSubtree(std::as_const(*removal->owned), [&](const Art& a) { fits = fits && MayForget(a, newerThan); });
+    if (!fits) continue;
+    ForEachInSubtree(std::as_const(*removal->owned), [&](const Art& a) { candidateOf.emplace(&a, tops.size()); });
+    tops.push_back(removal);
+  }
+  if (tops.empty()) return {};
+
+  // A candidate stays when a record that stays holds it; that may make
+  // its own records stay, which hold others: until nothing changes.
+  std::vector<bool> stays(tops.size(), false);
+  const auto candidate = [&](const Art* art) -> const size_t* {
+    auto it = art != nullptr ? candidateOf.find(art) : candidateOf.end();
+    return it != candidateOf.end() ? &it->second : nullptr;
+  };
+  bool changed = false;
+  const auto keep = [&](const Art* art) {
+    if (const size_t* index = candidate(art); index != nullptr && !stays[*index]) {
+      stays[*index] = true;
+      changed = true;
+    }
+  };
+  for (const Art* kept : {document.insertionPoint, document.isolatedArt, document.patternArt}) keep(kept);
+  do {
+    changed = false;
+    for (const UndoChange& change : records()) {
+      const size_t* subject = candidate(SubjectOf(change));
+      if (subject != nullptr && !stays[*subject]) continue;
+      ForEachHeld(change, keep);
+    }
+  } while (changed);
+  const auto goes = [&](const Art* art) {
+    const size_t* index = candidate(art);
+    return index != nullptr && !stays[*index];
+  };
+  if (std::find(stays.begin(), stays.end(), false) == stays.end()) return {};
+
+  bool mend = false;
+  for (const UndoChange& change : records()) {
+    if (goes(SubjectOf(change))) continue;
+    ForEachSibling(change, [&](const Art* sibling) { mend = mend || goes(sibling); });
+  }
+  if (mend) MendSiblings(records(), goes);
+
+  TransientArt gone;
+  auto staying = first;  // the records that stay close up in place
+  for (auto it = first; it != transaction.changes.end(); ++it) {
+    UndoChange& change = *it;
+    if (!goes(SubjectOf(change))) {
+      if (staying != it) *staying = std::move(change);
+      ++staying;
+      continue;
+    }
+    if (auto* removal = std::get_if<RemoveChange>(&change); removal != nullptr && removal->owned) {
+      ForEachInSubtree(std::as_const(*removal->owned),
+                       [&](const Art& a) { gone.selected = gone.selected || a.Has(kArtSelected); });
+      gone.subtrees.push_back(std::move(removal->owned));
+    } else if (auto* content = std::get_if<ArtContentChange>(&change)) {
+      // Its selected bit would come and go as the copy swapped in and out.
+      gone.selected = gone.selected || (content->content->attributes & kArtSelected) != 0;
+      transaction.recorded.erase(content->art);
+      gone.contents.push_back(std::move(content->content));
+    }
+  }
+  transaction.changes.erase(staying, transaction.changes.end());
+  return gone;
+}
+
+}  // namespace hostapp
