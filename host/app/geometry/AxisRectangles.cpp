@@ -47,6 +47,7 @@ class EdgeAxis {
     while (capacity < 4 * boxes.size()) capacity *= 2;
     slots_.resize(capacity);
     shift_ = 64 - static_cast<unsigned>(std::countr_zero(capacity));
+    values_.reserve(std::min<size_t>(2 * boxes.size(), 64));
     for (const Box& box : boxes) {
       Add(box.*low);
       Add(box.*high);
@@ -76,7 +77,7 @@ class EdgeAxis {
     while (slots_[k].index >= 0 && slots_[k].value != v) k = (k + 1) & mask;
     return k;
   }
-  std::vector<Slot> slots_;  // at most a quarter full
+  std::vector<Slot> slots_;  // at most half full: two values a box
   unsigned shift_ = 0;
   std::vector<cInt> values_;
 };
@@ -259,6 +260,7 @@ std::optional<Region> UniteRectangles(std::span<const Region> rectangles) {
   Boundary boundary(grid);
   Region united;
   Path corners;
+  corners.reserve(64);
   for (size_t j = 0; j <= grid.Height(); ++j) {
     for (size_t i = 0; i <= grid.Width(); ++i) {
       while (boundary.Out(i, j) != 0) united.paths.push_back(TraceContour(grid, boundary, i, j, corners));

@@ -119,7 +119,7 @@ AIErr CreateArtStyleFromPathStyle(const AIPathStyle* pathStyle, void*, AIBoolean
   }
   const PathStyle view{pathStyle->fillPaint != 0, pathStyle->strokePaint != 0, pathStyle->strokeWidth,
                        pathStyle->evenodd != 0};
-  ArtStyle made = *WithPathStyle(ArtStyle{}, view, d->colorModel);
+  ArtStyle made = PathStyled(ArtStyle{}, view, d->colorModel);
   if (const int fill = made.FocusFillIndex(); fill >= 0) {
     if (fillColor.kind != ColorKind::None) made.paintFields[fill].fill.color = fillColor;
     made.paintFields[fill].fill.overprint = pathStyle->fillOverprint != 0;

@@ -63,7 +63,7 @@ AIErr SetPathStyle(AIArtHandle art, const AIPathStyle* style) {
   }
   const PathStyle view{style->fillPaint != 0, style->strokePaint != 0, style->strokeWidth, style->evenodd != 0};
   for (Art* path : paths) {
-    ArtStyle changed = *WithPathStyle(*path->style, view, document.colorModel);
+    ArtStyle changed = PathStyled(*path->style, view, document.colorModel);
     const int fill = changed.FocusFillIndex();
     if (fill >= 0) {
       if (fillColor.kind != ColorKind::None) changed.paintFields[fill].fill.color = fillColor;
