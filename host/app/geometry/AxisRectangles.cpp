@@ -39,10 +39,20 @@ std::optional<Box> AxisBoxOf(const Region& region) {
 
 // The distinct edge coordinates along one axis, sorted, and the place of
 // each among them. Rectangles on a grid share most of their edges, so the
-// coordinates are found again through a hash table, not a search.
+// coordinates of a few thousand are found again through a hash table, not
+// a search; many more are sorted and searched, which keeps to the cache
+// (most of them are scattered, and their grid goes to the clipper).
 class EdgeAxis {
  public:
   EdgeAxis(const std::vector<Box>& boxes, cInt Box::*low, cInt Box::*high) {
+    constexpr size_t kHashedBoxes = 4096;
+    if (boxes.size() > kHashedBoxes) {
+      values_.reserve(2 * boxes.size());
+      for (const Box& box : boxes) values_.insert(values_.end(), {box.*low, box.*high});
+      std::sort(values_.begin(), values_.end());
+      values_.erase(std::unique(values_.begin(), values_.end()), values_.end());
+      return;
+    }
     size_t capacity = 64;
     while (capacity < 4 * boxes.size()) capacity *= 2;
     slots_.resize(capacity);
@@ -57,7 +67,10 @@ class EdgeAxis {
   }
   size_t Size() const { return values_.size(); }
   cInt Value(size_t i) const { return values_[i]; }
-  size_t IndexOf(cInt v) const { return static_cast<size_t>(slots_[Find(v)].index); }
+  size_t IndexOf(cInt v) const {
+    if (slots_.empty()) return static_cast<size_t>(std::lower_bound(values_.begin(), values_.end(), v) - values_.begin());
+    return static_cast<size_t>(slots_[Find(v)].index);
+  }
 
  private:
   struct Slot {
@@ -77,7 +90,7 @@ class EdgeAxis {
     while (slots_[k].index >= 0 && slots_[k].value != v) k = (k + 1) & mask;
     return k;
   }
-  std::vector<Slot> slots_;  // at most half full: two values a box
+  std::vector<Slot> slots_;  // at most half full (two values a box); empty: searched
   unsigned shift_ = 0;
   std::vector<cInt> values_;
 };
