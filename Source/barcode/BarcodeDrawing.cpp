@@ -103,6 +103,7 @@ bool DrawBarcode(const BarcodeOptions& options, const zint_symbol* symbol, Barco
   drawing = BarcodeDrawing{};
   if (symbol == nullptr || symbol->vector == nullptr) return false;
   ArtStateGuard layers;
+  const BarcodePaintScope paints(options.colors.moduleColor);
   if (sAIArt->NewArt(kGroupArt, kPlaceAboveAll, nullptr, &drawing.group) != kNoErr || drawing.group == nullptr) {
     drawing.group = nullptr;
     return false;

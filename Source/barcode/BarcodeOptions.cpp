@@ -75,7 +75,8 @@ BarcodeOptions::BarcodeOptions() {
   for (const std::string& name : BarcodePartNames) parts[name] = BarcodePart{name, {}};
 }
 
-BarcodeOptions::BarcodeOptions(const json& request, bool& ok) : BarcodeOptions() {
+// Every colour and part is read (or defaulted) here: no defaults first.
+BarcodeOptions::BarcodeOptions(const json& request, bool& ok) {
   ReadBarcodeColor(request, kDefaultModuleColor, "moduleColor", colors.moduleColor);
   ReadBarcodeColor(request, kDefaultBackgroundColor, "backgroundColor", colors.backgroundColor);
   if (ReadField(request, "scale", &scale) && !(scale > 0)) scale = 1.0;

@@ -8,7 +8,20 @@ void PaintBarcodeArt(const PFieldColor& color, AIArtHandle art) {
   PaintArtWithColor(color, art, false);
 }
 
+AIArtStyleHandle BarcodePaintMemo::PaintedFrom(AIArtStyleHandle unpainted) const {
+  for (const auto& [before, after] : learnt_) {
+    if (before == unpainted) return after;
+  }
+  return nullptr;
+}
+
+void BarcodePaintMemo::Learn(AIArtStyleHandle unpainted, AIArtStyleHandle painted) {
+  learnt_.emplace_back(unpainted, painted);
+}
+
 namespace {
+
+BarcodePaintScope* innermost = nullptr;  // the host calls on one thread
 
 AIArtStyleHandle StyleOf(AIArtHandle art) {
   AIArtStyleHandle style = nullptr;
@@ -18,19 +31,35 @@ AIArtStyleHandle StyleOf(AIArtHandle art) {
 
 }  // namespace
 
+BarcodePaintScope::BarcodePaintScope(const PFieldColor& color) : memo_(color), outer_(innermost) {
+  innermost = this;
+}
+
+BarcodePaintScope::~BarcodePaintScope() { innermost = outer_; }
+
+BarcodePaintMemo* BarcodePaintScope::MemoFor(const PFieldColor& color) {
+  return innermost != nullptr && innermost->memo_.Color() == color ? &innermost->memo_ : nullptr;
+}
+
+namespace {
+
+BarcodePaintMemo& SharedOr(BarcodePaintMemo& own) {
+  BarcodePaintMemo* shared = BarcodePaintScope::MemoFor(own.Color());
+  return shared != nullptr ? *shared : own;
+}
+
+}  // namespace
+
+BarcodeModulePainter::BarcodeModulePainter(const PFieldColor& color) : own_(color), memo_(SharedOr(own_)) {}
+
 void BarcodeModulePainter::Paint(AIArtHandle art) {
-  // Painting reads nothing but the art's style and the colour: the same
-  // style in gives the same style out.
   const AIArtStyleHandle before = StyleOf(art);
-  if (painted_ != nullptr && before != nullptr && before == unpainted_ &&
-      sAIArtStyle->SetArtStyle(art, painted_) == kNoErr) {
-    return;
+  if (before != nullptr) {
+    const AIArtStyleHandle painted = memo_.PaintedFrom(before);
+    if (painted != nullptr && sAIArtStyle->SetArtStyle(art, painted) == kNoErr) return;
   }
-  PaintBarcodeArt(color_, art);
+  PaintBarcodeArt(memo_.Color(), art);
   const AIArtStyleHandle after = StyleOf(art);
   // A paint the host refused left the style as it was: nothing to repeat.
-  if (before != nullptr && after != nullptr && after != before) {
-    unpainted_ = before;
-    painted_ = after;
-  }
+  if (before != nullptr && after != nullptr && after != before) memo_.Learn(before, after);
 }

@@ -101,9 +101,11 @@ TEST(RectangleUnion, CoversWhatClipperCoversWithOneContourEachOutline) {
 TEST(RectangleUnion, ModuleGridsCoverWhatClipperCovers) {
   std::mt19937 random(1);
   std::uniform_real_distribution<double> chance(0, 1);
-  for (int grid = 0; grid < 60; ++grid) {
+  // The last grid holds some 10,000 runs: its edges are sorted and
+  // searched rather than hashed.
+  for (int grid = 0; grid <= 60; ++grid) {
     SCOPED_TRACE(grid);
-    const int size = 5 + grid % 30;
+    const int size = grid < 60 ? 5 + grid % 30 : 200;
     const double dark = 0.3 + 0.4 * chance(random);
     std::vector<Rect> rects;
     for (int y = 0; y < size; ++y) {
@@ -118,6 +120,7 @@ TEST(RectangleUnion, ModuleGridsCoverWhatClipperCovers) {
         x = end + 1;
       }
     }
+    if (size == 200) EXPECT_GT(rects.size(), 4096u);
     const std::vector<Region> regions = Regions(rects);
     const std::optional<Region> united = UniteRectangles(regions);
     ASSERT_TRUE(united);

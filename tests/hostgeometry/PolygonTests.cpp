@@ -1,6 +1,9 @@
 // Areas combined by Clipper and stroke outlines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "geometry/Polygons.h"
 
 namespace hostapp::geometry {
@@ -37,6 +40,42 @@ TEST(Polygons, FillRulesAndHoles) {
   Polyline reversed = Square(0, 0, 10);
   std::reverse(reversed.points.begin(), reversed.points.end());
   EXPECT_DOUBLE_EQ(Area(AreaOfOne(reversed)), 100);
+}
+
+// A plain outline keeps its corners, turned counter-clockwise, each on the
+// nearest thousandth of a point (halves away from zero), as Clipper's own
+// union of the same corners has them.
+TEST(Polygons, PlainOutlinesKeepTheirCornersCounterClockwise) {
+  struct Case {
+    const char* name;
+    std::vector<Point> corners;
+  };
+  const Case cases[] = {
+      {"rectangle, counter-clockwise", {{0, 0}, {10, 0}, {10, 5}, {0, 5}}},
+      {"rectangle, clockwise", {{0, 0}, {0, 5}, {10, 5}, {10, 0}}},
+      {"rectangle on half thousandths", {{-0.0625, -0.0625}, {0.0625, -0.0625}, {0.0625, 1.0625}, {-0.0625, 1.0625}}},
+      {"triangle, clockwise", {{0, 0}, {5, 10}, {10, 0}}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const Region area = AreaOfOne({test.corners, true});
+    ASSERT_EQ(area.paths.size(), 1u);
+    const ClipperLib::Path& path = area.paths.front();
+    EXPECT_TRUE(ClipperLib::Orientation(path));
+    ClipperLib::Path rounded;
+    for (const Point& p : test.corners) {
+      rounded.push_back({std::llround(p.x * kPolygonScale), std::llround(p.y * kPolygonScale)});
+    }
+    ClipperLib::Paths clipper;
+    ClipperLib::SimplifyPolygon(rounded, clipper, ClipperLib::pftNonZero);
+    ASSERT_EQ(clipper.size(), 1u);
+    auto sorted = [](ClipperLib::Path p) {
+      std::sort(p.begin(), p.end(), [](const auto& a, const auto& b) { return a.X != b.X ? a.X < b.X : a.Y < b.Y; });
+      return p;
+    };
+    EXPECT_EQ(sorted(path), sorted(clipper.front()));
+    EXPECT_DOUBLE_EQ(ClipperLib::Area(path), ClipperLib::Area(clipper.front()));
+  }
 }
 
 TEST(Polygons, StrokeOutlines) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace hostapp::geometry {
@@ -19,79 +21,182 @@ struct Box {
   cInt top = 0;
 };
 
-Box BoxOf(const Path& path) {
-  Box box{path[0].X, path[0].Y, path[0].X, path[0].Y};
-  for (const IntPoint& p : path) {
-    box.left = std::min(box.left, p.X);
-    box.right = std::max(box.right, p.X);
-    box.bottom = std::min(box.bottom, p.Y);
-    box.top = std::max(box.top, p.Y);
-  }
-  return box;
+// The box of a contour that is one axis-aligned rectangle of some area:
+// four corners whose sides alternate along x and along y, none of length 0.
+std::optional<Box> AxisBoxOf(const Path& p) {
+  if (p.size() != 4) return std::nullopt;
+  const IntPoint &a = p[0], &b = p[1], &c = p[2], &d = p[3];
+  const bool rectangle = a.Y == b.Y ? (b.X == c.X && c.Y == d.Y && d.X == a.X && a.X != b.X && b.Y != c.Y)
+                                    : (a.X == b.X && b.Y == c.Y && c.X == d.X && d.Y == a.Y && b.X != c.X);
+  if (!rectangle) return std::nullopt;
+  return Box{std::min(a.X, c.X), std::min(a.Y, c.Y), std::max(a.X, c.X), std::max(a.Y, c.Y)};
 }
 
-// Directions along the grid, counter-clockwise: one step on turns left.
-enum Direction : uint8_t { kEast, kNorth, kWest, kSouth };
-constexpr std::array<int, 4> kStepX = {1, 0, -1, 0};
-constexpr std::array<int, 4> kStepY = {0, 1, 0, -1};
+std::optional<Box> AxisBoxOf(const Region& region) {
+  if (region.paths.size() != 1) return std::nullopt;
+  return AxisBoxOf(region.paths.front());
+}
 
-Direction LeftOf(Direction d) { return static_cast<Direction>((d + 1) % 4); }
-Direction RightOf(Direction d) { return static_cast<Direction>((d + 3) % 4); }
-
-// The covered cells of the grid between the sorted edge coordinates.
-class CellGrid {
+// The distinct edge coordinates along one axis, sorted, and the place of
+// each among them. Rectangles on a grid share most of their edges, so the
+// coordinates of a few thousand are found again through a hash table, not
+// a search; many more are sorted and searched, which keeps to the cache
+// (most of them are scattered, and their grid goes to the clipper).
+class EdgeAxis {
  public:
-  CellGrid(std::vector<cInt> xs, std::vector<cInt> ys) : xs_(std::move(xs)), ys_(std::move(ys)) {
-    width_ = xs_.size() - 1;
-    height_ = ys_.size() - 1;
-    coverDelta_.assign((width_ + 1) * (height_ + 1), 0);
-  }
-  size_t Width() const { return width_; }
-  size_t Height() const { return height_; }
-  cInt X(size_t i) const { return xs_[i]; }
-  cInt Y(size_t j) const { return ys_[j]; }
-
-  void Add(const Box& box) {
-    const size_t i0 = IndexOf(xs_, box.left), i1 = IndexOf(xs_, box.right);
-    const size_t j0 = IndexOf(ys_, box.bottom), j1 = IndexOf(ys_, box.top);
-    ++coverDelta_[j0 * (width_ + 1) + i0];
-    --coverDelta_[j0 * (width_ + 1) + i1];
-    --coverDelta_[j1 * (width_ + 1) + i0];
-    ++coverDelta_[j1 * (width_ + 1) + i1];
-  }
-  // Once every box is added: how many cover each cell, summed up, and
-  // whether each is covered, with a ring of open cells around the grid so
-  // that asking one step outside needs no check.
-  void Settle() {
-    const size_t stride = width_ + 1;
-    for (size_t j = 0; j <= height_; ++j) {
-      for (size_t i = 0; i <= width_; ++i) {
-        int32_t& c = coverDelta_[j * stride + i];
-        if (i > 0) c += coverDelta_[j * stride + i - 1];
-        if (j > 0) c += coverDelta_[(j - 1) * stride + i];
-        if (i > 0 && j > 0) c -= coverDelta_[(j - 1) * stride + i - 1];
-      }
+  EdgeAxis(const std::vector<Box>& boxes, cInt Box::*low, cInt Box::*high) {
+    constexpr size_t kHashedBoxes = 4096;
+    if (boxes.size() > kHashedBoxes) {
+      values_.reserve(2 * boxes.size());
+      for (const Box& box : boxes) values_.insert(values_.end(), {box.*low, box.*high});
+      std::sort(values_.begin(), values_.end());
+      values_.erase(std::unique(values_.begin(), values_.end()), values_.end());
+      return;
     }
-    coveredStride_ = width_ + 2;
-    covered_.assign(coveredStride_ * (height_ + 2), 0);
-    for (size_t j = 0; j < height_; ++j) {
-      for (size_t i = 0; i < width_; ++i) covered_[(j + 1) * coveredStride_ + i + 1] = coverDelta_[j * stride + i] > 0;
+    size_t capacity = 64;
+    while (capacity < 4 * boxes.size()) capacity *= 2;
+    slots_.resize(capacity);
+    shift_ = 64 - static_cast<unsigned>(std::countr_zero(capacity));
+    values_.reserve(std::min<size_t>(2 * boxes.size(), 64));
+    for (const Box& box : boxes) {
+      Add(box.*low);
+      Add(box.*high);
     }
+    std::sort(values_.begin(), values_.end());
+    for (size_t i = 0; i < values_.size(); ++i) slots_[Find(values_[i])].index = static_cast<int32_t>(i);
   }
-  // From one cell outside the grid on every side.
-  bool Covered(ptrdiff_t i, ptrdiff_t j) const {
-    return covered_[static_cast<size_t>(j + 1) * coveredStride_ + static_cast<size_t>(i + 1)] != 0;
+  size_t Size() const { return values_.size(); }
+  cInt Value(size_t i) const { return values_[i]; }
+  size_t IndexOf(cInt v) const {
+    if (slots_.empty()) return static_cast<size_t>(std::lower_bound(values_.begin(), values_.end(), v) - values_.begin());
+    return static_cast<size_t>(slots_[Find(v)].index);
   }
 
  private:
-  static size_t IndexOf(const std::vector<cInt>& sorted, cInt v) {
-    return static_cast<size_t>(std::lower_bound(sorted.begin(), sorted.end(), v) - sorted.begin());
+  struct Slot {
+    cInt value = 0;
+    int32_t index = -1;  // -1: free
+  };
+  void Add(cInt v) {
+    Slot& slot = slots_[Find(v)];
+    if (slot.index >= 0) return;
+    slot = Slot{v, 0};
+    values_.push_back(v);
   }
-  std::vector<cInt> xs_, ys_;
-  size_t width_ = 0, height_ = 0;
-  std::vector<int32_t> coverDelta_;
+  // The slot that holds `v`, or the free one where it would go.
+  size_t Find(cInt v) const {
+    const size_t mask = slots_.size() - 1;
+    size_t k = static_cast<size_t>((static_cast<uint64_t>(v) * 0x9E3779B97F4A7C15ull) >> shift_);
+    while (slots_[k].index >= 0 && slots_[k].value != v) k = (k + 1) & mask;
+    return k;
+  }
+  std::vector<Slot> slots_;  // at most half full (two values a box); empty: searched
+  unsigned shift_ = 0;
+  std::vector<cInt> values_;
+};
+
+// Directions along the grid, counter-clockwise: one step on turns left.
+enum Direction : uint8_t { kEast, kNorth, kWest, kSouth };
+constexpr std::array<ptrdiff_t, 4> kStepX = {1, 0, -1, 0};
+constexpr std::array<ptrdiff_t, 4> kStepY = {0, 1, 0, -1};
+
+constexpr Direction LeftOf(Direction d) { return static_cast<Direction>((d + 1) % 4); }
+constexpr Direction RightOf(Direction d) { return static_cast<Direction>((d + 3) % 4); }
+
+// The boundary steps out of a grid point, the covered side on the left,
+// from which of the four cells around it are covered (bit 0 the one to
+// the north-east, 1 north-west, 2 south-east, 3 south-west).
+constexpr std::array<uint8_t, 16> kStepsOut = [] {
+  std::array<uint8_t, 16> steps{};
+  for (unsigned cells = 0; cells < 16; ++cells) {
+    const bool ne = cells & 1, nw = cells & 2, se = cells & 4, sw = cells & 8;
+    steps[cells] = static_cast<uint8_t>((ne && !se) << kEast | (nw && !ne) << kNorth | (sw && !nw) << kWest |
+                                        (se && !sw) << kSouth);
+  }
+  return steps;
+}();
+
+// Where the contour goes on from a point with the given steps out, having
+// arrived in a direction. Where two covered cells meet only at a corner it
+// turns left, keeping them apart, as the clipper does; otherwise it takes
+// the first step out in the order east, north, west, south.
+constexpr std::array<std::array<Direction, 4>, 16> kNextDirection = [] {
+  std::array<std::array<Direction, 4>, 16> next{};
+  for (unsigned out = 0; out < 16; ++out) {
+    for (unsigned a = 0; a < 4; ++a) {
+      const auto arriving = static_cast<Direction>(a);
+      Direction d = arriving;
+      if (out == (1u << RightOf(arriving) | 1u << LeftOf(arriving))) {
+        d = LeftOf(arriving);
+      } else {
+        for (Direction candidate : {kEast, kNorth, kWest, kSouth}) {
+          if (out & (1u << candidate)) {
+            d = candidate;
+            break;
+          }
+        }
+      }
+      next[out][a] = d;
+    }
+  }
+  return next;
+}();
+
+// The covered cells of the grid between the sorted edge coordinates, with
+// a ring of open cells around it so that asking one step outside needs no
+// check.
+class CellGrid {
+ public:
+  CellGrid(const EdgeAxis& xs, const EdgeAxis& ys)
+      : xs_(xs), ys_(ys), width_(xs.Size() - 1), height_(ys.Size() - 1), stride_(width_ + 2),
+        cover_(stride_ * (height_ + 2), 0) {}
+  size_t Width() const { return width_; }
+  size_t Height() const { return height_; }
+  cInt X(size_t i) const { return xs_.Value(i); }
+  cInt Y(size_t j) const { return ys_.Value(j); }
+
+  // How many boxes start and end at each corner; `Settle` sums them up.
+  void Add(const Box& box) {
+    const size_t i0 = xs_.IndexOf(box.left), i1 = xs_.IndexOf(box.right);
+    const size_t j0 = ys_.IndexOf(box.bottom), j1 = ys_.IndexOf(box.top);
+    ++cover_[At(i0, j0)];
+    --cover_[At(i1, j0)];
+    --cover_[At(i0, j1)];
+    ++cover_[At(i1, j1)];
+  }
+  // Once every box is added: whether each cell is covered.
+  void Settle() {
+    for (size_t j = 0; j < height_; ++j) {
+      int32_t run = 0;
+      int32_t* row = &cover_[At(0, j)];
+      const int32_t* below = row - stride_;
+      for (size_t i = 0; i < width_; ++i) {
+        run += row[i];
+        row[i] = run + below[i];
+      }
+    }
+    covered_.assign(cover_.size(), 0);
+    for (size_t j = 0; j < height_; ++j) {
+      for (size_t i = 0; i < width_; ++i) covered_[At(i, j)] = cover_[At(i, j)] > 0;
+    }
+  }
+  // Which of the four cells around grid point (i, j) are covered, as
+  // `kStepsOut` takes them.
+  unsigned CellsAround(size_t i, size_t j) const {
+    const uint8_t* north = &covered_[At(i, j)];
+    const uint8_t* south = north - stride_;
+    return north[0] | north[-1] << 1 | south[0] << 2 | south[-1] << 3;
+  }
+
+ private:
+  size_t At(ptrdiff_t i, ptrdiff_t j) const {
+    return static_cast<size_t>(j + 1) * stride_ + static_cast<size_t>(i + 1);
+  }
+  const EdgeAxis& xs_;
+  const EdgeAxis& ys_;
+  size_t width_, height_, stride_;
+  std::vector<int32_t> cover_;  // per cell: first deltas, then how many boxes cover it
   std::vector<uint8_t> covered_;
-  size_t coveredStride_ = 0;
 };
 
 // The boundary between covered and open cells as unit steps of the grid,
@@ -100,46 +205,23 @@ class CellGrid {
 class Boundary {
  public:
   explicit Boundary(const CellGrid& grid) : stride_(grid.Width() + 1), out_((grid.Width() + 1) * (grid.Height() + 1)) {
-    const auto w = static_cast<ptrdiff_t>(grid.Width()), h = static_cast<ptrdiff_t>(grid.Height());
-    for (ptrdiff_t j = 0; j <= h; ++j) {
-      for (ptrdiff_t i = 0; i < w; ++i) {
-        const bool above = grid.Covered(i, j), below = grid.Covered(i, j - 1);
-        if (above && !below) Add(i, j, kEast);
-        if (below && !above) Add(i + 1, j, kWest);
-      }
-    }
-    for (ptrdiff_t j = 0; j < h; ++j) {
-      for (ptrdiff_t i = 0; i <= w; ++i) {
-        const bool left = grid.Covered(i - 1, j), right = grid.Covered(i, j);
-        if (left && !right) Add(i, j, kNorth);
-        if (right && !left) Add(i, j + 1, kSouth);
-      }
+    for (size_t j = 0; j <= grid.Height(); ++j) {
+      uint8_t* row = &out_[j * stride_];
+      for (size_t i = 0; i <= grid.Width(); ++i) row[i] = kStepsOut[grid.CellsAround(i, j)];
     }
   }
   uint8_t& Out(size_t i, size_t j) { return out_[j * stride_ + i]; }
-  size_t Points() const { return out_.size(); }
-  size_t Stride() const { return stride_; }
 
  private:
-  void Add(ptrdiff_t i, ptrdiff_t j, Direction d) { Out(static_cast<size_t>(i), static_cast<size_t>(j)) |= 1 << d; }
   size_t stride_;
   std::vector<uint8_t> out_;
 };
 
-// Where two covered cells meet only at a corner the contour turns left,
-// keeping them apart, as the clipper does.
-Direction NextDirection(uint8_t out, Direction arriving) {
-  if (out == (1 << RightOf(arriving) | 1 << LeftOf(arriving))) return LeftOf(arriving);
-  for (Direction d : {kEast, kNorth, kWest, kSouth}) {
-    if (out & (1 << d)) return d;
-  }
-  return arriving;
-}
-
-// Follows one contour from a corner, keeping only its corners.
-Path TraceContour(const CellGrid& grid, Boundary& boundary, size_t i0, size_t j0) {
-  Path contour;
-  const Direction first = NextDirection(boundary.Out(i0, j0), kEast);
+// Follows one contour from a corner, keeping only its corners. `corners`
+// is room to collect them in, kept from one contour to the next.
+Path TraceContour(const CellGrid& grid, Boundary& boundary, size_t i0, size_t j0, Path& corners) {
+  corners.clear();
+  const Direction first = kNextDirection[boundary.Out(i0, j0)][kEast];
   size_t i = i0, j = j0;
   Direction d = first;
   for (;;) {
@@ -149,69 +231,61 @@ Path TraceContour(const CellGrid& grid, Boundary& boundary, size_t i0, size_t j0
     // A contour may pass its start twice where it goes through a corner
     // point: it is closed when the step on from there is the first one.
     const bool atStart = i == i0 && j == j0;
-    const Direction next = NextDirection(boundary.Out(i, j) | (atStart ? 1 << first : 0), d);
-    if (next != d) contour.push_back(IntPoint(grid.X(i), grid.Y(j)));
+    const Direction next = kNextDirection[boundary.Out(i, j) | (atStart ? 1 << first : 0)][d];
+    if (next != d) corners.push_back(IntPoint(grid.X(i), grid.Y(j)));
     if (atStart && next == first) break;
     d = next;
   }
   // The start, found last, goes first.
-  std::rotate(contour.begin(), contour.end() - 1, contour.end());
+  Path contour;
+  contour.reserve(corners.size());
+  contour.push_back(corners.back());
+  contour.insert(contour.end(), corners.begin(), corners.end() - 1);
   return contour;
 }
 
 }  // namespace
 
-bool IsAxisRectangle(const Region& region) {
-  if (region.paths.size() != 1 || region.paths.front().size() != 4) return false;
-  const Path& p = region.paths.front();
-  const bool firstAlongX = p[0].Y == p[1].Y;
-  for (size_t k = 0; k < 4; ++k) {
-    const IntPoint& a = p[k];
-    const IntPoint& b = p[(k + 1) % 4];
-    const bool alongX = (k % 2 == 0) == firstAlongX;
-    if (alongX ? (a.Y != b.Y || a.X == b.X) : (a.X != b.X || a.Y == b.Y)) return false;
-  }
-  return true;
-}
+bool IsAxisRectangle(const Path& path) { return AxisBoxOf(path).has_value(); }
+
+bool IsAxisRectangle(const Region& region) { return AxisBoxOf(region).has_value(); }
 
 std::optional<Region> UniteRectangles(std::span<const Region> rectangles) {
   if (rectangles.empty()) return Region{};
   std::vector<Box> boxes;
   boxes.reserve(rectangles.size());
-  std::vector<cInt> xs, ys;
   for (const Region& r : rectangles) {
-    if (!IsAxisRectangle(r)) return std::nullopt;
-    const Box box = BoxOf(r.paths.front());
-    boxes.push_back(box);
-    xs.insert(xs.end(), {box.left, box.right});
-    ys.insert(ys.end(), {box.bottom, box.top});
+    const std::optional<Box> box = AxisBoxOf(r);
+    if (!box) return std::nullopt;
+    boxes.push_back(*box);
   }
-  for (auto* v : {&xs, &ys}) {
-    std::sort(v->begin(), v->end());
-    v->erase(std::unique(v->begin(), v->end()), v->end());
-  }
+  const EdgeAxis xs(boxes, &Box::left, &Box::right);
+  const EdgeAxis ys(boxes, &Box::bottom, &Box::top);
   // A grid much larger than the input is the clipper's case.
   constexpr size_t kCellsPerRectangle = 64;
   constexpr size_t kSmallGrid = 4096;
-  const size_t cells = (xs.size() - 1) * (ys.size() - 1);
+  const size_t cells = (xs.Size() - 1) * (ys.Size() - 1);
   if (cells > std::max(kSmallGrid, kCellsPerRectangle * rectangles.size())) return std::nullopt;
 
-  CellGrid grid(std::move(xs), std::move(ys));
+  CellGrid grid(xs, ys);
   for (const Box& box : boxes) grid.Add(box);
   grid.Settle();
   Boundary boundary(grid);
   Region united;
+  Path corners;
+  corners.reserve(64);
   for (size_t j = 0; j <= grid.Height(); ++j) {
     for (size_t i = 0; i <= grid.Width(); ++i) {
-      while (boundary.Out(i, j) != 0) united.paths.push_back(TraceContour(grid, boundary, i, j));
+      while (boundary.Out(i, j) != 0) united.paths.push_back(TraceContour(grid, boundary, i, j, corners));
     }
   }
   return united;
 }
 
 std::optional<Region> IntersectRectangles(const Region& a, const Region& b) {
-  if (!IsAxisRectangle(a) || !IsAxisRectangle(b)) return std::nullopt;
-  const Box p = BoxOf(a.paths.front()), q = BoxOf(b.paths.front());
+  const std::optional<Box> boxA = AxisBoxOf(a), boxB = AxisBoxOf(b);
+  if (!boxA || !boxB) return std::nullopt;
+  const Box &p = *boxA, &q = *boxB;
   const Box common{std::max(p.left, q.left), std::max(p.bottom, q.bottom), std::min(p.right, q.right),
                    std::min(p.top, q.top)};
   if (common.left >= common.right || common.bottom >= common.top) return Region{};

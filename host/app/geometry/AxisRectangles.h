@@ -10,8 +10,10 @@
 
 namespace hostapp::geometry {
 
-// Whether the region is one axis-aligned rectangle of some area.
+// Whether the region, or the contour, is one axis-aligned rectangle of
+// some area.
 bool IsAxisRectangle(const Region& region);
+bool IsAxisRectangle(const ClipperLib::Path& path);
 
 // The union of regions that are each one axis-aligned rectangle; nothing
 // when one is not, or when the grid of their edges is too large for their

@@ -17,20 +17,24 @@ using ClipperLib::Paths;
 // Far beyond any canvas, and far inside Clipper's integer range.
 constexpr double kCoordinateLimit = 1e9;
 
-cInt ToUnits(double v) {
-  if (!std::isfinite(v)) v = 0;
-  return static_cast<cInt>(std::llround(std::clamp(v, -kCoordinateLimit, kCoordinateLimit) * kPolygonScale));
+// Rounded half away from zero, as llround rounds, without the library
+// call: below 2^52 the fraction left after truncating is exact.
+cInt RoundHalfAway(double v) {
+  const auto whole = static_cast<cInt>(v);
+  const double fraction = v - static_cast<double>(whole);
+  return whole + (fraction >= 0.5) - (fraction <= -0.5);
 }
 
-Path ToPath(const std::vector<Point>& points) {
+cInt ToUnits(double v) {
+  if (!std::isfinite(v)) v = 0;
+  return RoundHalfAway(std::clamp(v, -kCoordinateLimit, kCoordinateLimit) * kPolygonScale);
+}
+
+Path ToPath(std::span<const Point> points) {
   Path path;
   path.reserve(points.size());
   for (const Point& p : points) path.push_back(IntPoint(ToUnits(p.x), ToUnits(p.y)));
   return path;
-}
-
-Point ToPoint(const IntPoint& p) {
-  return {static_cast<double>(p.X) / kPolygonScale, static_cast<double>(p.Y) / kPolygonScale};
 }
 
 ClipperLib::PolyFillType FillTypeOf(FillRule rule) {
@@ -117,15 +121,26 @@ bool StrictlyConvex(const Path& path) {
 
 }  // namespace
 
-Region AreaOf(std::span<const Polyline> outlines, FillRule rule) {
-  if (outlines.size() == 1 && outlines.front().points.size() >= 3) {
-    Path path = ToPath(outlines.front().points);
-    if (StrictlyConvex(path)) {
-      // Most art is a plain shape: no need to run the clipper on it.
-      if (!ClipperLib::Orientation(path)) std::reverse(path.begin(), path.end());
-      return Region{{std::move(path)}};
-    }
+Region AreaOfPolygon(std::span<const Point> corners, FillRule rule) {
+  if (corners.size() < 3) return Region{};
+  Path path = ToPath(corners);
+  if (IsAxisRectangle(path)) {
+    // A module or frame: convex, turning the way its first corner turns.
+    const __int128 turn = static_cast<__int128>(path[1].X - path[0].X) * (path[2].Y - path[1].Y) -
+                          static_cast<__int128>(path[1].Y - path[0].Y) * (path[2].X - path[1].X);
+    if (turn < 0) std::reverse(path.begin(), path.end());
+    return Region{{std::move(path)}};
   }
+  if (StrictlyConvex(path)) {
+    // Most art is a plain shape: no need to run the clipper on it.
+    if (!ClipperLib::Orientation(path)) std::reverse(path.begin(), path.end());
+    return Region{{std::move(path)}};
+  }
+  return Run(ClipperLib::ctUnion, Paths{std::move(path)}, {}, FillTypeOf(rule));
+}
+
+Region AreaOf(std::span<const Polyline> outlines, FillRule rule) {
+  if (outlines.size() == 1) return AreaOfPolygon(outlines.front().points, rule);
   Paths paths;
   paths.reserve(outlines.size());
   for (const Polyline& outline : outlines) {
@@ -176,13 +191,17 @@ std::vector<Region> Pieces(const Region& region) {
   return pieces;
 }
 
+Point PointOfUnits(const IntPoint& p) {
+  return {static_cast<double>(p.X) / kPolygonScale, static_cast<double>(p.Y) / kPolygonScale};
+}
+
 std::vector<std::vector<Point>> Contours(const Region& region) {
   std::vector<std::vector<Point>> contours;
   contours.reserve(region.paths.size());
   for (const Path& path : region.paths) {
     std::vector<Point> contour;
     contour.reserve(path.size());
-    for (const IntPoint& p : path) contour.push_back(ToPoint(p));
+    for (const IntPoint& p : path) contour.push_back(PointOfUnits(p));
     contours.push_back(std::move(contour));
   }
   return contours;

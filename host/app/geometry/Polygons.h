@@ -26,6 +26,8 @@ struct Region {
 // The area closed polylines cover under the fill rule (open ones are
 // taken as closed).
 Region AreaOf(std::span<const Polyline> outlines, FillRule rule);
+// The same for one closed polygon given by its corners.
+Region AreaOfPolygon(std::span<const Point> corners, FillRule rule);
 
 Region Unite(std::span<const Region> regions);
 Region Intersect(const Region& a, const Region& b);
@@ -38,6 +40,8 @@ double Area(const Region& region);
 std::vector<Region> Pieces(const Region& region);
 // The contours in points, each closed (its first point not repeated).
 std::vector<std::vector<Point>> Contours(const Region& region);
+// One corner of a contour in points.
+Point PointOfUnits(const ClipperLib::IntPoint& p);
 
 enum class LineCap { Butt, Round, Projecting };
 enum class LineJoin { Miter, Round, Bevel };

@@ -1,6 +1,8 @@
 #include "model/ArtAreas.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "model/ArtBounds.h"
 #include "model/ArtTree.h"
@@ -24,6 +26,7 @@ FillRule RuleOf(const ArtStyle& style) { return PathStyleOf(style).evenOdd ? Fil
 
 std::optional<Region> UnionOfChildren(const Art& art, const Art* except) {
   std::vector<Region> parts;
+  parts.reserve(art.children.size());
   for (const auto& child : art.children) {
     if (child.get() == except) continue;
     std::optional<Region> area = AreaOfArt(*child);
@@ -41,14 +44,27 @@ const Art* FrontmostPath(const Art& art) {
   return nullptr;
 }
 
+bool HasStraightSides(const PathData& path) {
+  return std::all_of(path.segments.begin(), path.segments.end(), [](const PathSegment& s) {
+    return s.in.h == s.anchor.h && s.in.v == s.anchor.v && s.out.h == s.anchor.h && s.out.v == s.anchor.v;
+  });
+}
+
+// The area of a path with straight sides and few corners (rectangles,
+// barcode modules), measured from its anchors where they lie.
+std::optional<Region> AreaOfFewCorners(const PathData& path, FillRule rule) {
+  constexpr size_t kFewCorners = 8;
+  if (path.segments.size() > kFewCorners || !HasStraightSides(path)) return std::nullopt;
+  std::array<geometry::Point, kFewCorners> corners;
+  for (size_t i = 0; i < path.segments.size(); ++i) corners[i] = {path.segments[i].anchor.h, path.segments[i].anchor.v};
+  return geometry::AreaOfPolygon(std::span(corners).first(path.segments.size()), rule);
+}
+
 }  // namespace
 
 geometry::Polyline FlattenPath(const PathData& path) {
   // Straight sides only (rectangles, polygons): the anchors are the line.
-  const bool straight = std::all_of(path.segments.begin(), path.segments.end(), [](const PathSegment& s) {
-    return s.in.h == s.anchor.h && s.in.v == s.anchor.v && s.out.h == s.anchor.h && s.out.v == s.anchor.v;
-  });
-  if (straight) {
+  if (HasStraightSides(path)) {
     geometry::Polyline line;
     line.closed = path.closed;
     line.points.reserve(path.segments.size());
@@ -66,6 +82,7 @@ std::optional<Region> AreaOfArt(const Art& art) {
     case kPathArt: {
       const PathData* path = art.As<PathData>();
       if (path == nullptr || path->guide) return Region{};
+      if (std::optional<Region> area = AreaOfFewCorners(*path, RuleOf(*art.style))) return area;
       const geometry::Polyline outline = FlattenPath(*path);
       return geometry::AreaOf({&outline, 1}, RuleOf(*art.style));
     }
@@ -100,14 +117,16 @@ StyleRef PaintOfArt(const Art& art) {
 }
 
 Art* NewArtOfRegion(Document& document, const Region& region, const StyleRef& paint, const Place& place) {
-  const std::vector<std::vector<geometry::Point>> contours = geometry::Contours(region);
+  const ClipperLib::Paths& contours = region.paths;
   if (contours.empty()) return nullptr;
-  auto fill = [&](Art& art, const std::vector<geometry::Point>& contour) {
+  auto fill = [&](Art& art, const ClipperLib::Path& contour) {
     PathData& path = art.data.emplace<PathData>();
     path.closed = true;
     art.style = paint;
     path.segments.reserve(contour.size());
-    for (const geometry::Point& p : contour) path.segments.push_back(FromGeometry(geometry::CornerAt(p)));
+    for (const ClipperLib::IntPoint& p : contour) {
+      path.segments.push_back(FromGeometry(geometry::CornerAt(geometry::PointOfUnits(p))));
+    }
   };
   if (contours.size() == 1) {
     Art& path = document.NewArt(kPathArt, place);
@@ -115,7 +134,7 @@ Art* NewArtOfRegion(Document& document, const Region& region, const StyleRef& pa
     return &path;
   }
   Art& compound = document.NewArt(kCompoundPathArt, place);
-  for (const auto& contour : contours) fill(document.NewArt(kPathArt, AtBack(compound)), contour);
+  for (const ClipperLib::Path& contour : contours) fill(document.NewArt(kPathArt, AtBack(compound)), contour);
   return &compound;
 }
 

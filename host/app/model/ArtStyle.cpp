@@ -77,7 +77,7 @@ PathStyle PathStyleOf(const ArtStyle& style) {
   return view;
 }
 
-StyleRef WithPathStyle(const ArtStyle& style, const PathStyle& view, int16_t colorModel) {
+ArtStyle PathStyled(const ArtStyle& style, const PathStyle& view, int16_t colorModel) {
   ArtStyle out = style;
   auto& fields = out.paintFields;
   int fillIndex = out.FocusFillIndex();
@@ -110,7 +110,11 @@ StyleRef WithPathStyle(const ArtStyle& style, const PathStyle& view, int16_t col
     if (!Painted(stroke.stroke.color)) stroke.stroke.color = BlackOf(colorModel);
   }
   for (PaintField& field : fields) field.evenOdd = view.evenOdd;
-  return std::make_shared<const ArtStyle>(std::move(out));
+  return out;
+}
+
+StyleRef WithPathStyle(const ArtStyle& style, const PathStyle& view, int16_t colorModel) {
+  return std::make_shared<const ArtStyle>(PathStyled(style, view, colorModel));
 }
 
 bool SamePaint(const ArtStyle& a, const ArtStyle& b) {

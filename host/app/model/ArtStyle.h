@@ -103,6 +103,8 @@ PathStyle PathStyleOf(const ArtStyle& style);
 // a missing focus fill or stroke is made (black, of the document's model),
 // an unwanted one hidden away (removed).
 StyleRef WithPathStyle(const ArtStyle& style, const PathStyle& view, int16_t colorModel);
+// The same as a value, to change further before it is shared.
+ArtStyle PathStyled(const ArtStyle& style, const PathStyle& view, int16_t colorModel);
 
 // The same fills and strokes: kinds, colours, widths and fill rules.
 bool SamePaint(const ArtStyle& a, const ArtStyle& b);

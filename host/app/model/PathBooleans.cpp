@@ -69,8 +69,11 @@ Region UnionOf(const std::vector<Operand>& operands, size_t from, size_t to) {
   return geometry::Unite(areas);
 }
 
-Region ShapeResult(const std::vector<Operand>& operands, PathfinderOperation operation) {
+Region ShapeResult(std::vector<Operand>& operands, PathfinderOperation operation) {
+  // One operand united is its own area (clean already): no copies of it.
+  if (operation == PathfinderOperation::Unite && operands.size() == 1) return std::move(operands.front().area);
   std::vector<Region> areas;
+  areas.reserve(operands.size());
   for (const Operand& operand : operands) areas.push_back(operand.area);
   switch (operation) {
     case PathfinderOperation::Unite:

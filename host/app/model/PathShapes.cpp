@@ -1,5 +1,7 @@
 #include "model/PathShapes.h"
 
+#include <array>
+
 #include "geometry/Shapes.h"
 #include "model/ArtBounds.h"
 
@@ -8,9 +10,9 @@ namespace hostapp {
 PathData RectanglePath(const AIRealRect& rect, bool reversed) {
   PathData path;
   path.closed = true;
-  const std::vector<geometry::Segment> corners = geometry::RectangleSegments(ToGeometry(rect), reversed);
+  const std::array<geometry::Point, 4> corners = geometry::RectangleCorners(ToGeometry(rect), reversed);
   path.segments.reserve(corners.size());
-  for (const geometry::Segment& s : corners) path.segments.push_back(FromGeometry(s));
+  for (const geometry::Point& corner : corners) path.segments.push_back(FromGeometry(geometry::CornerAt(corner)));
   return path;
 }
 

@@ -62,16 +62,16 @@ AIErr SetArtStyle(AIArtHandle art, AIArtStyleHandle style) {
   Art* a = App().Documents().LiveArt(art);
   StyleRef value = App().Paint().ResolveStyle(style);
   if (a == nullptr || value == nullptr) return kStaleHandleErr;
+  const auto give = [&](Art& target) {
+    if (target.document != nullptr) target.document->Edit(target);
+    target.style = value;
+  };
+  give(*a);
   // A compound path's paths paint with its style: they take it too.
-  std::vector<Art*> styled{a};
   if (a->type == kCompoundPathArt) {
     for (auto& child : a->children) {
-      if (child->type == kPathArt) styled.push_back(child.get());
+      if (child->type == kPathArt) give(*child);
     }
-  }
-  for (Art* target : styled) {
-    if (target->document != nullptr) target->document->Edit(*target);
-    target->style = value;
   }
   return kNoErr;
 }
@@ -119,7 +119,7 @@ AIErr CreateArtStyleFromPathStyle(const AIPathStyle* pathStyle, void*, AIBoolean
   }
   const PathStyle view{pathStyle->fillPaint != 0, pathStyle->strokePaint != 0, pathStyle->strokeWidth,
                        pathStyle->evenodd != 0};
-  ArtStyle made = *WithPathStyle(ArtStyle{}, view, d->colorModel);
+  ArtStyle made = PathStyled(ArtStyle{}, view, d->colorModel);
   if (const int fill = made.FocusFillIndex(); fill >= 0) {
     if (fillColor.kind != ColorKind::None) made.paintFields[fill].fill.color = fillColor;
     made.paintFields[fill].fill.overprint = pathStyle->fillOverprint != 0;

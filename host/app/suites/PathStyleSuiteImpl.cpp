@@ -62,8 +62,16 @@ AIErr SetPathStyle(AIArtHandle art, const AIPathStyle* style) {
     return kBadParameterErr;
   }
   const PathStyle view{style->fillPaint != 0, style->strokePaint != 0, style->strokeWidth, style->evenodd != 0};
+  // Paths that shared a style (those of a compound path) share the new one.
+  StyleRef before, after;
   for (Art* path : paths) {
-    ArtStyle changed = *WithPathStyle(*path->style, view, document.colorModel);
+    if (path->style == before) {
+      path->document->Edit(*path);
+      path->style = after;
+      continue;
+    }
+    before = path->style;
+    ArtStyle changed = PathStyled(*path->style, view, document.colorModel);
     const int fill = changed.FocusFillIndex();
     if (fill >= 0) {
       if (fillColor.kind != ColorKind::None) changed.paintFields[fill].fill.color = fillColor;
@@ -74,8 +82,9 @@ AIErr SetPathStyle(AIArtHandle art, const AIPathStyle* style) {
       if (strokeColor.kind != ColorKind::None) changed.paintFields[stroke].stroke.color = strokeColor;
       changed.paintFields[stroke].stroke.overprint = style->strokeOverprint != 0;
     }
+    after = std::make_shared<const ArtStyle>(std::move(changed));
     path->document->Edit(*path);
-    path->style = std::make_shared<const ArtStyle>(std::move(changed));
+    path->style = after;
   }
   // A compound path's own style stays its paths' style.
   Art* a = App().Documents().LiveArt(art);
