@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <cstdint>
 #include <ranges>
-#include <unordered_map>
 #include <utility>
 
 #include "model/ArtTree.h"
@@ -100,6 +100,34 @@ bool MayForget(const Art& art, uint64_t newerThan) {
   return art.serial > newerThan && !art.IsLayerGroup() && art.As<TextFrameData>() == nullptr;
 }
 
+// Which disposed top each candidate belongs to. Candidates were made in
+// the transaction, so their serials are a dense run above `newerThan`:
+// a flat table indexed by serial, where a hash map cost a cache miss a
+// question over every record of a large command.
+class CandidateTops {
+ public:
+  static constexpr uint32_t kNone = UINT32_MAX;
+
+  explicit CandidateTops(uint64_t newerThan) : base_(newerThan + 1) {}
+
+  // The first top given for an art holds it.
+  void Add(const Art& art, uint32_t top) {
+    const auto at = static_cast<size_t>(art.serial - base_);
+    if (at >= tops_.size()) tops_.resize(at + 1, kNone);
+    if (tops_[at] == kNone) tops_[at] = top;
+  }
+
+  uint32_t Find(const Art* art) const {
+    if (art == nullptr || art->serial < base_) return kNone;
+    const auto at = static_cast<size_t>(art->serial - base_);
+    return at < tops_.size() ? tops_[at] : kNone;
+  }
+
+ private:
+  uint64_t base_;
+  std::vector<uint32_t> tops_;
+};
+
 }  // namespace
 
 TransientArt TakeTransientArt(UndoTransaction& transaction, size_t from, const Document& document,
@@ -109,59 +137,68 @@ TransientArt TakeTransientArt(UndoTransaction& transaction, size_t from, const D
   const auto records = [&] { return std::ranges::subrange(first, transaction.changes.end()); };
   // Candidates: each disposed top whose whole subtree may be forgotten.
   std::vector<const RemoveChange*> tops;
-  std::unordered_map<const Art*, size_t> candidateOf;
+  CandidateTops candidateOf(newerThan);
   for (const UndoChange& change : records()) {
     const auto* removal = std::get_if<RemoveChange>(&change);
     if (removal == nullptr || !removal->owned) continue;
     bool fits = true;
     ForEachInSubtree(std::as_const(*removal->owned), [&](const Art& a) { fits = fits && MayForget(a, newerThan); });
     if (!fits) continue;
-    ForEachInSubtree(std::as_const(*removal->owned), [&](const Art& a) { candidateOf.emplace(&a, tops.size()); });
+    const auto top = static_cast<uint32_t>(tops.size());
+    ForEachInSubtree(std::as_const(*removal->owned), [&](const Art& a) { candidateOf.Add(a, top); });
     tops.push_back(removal);
   }
   if (tops.empty()) return {};
 
+  // Each record's subject and the candidates it holds, read once: the
+  // passes below then run over these lists, not over the art.
+  std::vector<uint32_t> subjectTop;
+  subjectTop.reserve(static_cast<size_t>(transaction.changes.end() - first));
+  struct Hold {
+    uint32_t holder;  // the subject's top, kNone when it is no candidate
+    uint32_t held;
+  };
+  std::vector<Hold> holds;
+  for (const UndoChange& change : records()) {
+    const uint32_t subject = candidateOf.Find(SubjectOf(change));
+    subjectTop.push_back(subject);
+    ForEachHeld(change, [&](const Art* art) {
+      if (const uint32_t held = candidateOf.Find(art); held != CandidateTops::kNone) holds.push_back({subject, held});
+    });
+  }
+
   // A candidate stays when a record that stays holds it; that may make
   // its own records stay, which hold others: until nothing changes.
   std::vector<bool> stays(tops.size(), false);
-  const auto candidate = [&](const Art* art) -> const size_t* {
-    auto it = art != nullptr ? candidateOf.find(art) : candidateOf.end();
-    return it != candidateOf.end() ? &it->second : nullptr;
-  };
-  bool changed = false;
-  const auto keep = [&](const Art* art) {
-    if (const size_t* index = candidate(art); index != nullptr && !stays[*index]) {
-      stays[*index] = true;
+  for (const Art* kept : {document.insertionPoint, document.isolatedArt, document.patternArt}) {
+    if (const uint32_t top = candidateOf.Find(kept); top != CandidateTops::kNone) stays[top] = true;
+  }
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const Hold& hold : holds) {
+      if (stays[hold.held] || (hold.holder != CandidateTops::kNone && !stays[hold.holder])) continue;
+      stays[hold.held] = true;
       changed = true;
     }
-  };
-  for (const Art* kept : {document.insertionPoint, document.isolatedArt, document.patternArt}) keep(kept);
-  do {
-    changed = false;
-    for (const UndoChange& change : records()) {
-      const size_t* subject = candidate(SubjectOf(change));
-      if (subject != nullptr && !stays[*subject]) continue;
-      ForEachHeld(change, keep);
-    }
-  } while (changed);
-  const auto goes = [&](const Art* art) {
-    const size_t* index = candidate(art);
-    return index != nullptr && !stays[*index];
-  };
+  }
+  const auto goesTop = [&](uint32_t top) { return top != CandidateTops::kNone && !stays[top]; };
+  const auto goes = [&](const Art* art) { return goesTop(candidateOf.Find(art)); };
   if (std::find(stays.begin(), stays.end(), false) == stays.end()) return {};
 
   bool mend = false;
+  size_t index = 0;
   for (const UndoChange& change : records()) {
-    if (goes(SubjectOf(change))) continue;
+    if (goesTop(subjectTop[index++])) continue;
     ForEachSibling(change, [&](const Art* sibling) { mend = mend || goes(sibling); });
   }
   if (mend) MendSiblings(records(), goes);
 
   TransientArt gone;
   auto staying = first;  // the records that stay close up in place
+  index = 0;
   for (auto it = first; it != transaction.changes.end(); ++it) {
     UndoChange& change = *it;
-    if (!goes(SubjectOf(change))) {
+    if (!goesTop(subjectTop[index++])) {
       if (staying != it) *staying = std::move(change);
       ++staying;
       continue;
