@@ -1,6 +1,7 @@
 #include "model/ArtMatching.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -41,8 +42,25 @@ bool Matches(const Art& art, const std::vector<MatchSpec>& specs, bool testsSele
   return MatchesWith(art, attributes, specs);
 }
 
+// Art made one after another lie one after another in their pool, and
+// document order mostly follows the order art were made in; so the walk
+// fetches the art that far on in memory before it reaches them by their
+// links, which it could only follow one miss at a time. A hint that may
+// point anywhere: nothing is read through it.
+constexpr uintptr_t kFetchAhead = 8 * sizeof(Art);
+
+const void* AheadOf(const void* field) {
+  return reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(field) + kFetchAhead);
+}
+
+void FetchAhead(const Art& art) {
+  __builtin_prefetch(AheadOf(&art.attributes));
+  __builtin_prefetch(AheadOf(&art.nextSibling));
+}
+
 void AppendMatches(Art& top, const std::vector<MatchSpec>& specs, bool testsSelection, std::vector<Art*>& matches) {
   ForEachInSubtree(top, [&](Art& a) {
+    FetchAhead(a);
     if (Matches(a, specs, testsSelection)) matches.push_back(&a);
   });
 }

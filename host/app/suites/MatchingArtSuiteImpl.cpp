@@ -16,9 +16,15 @@ bool ReadSpecs(const AIMatchingArtSpec* specs, ai_int16 numSpecs, std::vector<Ma
 
 // A memory block of handles, or null for no matches.
 void HandOut(const std::vector<Art*>& art, AIArtHandle*** matches, ai_int32* numMatches) {
+  // The art of a large document have left the cache since the query
+  // walked them: each one's handle number is fetched a few art ahead.
+  constexpr size_t kFetchAhead = 8;
   std::vector<AIArtHandle> handles;
   handles.reserve(art.size());
-  for (Art* a : art) handles.push_back(App().Documents().HandleOf(a));
+  for (size_t i = 0; i < art.size(); ++i) {
+    if (i + kFetchAhead < art.size()) __builtin_prefetch(&art[i + kFetchAhead]->handleId);
+    handles.push_back(App().Documents().HandleOf(art[i]));
+  }
   *numMatches = static_cast<ai_int32>(handles.size());
   *matches = handles.empty() ? nullptr : App().NewArtHandleBlock(std::move(handles));
 }
