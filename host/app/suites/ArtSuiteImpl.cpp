@@ -51,24 +51,10 @@ void SelectionChanged(bool changed) {
   if (changed) App().MarkSelectionChanged();
 }
 
-// A plug-in reads the art of a matching query one after another, and a
-// query numbers the handles it hands out first in document order; so while
-// one art's type is read, the art a few handles on (and the tags of a
-// nearer one) are fetched into the cache. Only a hint: nothing is read.
-constexpr uintptr_t kReadAhead = 8;
-
-void ReadAhead(AIArtHandle art) {
-  const auto number = reinterpret_cast<uintptr_t>(art);
-  const auto& handles = Docs().Handles().art;
-  PrefetchArt(handles.Resolve(reinterpret_cast<AIArtHandle>(number + kReadAhead)));
-  if (const Art* nearer = handles.Resolve(reinterpret_cast<AIArtHandle>(number + kReadAhead / 2))) {
-    __builtin_prefetch(nearer->tags.data());
-  }
-}
-
 AIErr GetArtType(AIArtHandle art, ai_int16* type) {
   HOST_FAULT(kAIArtSuite, "GetArtType");
-  ReadAhead(art);
+  ReadAheadOfArt(art);
+  ReadAheadOfTags(art);
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
   if (type == nullptr) return kBadParameterErr;
@@ -89,6 +75,7 @@ AIErr IsArtLayerGroup(AIArtHandle art, AIBoolean* isLayerGroup) {
 template <Art* (*Step)(const Art&)>
 AIErr TreeStep(const char* function, AIArtHandle art, AIArtHandle* result) {
   HOST_FAULT(kAIArtSuite, function);
+  ReadAheadOfArt(art);
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
   if (result == nullptr) return kBadParameterErr;

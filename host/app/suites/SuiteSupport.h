@@ -13,6 +13,29 @@ inline void BeforeEdit(AIArtHandle art) {
   if (Art* a = App().Documents().LiveArt(art)) a->document->Edit(*a);
 }
 
+// A plug-in reads the art of a matching query one after another, and a
+// query numbers the handles it hands out first in document order; so the
+// questions a plug-in asks of every art in turn (type, parent, UUID) fetch
+// the art a few handles on into the cache. Only a hint: nothing is read
+// through it.
+constexpr uintptr_t kArtReadAhead = 8;
+
+inline void ReadAheadOfArt(AIArtHandle art) {
+  const auto ahead = reinterpret_cast<AIArtHandle>(reinterpret_cast<uintptr_t>(art) + kArtReadAhead);
+  if (const Art* next = App().Documents().Handles().art.Resolve(ahead)) {
+    __builtin_prefetch(&next->attributes);
+    __builtin_prefetch(&next->nextSibling);
+  }
+}
+
+// The same for the tags of a nearer art, whose own fields were fetched
+// ahead some calls ago: for a question a reader of every art's tags asks
+// first (a type), with a dozen more calls on each art before the next.
+inline void ReadAheadOfTags(AIArtHandle art) {
+  const auto nearer = reinterpret_cast<AIArtHandle>(reinterpret_cast<uintptr_t>(art) + kArtReadAhead / 2);
+  if (const Art* next = App().Documents().Handles().art.Resolve(nearer)) __builtin_prefetch(next->tags.data());
+}
+
 // The application's tables that colour records and swatch handles are
 // resolved against; the colour code takes them as arguments.
 inline ColorHandles SuiteColorHandles() {

@@ -1,5 +1,7 @@
 #include "suites/TagSuite.h"
 
+#include <cstdint>
+
 #include "model/ArtTags.h"
 #include "suites/SuiteSupport.h"
 
@@ -8,11 +10,26 @@ namespace {
 
 Art* Live(AIArtHandle art) { return App().Documents().LiveArt(art); }
 
-bool SameText(std::string_view text, const char* other) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != other[i]) return false;
+// The stored type against the caller's C string. A type is short
+// ("string"), kept in place with zeros after it, and compared as one word:
+// its bytes and the NUL after them against as many bytes of `other`, read
+// at once where they lie within one page (past a shorter text's NUL, as a
+// string search reads; the sanitizer is told not to check that load).
+__attribute__((no_sanitize_address)) bool SameType(const CompactText& type, const char* other) {
+  constexpr uintptr_t kPage = 4096;
+  const size_t size = type.size();
+  if (size < 8 && (reinterpret_cast<uintptr_t>(other) & (kPage - 1)) <= kPage - 8) {
+    using Word = uint64_t __attribute__((may_alias, aligned(1)));
+    const uint64_t stored = *reinterpret_cast<const Word*>(type.data());  // in place: sixteen bytes are there
+    const uint64_t given = *reinterpret_cast<const Word*>(other);
+    const size_t compared = size + 1;
+    const uint64_t mask = ((uint64_t{1} << (4 * compared)) << (4 * compared)) - 1;
+    return ((stored ^ given) & mask) == 0;
   }
-  return other[text.size()] == '\0';
+  for (size_t i = 0; i < size; ++i) {
+    if (type[i] != other[i]) return false;
+  }
+  return other[size] == '\0';
 }
 
 // The tag named `name`. A name that GetNthTag handed out points into the
@@ -45,7 +62,7 @@ AIErr GetTag(AIArtHandle art, const char* name, const char* type, AIUnicodeStrin
   const size_t position = TagPosition(*a, name);
   if (position == std::string::npos) return kNotFoundErr;
   const ArtTag& tag = a->tags[position];
-  if (!SameText(tag.type, type)) return kBadParameterErr;
+  if (!SameType(tag.type, type)) return kBadParameterErr;
   return App().AssignString(value, tag.value) ? kNoErr : kBadParameterErr;
 }
 

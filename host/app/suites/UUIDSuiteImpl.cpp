@@ -9,6 +9,7 @@ namespace {
 
 AIErr GetArtUUID(AIArtHandle art, AIUUID* uuid) {
   HOST_FAULT(kAIUUIDSuite, "GetArtUUID");
+  ReadAheadOfArt(art);
   Art* a = App().Documents().LiveArt(art);
   if (a == nullptr) return kStaleHandleErr;
   if (uuid == nullptr) return kBadParameterErr;
