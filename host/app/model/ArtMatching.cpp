@@ -58,11 +58,16 @@ void FetchAhead(const Art& art) {
   __builtin_prefetch(AheadOf(&art.nextSibling));
 }
 
-void AppendMatches(Art& top, const std::vector<MatchSpec>& specs, bool testsSelection, std::vector<Art*>& matches) {
+template <typename Visit>
+void VisitMatches(Art& top, const std::vector<MatchSpec>& specs, bool testsSelection, Visit&& visit) {
   ForEachInSubtree(top, [&](Art& a) {
     FetchAhead(a);
-    if (Matches(a, specs, testsSelection)) matches.push_back(&a);
+    if (Matches(a, specs, testsSelection)) visit(a);
   });
+}
+
+void AppendMatches(Art& top, const std::vector<MatchSpec>& specs, bool testsSelection, std::vector<Art*>& matches) {
+  VisitMatches(top, specs, testsSelection, [&](Art& a) { matches.push_back(&a); });
 }
 
 // The group an editing mode narrows the document to, if any.
@@ -127,18 +132,20 @@ std::vector<Art*> MatchSubtree(Art& art, const std::vector<MatchSpec>& specs) {
   return matches;
 }
 
-std::vector<Art*> MatchDocument(const Document& document, const std::vector<MatchSpec>& specs) {
+void VisitDocumentMatches(const Document& document, const std::vector<MatchSpec>& specs,
+                          const std::function<void(Art&)>& visit) {
   const bool testsSelection = TestsSelection(specs);
-  std::vector<Art*> matches;
   if (Art* group = ModeGroup(document)) {
-    if (Layer* layer = LayerOfArt(*group->parent)) matches.push_back(layer->group);
-    matches.push_back(group);
-    for (const auto& child : group->children) AppendMatches(*child, specs, testsSelection, matches);
-    return matches;
+    if (Layer* layer = LayerOfArt(*group->parent)) visit(*layer->group);
+    visit(*group);
+    for (const auto& child : group->children) VisitMatches(*child, specs, testsSelection, visit);
+    return;
   }
-  if (AsksForSelected(specs)) return MatchSelection(document, specs);
-  for (const auto& layerGroup : document.root->children) AppendMatches(*layerGroup, specs, testsSelection, matches);
-  return matches;
+  if (AsksForSelected(specs)) {
+    for (Art* art : MatchSelection(document, specs)) visit(*art);
+    return;
+  }
+  for (const auto& layerGroup : document.root->children) VisitMatches(*layerGroup, specs, testsSelection, visit);
 }
 
 }  // namespace hostapp
