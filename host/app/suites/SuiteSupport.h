@@ -45,6 +45,25 @@ inline PaintPlaces SuitePaintPlaces() { return {App().Documents(), App().Librari
 
 }  // namespace hostapp
 
+namespace hostapp {
+
+// For the suite functions a plug-in calls for every art or tag: the fault
+// check with its call out of line, so that while no fault is set the body
+// runs alone and one that calls nothing keeps no registers across a call.
+template <auto Body, typename... Args>
+[[gnu::noinline]] AIErr FaultCheckedSlowly(const char* suite, const char* function, Args... args) {
+  if (AIErr fault = App().Fault(suite, function)) return fault;
+  return Body(args...);
+}
+
+template <auto Body, typename... Args>
+inline AIErr FaultChecked(const char* suite, const char* function, Args... args) {
+  if (App().FaultInjection().Any()) [[unlikely]] return FaultCheckedSlowly<Body>(suite, function, args...);
+  return Body(args...);
+}
+
+}  // namespace hostapp
+
 #define HOST_FAULT(suiteName, functionName)                                    \
   do {                                                                         \
     if (AIErr hostFault = ::hostapp::App().Fault(suiteName, functionName)) {   \

@@ -54,8 +54,7 @@ AIErr SetTag(AIArtHandle art, const char* name, const char* type, const char* va
   return kNoErr;
 }
 
-AIErr GetTag(AIArtHandle art, const char* name, const char* type, AIUnicodeStringRef value) {
-  HOST_FAULT(kAITagSuite, "GetTag");
+AIErr ReadTag(AIArtHandle art, const char* name, const char* type, AIUnicodeStringRef value) {
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
   if (name == nullptr || type == nullptr) return kBadParameterErr;
@@ -64,6 +63,10 @@ AIErr GetTag(AIArtHandle art, const char* name, const char* type, AIUnicodeStrin
   const ArtTag& tag = a->tags[position];
   if (!SameType(tag.type, type)) return kBadParameterErr;
   return App().AssignString(value, tag.value) ? kNoErr : kBadParameterErr;
+}
+
+AIErr GetTag(AIArtHandle art, const char* name, const char* type, AIUnicodeStringRef value) {
+  return FaultChecked<ReadTag>(kAITagSuite, "GetTag", art, name, type, value);
 }
 
 AIErr RemoveTag(AIArtHandle art, const char* name) {
@@ -77,8 +80,7 @@ AIErr RemoveTag(AIArtHandle art, const char* name) {
   return kNoErr;
 }
 
-AIErr CountTags(AIArtHandle art, ai_int32* count) {
-  HOST_FAULT(kAITagSuite, "CountTags");
+AIErr TagCount(AIArtHandle art, ai_int32* count) {
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
   if (count == nullptr) return kBadParameterErr;
@@ -86,14 +88,21 @@ AIErr CountTags(AIArtHandle art, ai_int32* count) {
   return kNoErr;
 }
 
-AIErr GetNthTag(AIArtHandle art, ai_int32 n, const char** name) {
-  HOST_FAULT(kAITagSuite, "GetNthTag");
+AIErr NthTagName(AIArtHandle art, ai_int32 n, const char** name) {
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
   if (name == nullptr) return kBadParameterErr;
   if (n < 0 || static_cast<size_t>(n) >= a->tags.size()) return kNotFoundErr;
   *name = a->tags[static_cast<size_t>(n)].name.c_str();
   return kNoErr;
+}
+
+AIErr CountTags(AIArtHandle art, ai_int32* count) {
+  return FaultChecked<TagCount>(kAITagSuite, "CountTags", art, count);
+}
+
+AIErr GetNthTag(AIArtHandle art, ai_int32 n, const char** name) {
+  return FaultChecked<NthTagName>(kAITagSuite, "GetNthTag", art, n, name);
 }
 
 const AITagSuite kSuite = {
