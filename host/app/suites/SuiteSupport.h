@@ -28,9 +28,10 @@ inline void ReadAheadOfArt(AIArtHandle art) {
   }
 }
 
-// The same for the tags of a nearer art, whose own fields were fetched
-// ahead some calls ago: for a question a reader of every art's tags asks
-// first (a type), with a dozen more calls on each art before the next.
+// The same for the tag list of a nearer art, read from that art's fields,
+// which were fetched ahead some calls ago: for the question a reader of
+// every art's tags asks first (the type), with a dozen more calls on each
+// art before the next.
 inline void ReadAheadOfTags(AIArtHandle art) {
   const auto nearer = reinterpret_cast<AIArtHandle>(reinterpret_cast<uintptr_t>(art) + kArtReadAhead / 2);
   if (const Art* next = App().Documents().Handles().art.Resolve(nearer)) __builtin_prefetch(next->tags.data());
@@ -43,13 +44,9 @@ inline ColorHandles SuiteColorHandles() {
 }
 inline PaintPlaces SuitePaintPlaces() { return {App().Documents(), App().Libraries(), App().Paint()}; }
 
-}  // namespace hostapp
-
-namespace hostapp {
-
-// For the suite functions a plug-in calls for every art or tag: the fault
-// check with its call out of line, so that while no fault is set the body
-// runs alone and one that calls nothing keeps no registers across a call.
+// HOST_FAULT (below) for the suite functions a plug-in calls for every art
+// or tag, with the check's call out of line: while no fault is set the body
+// runs alone, and a body that calls nothing keeps no registers for a call.
 template <auto Body, typename... Args>
 [[gnu::noinline]] AIErr FaultCheckedSlowly(const char* suite, const char* function, Args... args) {
   if (AIErr fault = App().Fault(suite, function)) return fault;
