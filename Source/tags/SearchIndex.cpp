@@ -172,12 +172,22 @@ inline int32_t SearchIndex::FindTag(std::string_view text, uint64_t hash) const 
 }
 
 // Build reads every tag of the document through here: inlined, a tag costs
-// a hash, a probe and a store, and no call.
+// a hash, a probe and a store, and no call. With only known texts, a text
+// the table lacks is passed over.
+template <bool kOnlyKnownTexts>
 [[gnu::always_inline]] inline void SearchIndex::IndexTag(std::string_view text, int32_t node) {
   IndexStorage& s = *storage_;
+  if constexpr (kOnlyKnownTexts) {
+    // Most texts are passed over on their length alone, before their bytes
+    // are read.
+    if (text.size() < kLengthBits && (askedLengths_ >> text.size() & 1) == 0) return;
+  }
   const uint64_t hash = HashText(text);
   int32_t tag = FindTag(text, hash);
-  if (tag == kNoNode) tag = AddTag(text, hash);
+  if (tag == kNoNode) {
+    if constexpr (kOnlyKnownTexts) return;
+    tag = AddTag(text, hash);
+  }
   IndexStorage::TagTally& tally = s.tallies[static_cast<size_t>(tag)];
   if (tally.lastNode == node) return;
   tally.lastNode = node;
@@ -185,16 +195,34 @@ inline int32_t SearchIndex::FindTag(std::string_view text, uint64_t hash) const 
   s.occurrences.emplace_back(tag, node);
 }
 
-void SearchIndex::Build() {
+void SearchIndex::Build() { ReadDocument<false>(); }
+
+void SearchIndex::BuildFor(std::span<const std::string> texts) {
+  askedLengths_ = 0;
+  for (const std::string& text : texts) {
+    if (text.size() < kLengthBits) askedLengths_ |= uint64_t{1} << text.size();
+    const uint64_t hash = HashText(text);
+    if (FindTag(text, hash) == kNoNode) AddTag(text, hash);
+  }
+  ReadDocument<true>();
+}
+
+template <bool kOnlyKnownTexts>
+void SearchIndex::ReadDocument() {
   MatchedArt matches;
-  if (!matches.QueryDocument(kAnyArtSpec)) return;
+  if (!matches.QueryDocument(kAnyArtSpec)) {
+    GroupTagOccurrences();
+    return;
+  }
   std::vector<IndexedArt>& nodes = storage_->nodes;
   const std::span<AIArtHandle const> all = matches.Art();
   nodes.reserve(all.size());
   TagReader tags;
   for (size_t i = 0; i < all.size(); ++i) {
     AIArtHandle art = all[i];
-    IndexedArt node;
+    // Filled in place: a record built field by field and then copied is
+    // read back whole before its small stores have landed, and waits.
+    IndexedArt& node = nodes.emplace_back();
     node.art = art;
     node.typeRead = sAIArt->GetArtType(art, &node.type) == kNoErr;
     // Only groups can be the group of a layer; other art need no question.
@@ -204,7 +232,6 @@ void SearchIndex::Build() {
       node.layerGroup = QueryIsLayerGroup(art, false, &node.layerGroupKnown);
     }
     node.listed = node.typeRead && node.type != kUnknownArt && node.layerGroupKnown && !node.layerGroup;
-    nodes.push_back(node);
     if (!node.listed) continue;
     ai_int32 count = 0;
     if (!tags.Count(art, count)) continue;
@@ -213,7 +240,7 @@ void SearchIndex::Build() {
       const char* name = tags.NamePointerAt(art, n);
       if (name == nullptr || !IsTagName(name)) continue;
       std::string_view value;
-      if (tags.Value(art, name, value)) IndexTag(value, position);
+      if (tags.Value(art, name, value)) IndexTag<kOnlyKnownTexts>(value, position);
     }
   }
   GroupTagOccurrences();

@@ -1,10 +1,12 @@
 #pragma once
 // One search's view of the document, read once per search: every art in
-// document order with its tags, and, when an operator needs it, the art
-// tree. Art are told apart by their position in document order, never by
-// id, so that art whose ids collide stay distinct; the id only orders the
-// answer, and only the answer's art have theirs read. Nothing of a search
-// outlives it but the capacity of its buffers, which the next search reuses.
+// document order with its tags (or only the tags the search's words name,
+// when no operator looks through all tag texts), and, when an operator
+// needs it, the art tree. Art are told apart by their position in document
+// order, never by id, so that art whose ids collide stay distinct; the id
+// only orders the answer, and only the answer's art have theirs read.
+// Nothing of a search outlives it but the capacity of its buffers, which the
+// next search reuses.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -71,6 +73,9 @@ class SearchIndex {
   // Reads the document: every art of the any-art query (layer groups too,
   // for the tree), the tags of all art without layer groups.
   void Build();
+  // The same, keeping only the tags whose text is one of `texts`: all a
+  // search needs whose words are all it asks about.
+  void BuildFor(std::span<const std::string> texts);
 
   std::span<const IndexedArt> Nodes() const;
   const IndexedArt& At(int32_t node) const;
@@ -107,6 +112,9 @@ class SearchIndex {
   ArtList ArtInIdOrder(const NodeSet& nodes) const;
 
  private:
+  template <bool kOnlyKnownTexts>
+  void ReadDocument();
+  template <bool kOnlyKnownTexts>
   void IndexTag(std::string_view text, int32_t node);
   int32_t AddTag(std::string_view text, uint64_t hash);
   void GroupTagOccurrences();
@@ -116,4 +124,6 @@ class SearchIndex {
 
   std::unique_ptr<IndexStorage> storage_;
   uint64_t work_ = 0;
+  static constexpr size_t kLengthBits = 64;
+  uint64_t askedLengths_ = 0;  // after BuildFor: bit n set when a text of n bytes is asked about
 };

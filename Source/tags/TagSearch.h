@@ -29,10 +29,11 @@ bool IsValidTagSearch(const std::string& search);
 
 // The searches of one command: the document is read once, at the first
 // search that is evaluated, and serves every later one (the document does
-// not change between them).
+// not change between them). A searcher made for one search instead reads,
+// for each search, only the tags that search asks about.
 class TagSearcher {
  public:
-  TagSearcher();
+  explicit TagSearcher(bool oneSearch = false);
   ~TagSearcher();
   TagSearcher(const TagSearcher&) = delete;
   TagSearcher& operator=(const TagSearcher&) = delete;
@@ -42,6 +43,7 @@ class TagSearcher {
 
  private:
   std::unique_ptr<SearchIndex> index_;
+  bool oneSearch_ = false;
 };
 
 // The found art in ascending id order (art of equal id in document order),

@@ -1,6 +1,7 @@
 #include "tags/TagSearchEvaluation.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "tags/TagSearchTables.h"
 #include "tags/TagSearchValidation.h"
@@ -166,6 +167,20 @@ TokenList SearchTokens(const std::string& search) {
 
 bool ValidTokens(const TokenList& tokens) { return !tokens.empty() && ValidateTokens(tokens); }
 
+// The tag texts the words of a search name; none when one of its operators
+// reads every tag text.
+std::optional<std::vector<std::string>> WordsOf(const TokenList& tokens) {
+  std::vector<std::string> words;
+  for (const std::u32string& token : tokens) {
+    if (FindOperator(token).token == U" ") {
+      words.push_back(Utf32ToUtf8(token));
+    } else if (const OperatorAction* action = FindOperatorAction(token); action != nullptr && action->readsEveryTag) {
+      return std::nullopt;
+    }
+  }
+  return words;
+}
+
 }  // namespace
 
 bool IsValidTagSearch(const std::string& search) {
@@ -176,7 +191,7 @@ bool IsValidTagSearch(const std::string& search) {
   }
 }
 
-TagSearcher::TagSearcher() = default;
+TagSearcher::TagSearcher(bool oneSearch) : oneSearch_(oneSearch) {}
 TagSearcher::~TagSearcher() = default;
 
 TagSearchOutcome TagSearcher::Find(const std::string& search, ArtList& found) {
@@ -187,7 +202,17 @@ TagSearchOutcome TagSearcher::Find(const std::string& search, ArtList& found) {
   try {
     const TokenList tokens = SearchTokens(search);
     if (!ValidTokens(tokens)) return TagSearchOutcome::Malformed;
-    if (index_ == nullptr) {
+    if (oneSearch_) {
+      // Read for this search alone: only the tags it asks about, unless an
+      // operator looks through every tag text.
+      index_.reset();
+      index_ = std::make_unique<SearchIndex>();
+      if (const std::optional<std::vector<std::string>> words = WordsOf(tokens)) {
+        index_->BuildFor(*words);
+      } else {
+        index_->Build();
+      }
+    } else if (index_ == nullptr) {
       index_ = std::make_unique<SearchIndex>();
       index_->Build();
     }
@@ -208,7 +233,7 @@ ArtList FindArtByTagSearch(const std::string& search) {
 }
 
 bool TryFindArtByTagSearch(const std::string& search, ArtList& out) {
-  TagSearcher searcher;
+  TagSearcher searcher(true);
   ArtList found;
   const TagSearchOutcome outcome = searcher.Find(search, found);
   if (const char* error = TagSearchLimitError(outcome)) throw CommandError(error);

@@ -61,6 +61,7 @@ struct OperatorAction {
   std::u32string_view token;
   tokenSet (*unary)(const tokenSet& x, SearchIndex& index) = nullptr;
   tokenSet (*binary)(const tokenSet& a, const tokenSet& b, SearchIndex& index) = nullptr;
+  bool readsEveryTag = false;  // looks through all tag texts, not up the words it is given
 };
 
 // Null for the parentheses and for ":" names the table lacks.

@@ -17,6 +17,7 @@ class Faults {
   void Fail(const std::string& suite, const std::string& function, AIErr error = kInjectedFaultErr,
             int times = -1, int afterCalls = 0);
   void Clear() { faults_.clear(); }
+  bool Any() const { return !faults_.empty(); }
 
   // Called at the top of each suite function; costs nothing while no fault
   // is set.

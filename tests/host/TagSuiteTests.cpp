@@ -1,4 +1,7 @@
 // Art tags: an ordered list of (name, type, value) per art.
+#include <cstdlib>
+#include <cstring>
+
 #include "HostTest.h"
 
 namespace host_tests {
@@ -60,6 +63,42 @@ TEST_F(TagSuiteTest, SettingAnExistingNameKeepsItsPlaceAndTakesTheNewTypeAndValu
   AIUnicodeStringRef value = String("untouched");
   EXPECT_EQ(tags->GetTag(path, "b", "string", value), kBadParameterErr) << "another type";
   EXPECT_EQ(Text(value), "untouched");
+}
+
+// A value is read only under its own type, byte for byte: no prefix, no
+// longer text, whatever the lengths, also for a type given at the very end
+// of a page of memory.
+TEST_F(TagSuiteTest, AValueIsReadOnlyUnderItsExactType) {
+  struct Case {
+    const char* stored;
+    const char* asked;
+    bool read;
+  };
+  const Case cases[] = {
+      {"string", "string", true},     {"string", "strin", false},   {"string", "strings", false},
+      {"string", "String", false},    {"string", "", false},        {"", "", true},
+      {"", "s", false},               {"seven77", "seven77", true}, {"seven77", "seven7", false},
+      {"eight888", "eight888", true}, {"eight888", "eight88", false},
+      {"a type longer than sixteen bytes", "a type longer than sixteen bytes", true},
+      {"a type longer than sixteen bytes", "a type longer than sixteen byte", false},
+  };
+  for (const Case& c : cases) {
+    tags->SetTag(path, "t", c.stored, "v");
+    AIUnicodeStringRef value = String("untouched");
+    EXPECT_EQ(tags->GetTag(path, "t", c.asked, value), c.read ? kNoErr : kBadParameterErr)
+        << c.stored << " / " << c.asked;
+    EXPECT_EQ(Text(value), c.read ? "v" : "untouched") << c.stored << " / " << c.asked;
+  }
+  constexpr size_t kPage = 4096;
+  auto* pages = static_cast<char*>(std::aligned_alloc(kPage, 2 * kPage));
+  tags->SetTag(path, "t", "string", "v");
+  for (const char* asked : {"string", "strin"}) {
+    char* atEnd = pages + kPage - (std::strlen(asked) + 1);
+    std::strcpy(atEnd, asked);
+    AIUnicodeStringRef value = String("untouched");
+    EXPECT_EQ(tags->GetTag(path, "t", atEnd, value), std::strlen(asked) == 6 ? kNoErr : kBadParameterErr) << asked;
+  }
+  std::free(pages);
 }
 
 TEST_F(TagSuiteTest, RemovingATagShiftsTheLaterOnesDown) {

@@ -398,4 +398,30 @@ TEST_F(GroupingTest, EagerChainsMatchStrictGrouping) {
   }
 }
 
+
+// A search that reads only the tags its words name finds what a reading of
+// every tag finds: also for texts stored under names other than their own
+// checksum, under upper-case digits, twice on one art, under names that are
+// not program tags or with another type, and for texts of 64 bytes or more.
+TEST_F(GroupingTest, ReadingOnlyTheAskedTagsFindsWhatReadingEveryTagFinds) {
+  const std::string longText(70, 'w');
+  doc.RawTag(doc["K"], "_v_tag_00000000", "string", "b");
+  doc.RawTag(doc["Q"], "_v_tag_CA659850", "string", "h");
+  doc.RawTag(doc["C"], "_v_tag_ffffffff", "string", "c");
+  doc.RawTag(doc["T"], "other_plugin", "string", "a");
+  doc.RawTag(doc["D"], MakeTagName("g"), "number", "g");
+  doc.RawTag(doc["E"], "_v_tag_12345678", "string", longText);
+  doc.Tag(doc["F"], longText + "x");
+  const auto fullReading = [](const std::string& search) {
+    SearchIndex index;
+    index.Build();
+    const Evaluation evaluation = EvaluateTokens(CanonicalizeTokens(TokenizeTagSearch(Utf8ToUtf32(search))), index);
+    return TokenSetToArtList(evaluation.result, index);
+  };
+  std::vector<std::string> searches = {longText, longText + "x", "^w", "$x | b", "h & ^pre", "none"};
+  std::mt19937 random(2024);
+  for (int i = 0; i < 200; ++i) searches.push_back(RandomSearch(random, 3));
+  for (const std::string& search : searches) EXPECT_EQ(FindArtByTagSearch(search), fullReading(search)) << search;
+}
+
 }  // namespace

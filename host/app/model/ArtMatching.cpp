@@ -1,6 +1,7 @@
 #include "model/ArtMatching.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -41,10 +42,32 @@ bool Matches(const Art& art, const std::vector<MatchSpec>& specs, bool testsSele
   return MatchesWith(art, attributes, specs);
 }
 
-void AppendMatches(Art& top, const std::vector<MatchSpec>& specs, bool testsSelection, std::vector<Art*>& matches) {
+// Art made one after another lie one after another in their pool, and
+// document order mostly follows the order art were made in; so the walk
+// fetches the art that far on in memory before it reaches them by their
+// links, which it could only follow one miss at a time. A hint that may
+// point anywhere: nothing is read through it.
+constexpr uintptr_t kFetchAhead = 8 * sizeof(Art);
+
+const void* AheadOf(const void* field) {
+  return reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(field) + kFetchAhead);
+}
+
+void FetchAhead(const Art& art) {
+  __builtin_prefetch(AheadOf(&art.attributes));
+  __builtin_prefetch(AheadOf(&art.nextSibling));
+}
+
+template <typename Visit>
+void VisitMatches(Art& top, const std::vector<MatchSpec>& specs, bool testsSelection, Visit&& visit) {
   ForEachInSubtree(top, [&](Art& a) {
-    if (Matches(a, specs, testsSelection)) matches.push_back(&a);
+    FetchAhead(a);
+    if (Matches(a, specs, testsSelection)) visit(a);
   });
+}
+
+void AppendMatches(Art& top, const std::vector<MatchSpec>& specs, bool testsSelection, std::vector<Art*>& matches) {
+  VisitMatches(top, specs, testsSelection, [&](Art& a) { matches.push_back(&a); });
 }
 
 // The group an editing mode narrows the document to, if any.
@@ -109,18 +132,20 @@ std::vector<Art*> MatchSubtree(Art& art, const std::vector<MatchSpec>& specs) {
   return matches;
 }
 
-std::vector<Art*> MatchDocument(const Document& document, const std::vector<MatchSpec>& specs) {
+void VisitDocumentMatches(const Document& document, const std::vector<MatchSpec>& specs,
+                          const std::function<void(Art&)>& visit) {
   const bool testsSelection = TestsSelection(specs);
-  std::vector<Art*> matches;
   if (Art* group = ModeGroup(document)) {
-    if (Layer* layer = LayerOfArt(*group->parent)) matches.push_back(layer->group);
-    matches.push_back(group);
-    for (const auto& child : group->children) AppendMatches(*child, specs, testsSelection, matches);
-    return matches;
+    if (Layer* layer = LayerOfArt(*group->parent)) visit(*layer->group);
+    visit(*group);
+    for (const auto& child : group->children) VisitMatches(*child, specs, testsSelection, visit);
+    return;
   }
-  if (AsksForSelected(specs)) return MatchSelection(document, specs);
-  for (const auto& layerGroup : document.root->children) AppendMatches(*layerGroup, specs, testsSelection, matches);
-  return matches;
+  if (AsksForSelected(specs)) {
+    for (Art* art : MatchSelection(document, specs)) visit(*art);
+    return;
+  }
+  for (const auto& layerGroup : document.root->children) VisitMatches(*layerGroup, specs, testsSelection, visit);
 }
 
 }  // namespace hostapp

@@ -51,13 +51,18 @@ void SelectionChanged(bool changed) {
   if (changed) App().MarkSelectionChanged();
 }
 
-AIErr GetArtType(AIArtHandle art, ai_int16* type) {
-  HOST_FAULT(kAIArtSuite, "GetArtType");
+AIErr ArtType(AIArtHandle art, ai_int16* type) {
+  ReadAheadOfArt(art);
+  ReadAheadOfTags(art);
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
   if (type == nullptr) return kBadParameterErr;
   *type = a->type;
   return kNoErr;
+}
+
+AIErr GetArtType(AIArtHandle art, ai_int16* type) {
+  return FaultChecked<ArtType>(kAIArtSuite, "GetArtType", art, type);
 }
 
 AIErr IsArtLayerGroup(AIArtHandle art, AIBoolean* isLayerGroup) {
@@ -71,13 +76,18 @@ AIErr IsArtLayerGroup(AIArtHandle art, AIBoolean* isLayerGroup) {
 
 // The four tree steps share one shape: resolve, step, hand out.
 template <Art* (*Step)(const Art&)>
-AIErr TreeStep(const char* function, AIArtHandle art, AIArtHandle* result) {
-  HOST_FAULT(kAIArtSuite, function);
+AIErr StepFrom(AIArtHandle art, AIArtHandle* result) {
+  ReadAheadOfArt(art);
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
   if (result == nullptr) return kBadParameterErr;
   *result = HandleOf(Step(*a));
   return kNoErr;
+}
+
+template <Art* (*Step)(const Art&)>
+AIErr TreeStep(const char* function, AIArtHandle art, AIArtHandle* result) {
+  return FaultChecked<StepFrom<Step>>(kAIArtSuite, function, art, result);
 }
 
 Art* ParentStep(const Art& art) { return VisibleParent(art); }

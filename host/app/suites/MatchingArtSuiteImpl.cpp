@@ -15,12 +15,16 @@ bool ReadSpecs(const AIMatchingArtSpec* specs, ai_int16 numSpecs, std::vector<Ma
 }
 
 // A memory block of handles, or null for no matches.
+void HandOut(std::vector<AIArtHandle> handles, AIArtHandle*** matches, ai_int32* numMatches) {
+  *numMatches = static_cast<ai_int32>(handles.size());
+  *matches = handles.empty() ? nullptr : App().NewArtHandleBlock(std::move(handles));
+}
+
 void HandOut(const std::vector<Art*>& art, AIArtHandle*** matches, ai_int32* numMatches) {
   std::vector<AIArtHandle> handles;
   handles.reserve(art.size());
   for (Art* a : art) handles.push_back(App().Documents().HandleOf(a));
-  *numMatches = static_cast<ai_int32>(handles.size());
-  *matches = handles.empty() ? nullptr : App().NewArtHandleBlock(std::move(handles));
+  HandOut(std::move(handles), matches, numMatches);
 }
 
 AIErr GetMatchingArt(const AIMatchingArtSpec* specs, ai_int16 numSpecs, AIArtHandle*** matches, ai_int32* numMatches) {
@@ -29,7 +33,11 @@ AIErr GetMatchingArt(const AIMatchingArtSpec* specs, ai_int16 numSpecs, AIArtHan
   if (matches == nullptr || numMatches == nullptr || !ReadSpecs(specs, numSpecs, wanted)) return kBadParameterErr;
   Document* d = App().Documents().Current();
   if (d == nullptr) return kNoDocumentErr;
-  HandOut(MatchDocument(*d, wanted), matches, numMatches);
+  // Each art's handle is taken as the walk reaches it, while the art is
+  // still in the cache.
+  std::vector<AIArtHandle> handles;
+  VisitDocumentMatches(*d, wanted, [&](Art& a) { handles.push_back(App().Documents().HandleOf(&a)); });
+  HandOut(std::move(handles), matches, numMatches);
   return kNoErr;
 }
 

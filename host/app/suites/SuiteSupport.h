@@ -13,12 +13,51 @@ inline void BeforeEdit(AIArtHandle art) {
   if (Art* a = App().Documents().LiveArt(art)) a->document->Edit(*a);
 }
 
+// A plug-in reads the art of a matching query one after another, and a
+// query numbers the handles it hands out first in document order; so the
+// questions a plug-in asks of every art in turn (type, parent, UUID) fetch
+// the art a few handles on into the cache. Only a hint: nothing is read
+// through it.
+constexpr uintptr_t kArtReadAhead = 8;
+
+inline void ReadAheadOfArt(AIArtHandle art) {
+  const auto ahead = reinterpret_cast<AIArtHandle>(reinterpret_cast<uintptr_t>(art) + kArtReadAhead);
+  if (const Art* next = App().Documents().Handles().art.Resolve(ahead)) {
+    __builtin_prefetch(&next->attributes);
+    __builtin_prefetch(&next->nextSibling);
+  }
+}
+
+// The same for the tag list of a nearer art, read from that art's fields,
+// which were fetched ahead some calls ago: for the question a reader of
+// every art's tags asks first (the type), with a dozen more calls on each
+// art before the next.
+inline void ReadAheadOfTags(AIArtHandle art) {
+  const auto nearer = reinterpret_cast<AIArtHandle>(reinterpret_cast<uintptr_t>(art) + kArtReadAhead / 2);
+  if (const Art* next = App().Documents().Handles().art.Resolve(nearer)) __builtin_prefetch(next->tags.data());
+}
+
 // The application's tables that colour records and swatch handles are
 // resolved against; the colour code takes them as arguments.
 inline ColorHandles SuiteColorHandles() {
   return {App().Paint().customColors, App().Paint().gradients, App().SymbolHandles()};
 }
 inline PaintPlaces SuitePaintPlaces() { return {App().Documents(), App().Libraries(), App().Paint()}; }
+
+// HOST_FAULT (below) for the suite functions a plug-in calls for every art
+// or tag, with the check's call out of line: while no fault is set the body
+// runs alone, and a body that calls nothing keeps no registers for a call.
+template <auto Body, typename... Args>
+[[gnu::noinline]] AIErr FaultCheckedSlowly(const char* suite, const char* function, Args... args) {
+  if (AIErr fault = App().Fault(suite, function)) return fault;
+  return Body(args...);
+}
+
+template <auto Body, typename... Args>
+inline AIErr FaultChecked(const char* suite, const char* function, Args... args) {
+  if (App().FaultInjection().Any()) [[unlikely]] return FaultCheckedSlowly<Body>(suite, function, args...);
+  return Body(args...);
+}
 
 }  // namespace hostapp
 

@@ -1,5 +1,7 @@
 #include "suites/TagSuite.h"
 
+#include <cstdint>
+
 #include "model/ArtTags.h"
 #include "suites/SuiteSupport.h"
 
@@ -8,11 +10,26 @@ namespace {
 
 Art* Live(AIArtHandle art) { return App().Documents().LiveArt(art); }
 
-bool SameText(std::string_view text, const char* other) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != other[i]) return false;
+// The stored type against the caller's C string. A type is short
+// ("string"), kept in place with zeros after it, and compared as one word:
+// its bytes and the NUL after them against as many bytes of `other`, read
+// at once where they lie within one page (past a shorter text's NUL, as a
+// string search reads; the sanitizer is told not to check that load).
+__attribute__((no_sanitize_address)) bool SameType(const CompactText& type, const char* other) {
+  constexpr uintptr_t kPage = 4096;
+  const size_t size = type.size();
+  if (size < 8 && (reinterpret_cast<uintptr_t>(other) & (kPage - 1)) <= kPage - 8) {
+    using Word = uint64_t __attribute__((may_alias, aligned(1)));
+    const uint64_t stored = *reinterpret_cast<const Word*>(type.data());  // in place: sixteen bytes are there
+    const uint64_t given = *reinterpret_cast<const Word*>(other);
+    const size_t compared = size + 1;
+    const uint64_t mask = ((uint64_t{1} << (4 * compared)) << (4 * compared)) - 1;
+    return ((stored ^ given) & mask) == 0;
   }
-  return other[text.size()] == '\0';
+  for (size_t i = 0; i < size; ++i) {
+    if (type[i] != other[i]) return false;
+  }
+  return other[size] == '\0';
 }
 
 // The tag named `name`. A name that GetNthTag handed out points into the
@@ -37,16 +54,19 @@ AIErr SetTag(AIArtHandle art, const char* name, const char* type, const char* va
   return kNoErr;
 }
 
-AIErr GetTag(AIArtHandle art, const char* name, const char* type, AIUnicodeStringRef value) {
-  HOST_FAULT(kAITagSuite, "GetTag");
+AIErr ReadTag(AIArtHandle art, const char* name, const char* type, AIUnicodeStringRef value) {
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
   if (name == nullptr || type == nullptr) return kBadParameterErr;
   const size_t position = TagPosition(*a, name);
   if (position == std::string::npos) return kNotFoundErr;
   const ArtTag& tag = a->tags[position];
-  if (!SameText(tag.type, type)) return kBadParameterErr;
+  if (!SameType(tag.type, type)) return kBadParameterErr;
   return App().AssignString(value, tag.value) ? kNoErr : kBadParameterErr;
+}
+
+AIErr GetTag(AIArtHandle art, const char* name, const char* type, AIUnicodeStringRef value) {
+  return FaultChecked<ReadTag>(kAITagSuite, "GetTag", art, name, type, value);
 }
 
 AIErr RemoveTag(AIArtHandle art, const char* name) {
@@ -60,8 +80,7 @@ AIErr RemoveTag(AIArtHandle art, const char* name) {
   return kNoErr;
 }
 
-AIErr CountTags(AIArtHandle art, ai_int32* count) {
-  HOST_FAULT(kAITagSuite, "CountTags");
+AIErr TagCount(AIArtHandle art, ai_int32* count) {
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
   if (count == nullptr) return kBadParameterErr;
@@ -69,14 +88,21 @@ AIErr CountTags(AIArtHandle art, ai_int32* count) {
   return kNoErr;
 }
 
-AIErr GetNthTag(AIArtHandle art, ai_int32 n, const char** name) {
-  HOST_FAULT(kAITagSuite, "GetNthTag");
+AIErr NthTagName(AIArtHandle art, ai_int32 n, const char** name) {
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
   if (name == nullptr) return kBadParameterErr;
   if (n < 0 || static_cast<size_t>(n) >= a->tags.size()) return kNotFoundErr;
   *name = a->tags[static_cast<size_t>(n)].name.c_str();
   return kNoErr;
+}
+
+AIErr CountTags(AIArtHandle art, ai_int32* count) {
+  return FaultChecked<TagCount>(kAITagSuite, "CountTags", art, count);
+}
+
+AIErr GetNthTag(AIArtHandle art, ai_int32 n, const char** name) {
+  return FaultChecked<NthTagName>(kAITagSuite, "GetNthTag", art, n, name);
 }
 
 const AITagSuite kSuite = {

@@ -7,14 +7,18 @@
 namespace hostapp {
 namespace {
 
-AIErr GetArtUUID(AIArtHandle art, AIUUID* uuid) {
-  HOST_FAULT(kAIUUIDSuite, "GetArtUUID");
+AIErr UuidOfArt(AIArtHandle art, AIUUID* uuid) {
+  ReadAheadOfArt(art);
   Art* a = App().Documents().LiveArt(art);
   if (a == nullptr) return kStaleHandleErr;
   if (uuid == nullptr) return kBadParameterErr;
   if (!a->uuid) return kNotFoundErr;
   std::copy(a->uuid->begin(), a->uuid->end(), uuid->bytes);
   return kNoErr;
+}
+
+AIErr GetArtUUID(AIArtHandle art, AIUUID* uuid) {
+  return FaultChecked<UuidOfArt>(kAIUUIDSuite, "GetArtUUID", art, uuid);
 }
 
 AIErr UUIDToString(const AIUUID* uuid, AIUnicodeStringRef text) {

@@ -75,14 +75,17 @@ AIErr GetUTF16(AIUnicodeStringRef string, const uint16_t** units, size_t* length
   return kNoErr;
 }
 
-AIErr GetAsBytes(AIUnicodeStringRef string, ai_int32 encoding, const char** bytes, size_t* length) {
-  HOST_FAULT(kAIUnicodeStringSuite, "GetAsBytes");
+AIErr BytesOf(AIUnicodeStringRef string, ai_int32 encoding, const char** bytes, size_t* length) {
   HostString* s = Get(string);
   if (s == nullptr || bytes == nullptr || length == nullptr || !KnownEncoding(encoding)) return kBadParameterErr;
   const std::string& utf8 = HostStringBytes(*s);
   *bytes = utf8.c_str();
   *length = utf8.size();
   return kNoErr;
+}
+
+AIErr GetAsBytes(AIUnicodeStringRef string, ai_int32 encoding, const char** bytes, size_t* length) {
+  return FaultChecked<BytesOf>(kAIUnicodeStringSuite, "GetAsBytes", string, encoding, bytes, length);
 }
 
 AIErr FindSubstring(AIUnicodeStringRef string, AIUnicodeStringRef needle, size_t from, size_t* position) {
