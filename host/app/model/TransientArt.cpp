@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <cstdint>
-#include <ranges>
+#include <deque>
 #include <utility>
 
 #include "model/ArtTree.h"
@@ -100,6 +100,15 @@ bool MayForget(const Art& art, uint64_t newerThan) {
   return art.serial > newerThan && !art.IsLayerGroup() && art.As<TextFrameData>() == nullptr;
 }
 
+// The command's records, for range-for (clang's ranges reject deque
+// iterators of this library version).
+struct RecordRange {
+  std::deque<UndoChange>::iterator first;
+  std::deque<UndoChange>::iterator last;
+  auto begin() const { return first; }
+  auto end() const { return last; }
+};
+
 // Which disposed top each candidate belongs to. Candidates were made in
 // the transaction, so their serials are a dense run above `newerThan`:
 // a flat table indexed by serial, where a hash map cost a cache miss a
@@ -134,7 +143,7 @@ TransientArt TakeTransientArt(UndoTransaction& transaction, size_t from, const D
                               uint64_t newerThan) {
   const auto first =
       transaction.changes.begin() + static_cast<std::ptrdiff_t>(std::min(from, transaction.changes.size()));
-  const auto records = [&] { return std::ranges::subrange(first, transaction.changes.end()); };
+  const auto records = [&] { return RecordRange{first, transaction.changes.end()}; };
   // Candidates: each disposed top whose whole subtree may be forgotten.
   std::vector<const RemoveChange*> tops;
   CandidateTops candidateOf(newerThan);
