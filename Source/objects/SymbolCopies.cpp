@@ -19,7 +19,8 @@ constexpr ai_int16 kUsedSymbolsFlags = 79;
 
 ai_int16 TypeOf(AIArtHandle art) {
   ai_int16 type = kUnknownArt;
-  return sAIArt->GetArtType(art, &type) == kNoErr ? type : kUnknownArt;
+  if (sAIArt->GetArtType(art, &type) != kNoErr) type = kUnknownArt;
+  return type;
 }
 
 // The host expands nothing in a locked layer, nor in one inside it.
