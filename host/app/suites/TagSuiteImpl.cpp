@@ -19,9 +19,11 @@ __attribute__((no_sanitize_address)) bool SameType(const CompactText& type, cons
   constexpr uintptr_t kPage = 4096;
   const size_t size = type.size();
   if (size < 8 && (reinterpret_cast<uintptr_t>(other) & (kPage - 1)) <= kPage - 8) {
-    using Word = uint64_t __attribute__((may_alias, aligned(1)));
-    const uint64_t stored = *reinterpret_cast<const Word*>(type.data());  // in place: sixteen bytes are there
-    const uint64_t given = *reinterpret_cast<const Word*>(other);
+    struct __attribute__((packed, may_alias)) Word {
+      uint64_t value;
+    };
+    const uint64_t stored = reinterpret_cast<const Word*>(type.data())->value;  // in place: sixteen bytes are there
+    const uint64_t given = reinterpret_cast<const Word*>(other)->value;
     const size_t compared = size + 1;
     const uint64_t mask = ((uint64_t{1} << (4 * compared)) << (4 * compared)) - 1;
     return ((stored ^ given) & mask) == 0;
