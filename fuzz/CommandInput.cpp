@@ -11,6 +11,7 @@
 #include "EventBus.h"
 #include "files/NativeDocument.h"
 #include "files/NativeFormat.h"
+#include "model/Art.h"
 #include "model/Consistency.h"
 #include "panel/PanelStandIn.h"
 
@@ -137,7 +138,9 @@ void CommandFuzzer::Restart() {
 }
 
 std::string CommandFuzzer::Run(const uint8_t* data, size_t size) {
-  if (inputsRun_ >= inputsPerSession_ || app_->Documents().Count() == 0) Restart();
+  if (inputsRun_ >= inputsPerSession_ || app_->Documents().Count() == 0 ||
+      hostapp::Art::LiveCount() > mostArtPerSession_)
+    Restart();
   ++inputsRun_;
   const Input input = Split(data, size, commands_);
   std::string fault;

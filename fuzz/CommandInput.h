@@ -57,6 +57,10 @@ class CommandFuzzer {
   void* pinnedModule_ = nullptr;
   std::vector<std::string> commands_;
   int inputsPerSession_ = 64;
+  // Commands that copy may each add up to the new-art limit, and every
+  // input writes and reads back the whole document: a session that has
+  // grown this large starts afresh, so no input pays for earlier ones.
+  size_t mostArtPerSession_ = 20000;
   int inputsRun_ = 0;
 };
 
