@@ -84,9 +84,11 @@ bool SplitQrFinderAndData(const BarcodeOptions& options, AIArtHandle symbolPart,
     if (!child.measured) continue;
     const double side = std::min(RectWidth(child.bounds), RectHeight(child.bounds));
     m = measured ? std::min(m, side) : side;
-    sb = measured ? AIRealRect{std::min(sb.left, child.bounds.left), std::max(sb.top, child.bounds.top),
-                               std::max(sb.right, child.bounds.right), std::min(sb.bottom, child.bounds.bottom)}
-                  : child.bounds;
+    if (measured) {
+      sAIRealMath->AIRealRectUnion(&sb, &child.bounds, &sb);
+    } else {
+      sb = child.bounds;
+    }
     measured = true;
   }
   if (m == 0) return false;

@@ -62,8 +62,12 @@ enum class Quick { Reads, Declines, Either };
 bool ExpectAgreement(const std::string& text, Quick expected, const std::string& label) {
   hostapp::QuickRead quick = hostapp::QuickNativeDocument(text);
   FullRead full = ReadFully(text);
-  if (expected == Quick::Reads) EXPECT_TRUE(quick.document) << label << ": declined";
-  if (expected == Quick::Declines) EXPECT_FALSE(quick.document) << label << ": read";
+  if (expected == Quick::Reads) {
+    EXPECT_TRUE(quick.document) << label << ": declined";
+  }
+  if (expected == Quick::Declines) {
+    EXPECT_FALSE(quick.document) << label << ": read";
+  }
   if (quick.document) {
     EXPECT_TRUE(full.document) << label << ": the full reader refuses it: " << full.reason;
     if (full.document) ExpectSameDocument(*quick.document, *full.document, label);

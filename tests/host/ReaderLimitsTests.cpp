@@ -232,6 +232,18 @@ TEST_F(ReaderLimits, PdfFormsCountOnceForEveryUse) {
       Stream(form + " /Resources << /XObject << /Fa 5 0 R >> >>", "0 0 1 1 re f\n/Fa Do\n"),
   });
   EXPECT_FALSE(PdfPageOperationsWithin(bytes(drawsItself), kMaxPdfOperations));
+  // A form that can't be read, drawn first, leaves the rest uncounted.
+  const std::string brokenFirst = PdfOf({
+      "<< /Type /Catalog /Pages 2 0 R >>",
+      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] /Resources << /XObject << /Fx 5 0 R /Fa 6 0 R >> >> "
+      "/Contents 4 0 R >>",
+      Stream("", "/Fx Do\n" + Repeated("/Fa Do\n", 317)),
+      Stream(form + " /Filter /FlateDecode", "not deflated at all"),
+      Stream(form + " /Resources << /XObject << /Fb 7 0 R >> >>", Repeated("/Fb Do\n", 317)),
+      Stream(form, "0 0 1 1 re f\n"),
+  });
+  EXPECT_FALSE(PdfPageOperationsWithin(bytes(brokenFirst), kMaxPdfOperations));
   EXPECT_TRUE(PdfPageOperationsWithin(bytes("%PDF-1.4 not a PDF"), kMaxPdfOperations));
 }
 

@@ -32,14 +32,21 @@ struct FileBytes {
   size_t size = 0;
 };
 
+enum class FileRead { kWhole, kCannotRead, kTooLarge };
+
 // Reads the whole file, also past `expected` bytes if it has grown since its
-// size was taken; false when it can't be opened.
-bool ReadFileBytes(const std::string& path, size_t expected, FileBytes& bytes) {
+// size was taken, up to the size limit.
+FileRead ReadFileBytes(const std::string& path, size_t expected, FileBytes& bytes) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return FileRead::kCannotRead;
   size_t room = expected + 1;  // one byte more: the end shows without growing
   bytes.data.reset(new char[room + kQuickReadPadding]);
+  FileRead result = FileRead::kWhole;
   for (;;) {
+    if (bytes.size > kMaxNativeFileBytes) {
+      result = FileRead::kTooLarge;
+      break;
+    }
     if (bytes.size == room) {
       room *= 2;
       std::unique_ptr<char[]> larger(new char[room + kQuickReadPadding]);
@@ -48,12 +55,13 @@ bool ReadFileBytes(const std::string& path, size_t expected, FileBytes& bytes) {
     }
     const ssize_t n = ::read(fd, bytes.data.get() + bytes.size, room - bytes.size);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0) result = FileRead::kCannotRead;  // never a short file taken for the whole
     if (n <= 0) break;
     bytes.size += static_cast<size_t>(n);
   }
   ::close(fd);
   std::memset(bytes.data.get() + bytes.size, 0, kQuickReadPadding);
-  return true;
+  return result;
 }
 
 }  // namespace
@@ -82,9 +90,10 @@ std::unique_ptr<Document> ReadNativeDocument(const std::string& path, std::strin
     return nullptr;
   }
   FileBytes bytes;
-  if (!ReadFileBytes(path, static_cast<size_t>(size), bytes)) {
-    reason = "cannot open " + path;
-    return nullptr;
+  switch (ReadFileBytes(path, static_cast<size_t>(size), bytes)) {
+    case FileRead::kWhole: break;
+    case FileRead::kCannotRead: reason = "cannot open " + path; return nullptr;
+    case FileRead::kTooLarge: reason = path + " is larger than 512 MiB"; return nullptr;
   }
   QuickRead quick = QuickNativeDocument(bytes.data.get(), bytes.size);
   if (quick.document) return Opened(std::move(quick.document), quick.named, path);

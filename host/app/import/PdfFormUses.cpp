@@ -70,18 +70,24 @@ class FormCosts {
     const QPDFObjGen id = form.getObjGen();
     if (auto known = costs_.find(id); known != costs_.end()) return known->second;
     if (!open_.insert(id).second) return cap_;  // draws itself
-    ContentOperations content;
-    form.parseAsContents(&content);
     QPDFObjectHandle own = form.getDict().getKey("/Resources");
     // A form without resources of its own uses its caller's, so its cost
-    // depends on the caller and is not kept.
-    const size_t cost = Drawn(content, own.isDictionary() ? own : callerResources);
+    // depends on the caller and is not kept; its content is read once all
+    // the same.
+    const size_t cost = Drawn(Parsed(form, id), own.isDictionary() ? own : callerResources);
     open_.erase(id);
     if (own.isDictionary()) costs_[id] = cost;
     return cost;
   }
 
+  const ContentOperations& Parsed(QPDFObjectHandle form, QPDFObjGen id) {
+    auto [it, added] = parsed_.try_emplace(id);
+    if (added) form.parseAsContents(&it->second);
+    return it->second;
+  }
+
   const size_t cap_;
+  std::map<QPDFObjGen, ContentOperations> parsed_;
   std::map<QPDFObjGen, size_t> costs_;
   std::set<QPDFObjGen> open_;
 };
@@ -89,15 +95,22 @@ class FormCosts {
 }  // namespace
 
 bool PdfPageOperationsWithin(const std::vector<uint8_t>& bytes, size_t limit) {
+  QPDF pdf;
+  std::vector<QPDFObjectHandle> pages;
   try {
-    QPDF pdf;
     pdf.setSuppressWarnings(true);
     pdf.processMemoryFile("placed PDF", reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    const std::vector<QPDFObjectHandle>& pages = pdf.getAllPages();
-    if (pages.empty()) return true;
+    pages = pdf.getAllPages();
+  } catch (...) {
+    return true;  // a file qpdf can't open is left to the other checks
+  }
+  if (pages.empty()) return true;
+  // A fault part way through the count leaves it unknown: what was not
+  // counted could still be drawn.
+  try {
     return FormCosts(limit).Page(QPDFPageObjectHelper(pages.front())) <= limit;
   } catch (...) {
-    return true;
+    return false;
   }
 }
 

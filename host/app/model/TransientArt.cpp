@@ -119,11 +119,11 @@ class CandidateTops {
 
   explicit CandidateTops(uint64_t newerThan) : base_(newerThan + 1) {}
 
-  // The first top given for an art holds it.
+  // Disposed subtrees are apart, so an art is given one top only.
   void Add(const Art& art, uint32_t top) {
     const auto at = static_cast<size_t>(art.serial - base_);
     if (at >= tops_.size()) tops_.resize(at + 1, kNone);
-    if (tops_[at] == kNone) tops_[at] = top;
+    tops_[at] = top;
   }
 
   uint32_t Find(const Art* art) const {
