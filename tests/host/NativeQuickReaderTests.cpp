@@ -79,7 +79,9 @@ bool ExpectAgreement(const std::string& text, Quick expected, const std::string&
   FullRead again = ReadFully(text);  // the first was changed by taking a UUID
   EXPECT_EQ(opened != nullptr, again.document != nullptr) << label;
   if (opened && again.document) ExpectSameDocument(*opened, *again.document, label);
-  if (!full.document) EXPECT_EQ(reason, full.reason) << label;
+  if (!full.document) {
+    EXPECT_EQ(reason, full.reason) << label;
+  }
   return quick.document != nullptr;
 }
 
