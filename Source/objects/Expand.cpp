@@ -21,14 +21,8 @@ constexpr ai_int32 kExpandGradientsToPaths = 0x20;
 constexpr ai_int32 kExpandStrokes = 0x4;
 constexpr ai_int32 kMaxGradientSteps = 255;
 
-struct ExpandRequest {
-  bool object = true;
-  ai_int32 flags = kExpandAlways;
-  ai_int32 steps = -1;
-};
-
 ExpandRequest ReadExpandRequest(const json& request) {
-  ExpandRequest r;
+  ExpandRequest r{.flags = kExpandAlways};
   bool fill = true, stroke = true, mesh = false;
   ReadField(request, "object", &r.object);
   ReadField(request, "fill", &fill);
@@ -75,8 +69,7 @@ std::string TeskUtilsPlugin::Expand(std::string payload) {
   }
   // Symbol instances become copies of their definitions: counted first, so
   // that a refused expand changes nothing.
-  const ExpandPasses passes{.wholeTree = expand.object, .flags = expand.flags, .steps = expand.steps};
-  if (TooManyNewArt(CountSymbolCopies(found, passes, static_cast<double>(kMaxNewArtPerCommand)))) {
+  if (TooManyNewArt(CountSymbolCopies(found, expand, static_cast<double>(kMaxNewArtPerCommand)))) {
     reply["error"] = TooManyCopiesError();
     return DumpReply(reply);
   }

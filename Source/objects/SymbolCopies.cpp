@@ -141,8 +141,8 @@ bool ExpansionReplaces(AIArtHandle art, ai_int32 flags) {
 
 }  // namespace
 
-double CountSymbolCopies(const ArtList& found, const ExpandPasses& passes, double enough) {
-  if ((passes.flags & kExpandSymbolInstances) == 0) return 0;
+double CountSymbolCopies(const ArtList& found, const ExpandRequest& expand, double enough) {
+  if ((expand.flags & kExpandSymbolInstances) == 0) return 0;
   // Each pass over a found art expands every instance its tree holds at
   // that moment: the original instances and those an earlier pass made in
   // their place. So an instance is expanded once for every pass whose
@@ -150,9 +150,9 @@ double CountSymbolCopies(const ArtList& found, const ExpandPasses& passes, doubl
   std::unordered_map<AIArtHandle, int> passesOver;
   std::vector<AIArtHandle> instances;
   for (AIArtHandle art : found) {
-    if (passesOver.contains(art) && ExpansionReplaces(art, passes.flags)) continue;
+    if (passesOver.contains(art) && ExpansionReplaces(art, expand.flags)) continue;
     ArtList members{art};
-    if (passes.wholeTree) {
+    if (expand.object) {
       AIArtHandle styled = nullptr;
       if (sAIArtStyle->GetStyledArt(art, &styled) != kNoErr || styled == nullptr) continue;
       members = GetArtTree(styled);
@@ -161,7 +161,7 @@ double CountSymbolCopies(const ArtList& found, const ExpandPasses& passes, doubl
       if (++passesOver[member] == 1 && TypeOf(member) == kSymbolArt) instances.push_back(member);
     }
   }
-  SymbolMeasures measures(passes.flags, passes.steps);
+  SymbolMeasures measures(expand.flags, expand.steps);
   std::vector<std::pair<SymbolKey, int>> expanded;
   for (AIArtHandle instance : instances) {
     if (!InEditableLayers(instance)) continue;

@@ -11,8 +11,9 @@
 #include "common/ArtCollection.h"
 #include "suites/AITypes.h"
 
-struct ExpandPasses {
-  bool wholeTree = true;  // each found art's styled tree, or the art alone
+// What "expand" asks of each found art.
+struct ExpandRequest {
+  bool object = true;  // each found art's styled tree, or the art alone
   ai_int32 flags = 0;
   ai_int32 steps = -1;
 };
@@ -20,4 +21,4 @@ struct ExpandPasses {
 // The art the expansion of `found`, in order, makes out of symbol
 // instances (each instance's replacement counted with all it holds). The
 // count stops once it passes `enough`.
-double CountSymbolCopies(const ArtList& found, const ExpandPasses& passes, double enough);
+double CountSymbolCopies(const ArtList& found, const ExpandRequest& expand, double enough);
