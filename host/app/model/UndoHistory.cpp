@@ -408,7 +408,7 @@ void UndoHistory::FreeTransientArt(UndoTransaction& transaction) {
   if (gone.subtrees.empty()) return;
   transaction.freedSelected = transaction.freedSelected || gone.selected;
   UndoHoldings held;
-  for (const auto& top : gone.subtrees) ForEachInSubtree(*top, [&](Art& a) { held.art.push_back(&a); });
+  held.art = std::move(gone.art);
   for (const auto& content : gone.contents) held.contents.push_back(content.get());
   LetGoOfUndone(document_, held);
 }  // `gone` frees the art
