@@ -25,6 +25,16 @@ const Art* SubjectOf(const UndoChange& change) {
 // The art a record needs where it was: the containers it links its
 // subject into or out of, a story's frames, the document's editing
 // pointers. (The siblings it links next to are mended instead, below.)
+// The subject's creation number; most records carry it, so the art
+// itself (cold by the end of a long command) is not read for it.
+uint64_t SubjectSerialOf(const UndoChange& change) {
+  if (const auto* content = std::get_if<ArtContentChange>(&change)) return content->serial;
+  if (const auto* insert = std::get_if<InsertChange>(&change)) return insert->serial;
+  if (const auto* removal = std::get_if<RemoveChange>(&change)) return removal->serial;
+  if (const auto* move = std::get_if<MoveChange>(&change)) return move->art != nullptr ? move->art->serial : 0;
+  return 0;
+}
+
 template <typename Visit>
 void ForEachHeld(const UndoChange& change, Visit&& visit) {
   if (const auto* insert = std::get_if<InsertChange>(&change)) {
@@ -117,9 +127,11 @@ class CandidateTops {
     if (tops_[at] == kNone) tops_[at] = top;
   }
 
-  uint32_t Find(const Art* art) const {
-    if (art == nullptr || art->serial < base_) return kNone;
-    const auto at = static_cast<size_t>(art->serial - base_);
+  uint32_t Find(const Art* art) const { return art == nullptr ? kNone : FindSerial(art->serial); }
+
+  uint32_t FindSerial(uint64_t serial) const {
+    if (serial < base_) return kNone;
+    const auto at = static_cast<size_t>(serial - base_);
     return at < tops_.size() ? tops_[at] : kNone;
   }
 
@@ -176,7 +188,7 @@ TransientArt TakeTransientArt(UndoTransaction& transaction, size_t from, const D
   };
   std::vector<Hold> holds;
   for (const UndoChange& change : records()) {
-    const uint32_t subject = candidateOf.Find(SubjectOf(change));
+    const uint32_t subject = candidateOf.FindSerial(SubjectSerialOf(change));
     subjectTop.push_back(subject);
     ForEachHeld(change, [&](const Art* art) {
       if (const uint32_t held = candidateOf.Find(art); held != CandidateTops::kNone) holds.push_back({subject, held});
