@@ -25,6 +25,16 @@ const Art* SubjectOf(const UndoChange& change) {
 // The art a record needs where it was: the containers it links its
 // subject into or out of, a story's frames, the document's editing
 // pointers. (The siblings it links next to are mended instead, below.)
+// The subject's creation number; most records carry it, so the art
+// itself (cold by the end of a long command) is not read for it.
+uint64_t SubjectSerialOf(const UndoChange& change) {
+  if (const auto* content = std::get_if<ArtContentChange>(&change)) return content->serial;
+  if (const auto* insert = std::get_if<InsertChange>(&change)) return insert->serial;
+  if (const auto* removal = std::get_if<RemoveChange>(&change)) return removal->serial;
+  if (const auto* move = std::get_if<MoveChange>(&change)) return move->art != nullptr ? move->art->serial : 0;
+  return 0;
+}
+
 template <typename Visit>
 void ForEachHeld(const UndoChange& change, Visit&& visit) {
   if (const auto* insert = std::get_if<InsertChange>(&change)) {
@@ -126,9 +136,11 @@ class CandidateTops {
     tops_[at] = top;
   }
 
-  uint32_t Find(const Art* art) const {
-    if (art == nullptr || art->serial < base_) return kNone;
-    const auto at = static_cast<size_t>(art->serial - base_);
+  uint32_t Find(const Art* art) const { return art == nullptr ? kNone : FindSerial(art->serial); }
+
+  uint32_t FindSerial(uint64_t serial) const {
+    if (serial < base_) return kNone;
+    const auto at = static_cast<size_t>(serial - base_);
     return at < tops_.size() ? tops_[at] : kNone;
   }
 
@@ -145,18 +157,34 @@ TransientArt TakeTransientArt(UndoTransaction& transaction, size_t from, const D
       transaction.changes.begin() + static_cast<std::ptrdiff_t>(std::min(from, transaction.changes.size()));
   const auto records = [&] { return RecordRange{first, transaction.changes.end()}; };
   // Candidates: each disposed top whose whole subtree may be forgotten.
+  // Its art is walked once here (the art is cold by the time the command
+  // ends): what the later steps need of it is kept beside the tops.
   std::vector<const RemoveChange*> tops;
+  std::vector<Art*> topArt;           // each top's subtree in walk order, one top after another
+  std::vector<size_t> topArtStart;    // where each top's run of `topArt` begins
+  std::vector<bool> topSelected;      // a selected bit is set somewhere in it
   CandidateTops candidateOf(newerThan);
   for (const UndoChange& change : records()) {
     const auto* removal = std::get_if<RemoveChange>(&change);
     if (removal == nullptr || !removal->owned) continue;
-    bool fits = true;
-    ForEachInSubtree(std::as_const(*removal->owned), [&](const Art& a) { fits = fits && MayForget(a, newerThan); });
-    if (!fits) continue;
+    const size_t start = topArt.size();
+    bool fits = true, selected = false;
+    ForEachInSubtree(*removal->owned, [&](Art& a) {
+      fits = fits && MayForget(a, newerThan);
+      selected = selected || a.Has(kArtSelected);
+      topArt.push_back(&a);
+    });
+    if (!fits) {
+      topArt.resize(start);
+      continue;
+    }
     const auto top = static_cast<uint32_t>(tops.size());
-    ForEachInSubtree(std::as_const(*removal->owned), [&](const Art& a) { candidateOf.Add(a, top); });
+    for (size_t i = start; i < topArt.size(); ++i) candidateOf.Add(*topArt[i], top);
     tops.push_back(removal);
+    topArtStart.push_back(start);
+    topSelected.push_back(selected);
   }
+  topArtStart.push_back(topArt.size());
   if (tops.empty()) return {};
 
   // Each record's subject and the candidates it holds, read once: the
@@ -169,7 +197,7 @@ TransientArt TakeTransientArt(UndoTransaction& transaction, size_t from, const D
   };
   std::vector<Hold> holds;
   for (const UndoChange& change : records()) {
-    const uint32_t subject = candidateOf.Find(SubjectOf(change));
+    const uint32_t subject = candidateOf.FindSerial(SubjectSerialOf(change));
     subjectTop.push_back(subject);
     ForEachHeld(change, [&](const Art* art) {
       if (const uint32_t held = candidateOf.Find(art); held != CandidateTops::kNone) holds.push_back({subject, held});
@@ -213,8 +241,19 @@ TransientArt TakeTransientArt(UndoTransaction& transaction, size_t from, const D
       continue;
     }
     if (auto* removal = std::get_if<RemoveChange>(&change); removal != nullptr && removal->owned) {
-      ForEachInSubtree(std::as_const(*removal->owned),
-                       [&](const Art& a) { gone.selected = gone.selected || a.Has(kArtSelected); });
+      // Art is owned by one record at a time, so a removal that goes and
+      // owns its art is a candidate top, walked already.
+      const uint32_t top = subjectTop[index - 1];
+      if (tops[top] == removal) {
+        gone.selected = gone.selected || topSelected[top];
+        gone.art.insert(gone.art.end(), topArt.begin() + static_cast<std::ptrdiff_t>(topArtStart[top]),
+                        topArt.begin() + static_cast<std::ptrdiff_t>(topArtStart[top + 1]));
+      } else {
+        ForEachInSubtree(*removal->owned, [&](Art& a) {
+          gone.selected = gone.selected || a.Has(kArtSelected);
+          gone.art.push_back(&a);
+        });
+      }
       gone.subtrees.push_back(std::move(removal->owned));
     } else if (auto* content = std::get_if<ArtContentChange>(&change)) {
       // Its selected bit would come and go as the copy swapped in and out.

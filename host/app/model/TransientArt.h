@@ -17,6 +17,7 @@ struct UndoTransaction;
 
 struct TransientArt {
   std::vector<std::unique_ptr<Art>> subtrees;       // the disposed tops, each owning its subtree
+  std::vector<Art*> art;                             // all the art of `subtrees`, each one walked in order
   std::vector<std::unique_ptr<ArtContent>> contents;  // copies of their content taken on the way
   bool selected = false;  // a selected bit was set in one of them or in a copy
 };

@@ -117,7 +117,7 @@ void UndoHistory::RecordArt(Art& art) {
     return;
   }
   if (FirstTouch(&art)) {
-    running_->changes.emplace_back(ArtContentChange{&art, std::make_unique<ArtContent>(static_cast<const ArtContent&>(art))});
+    running_->changes.emplace_back(ArtContentChange{&art, std::make_unique<ArtContent>(static_cast<const ArtContent&>(art)), art.serial});
   }
 }
 
@@ -173,7 +173,7 @@ void UndoHistory::RecordInsert(Art& art) {
   // The art (a copy with its subtree) was made for this insert, just before
   // it, so it is already the transaction's own.
   if (opens && art.serial > 0) commandSerial_ = std::min(commandSerial_, art.serial - 1);
-  running.changes.emplace_back(InsertChange{&art, art.parent, art.nextSibling, nullptr});
+  running.changes.emplace_back(InsertChange{&art, art.parent, art.nextSibling, nullptr, art.serial});
 }
 
 void UndoHistory::RecordRemoval(Art& art, Art* parent, Art* before, std::unique_ptr<Art>& owned) {
@@ -182,7 +182,7 @@ void UndoHistory::RecordRemoval(Art& art, Art* parent, Art* before, std::unique_
     return;
   }
   BeforeChange();
-  Running().changes.emplace_back(RemoveChange{&art, parent, before, std::move(owned)});
+  Running().changes.emplace_back(RemoveChange{&art, parent, before, std::move(owned), art.serial});
 }
 
 void UndoHistory::RecordMove(Art& art, Art* fromParent, Art* fromBefore) {
@@ -408,7 +408,7 @@ void UndoHistory::FreeTransientArt(UndoTransaction& transaction) {
   if (gone.subtrees.empty()) return;
   transaction.freedSelected = transaction.freedSelected || gone.selected;
   UndoHoldings held;
-  for (const auto& top : gone.subtrees) ForEachInSubtree(*top, [&](Art& a) { held.art.push_back(&a); });
+  held.art = std::move(gone.art);
   for (const auto& content : gone.contents) held.contents.push_back(content.get());
   LetGoOfUndone(document_, held);
 }  // `gone` frees the art

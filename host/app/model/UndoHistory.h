@@ -32,6 +32,7 @@ struct UndoContext {
 struct ArtContentChange {
   Art* art = nullptr;
   std::unique_ptr<ArtContent> content;
+  uint64_t serial = 0;  // the art's, so the end of a command needs not touch the art to find it
 };
 struct LayerContentChange {
   Layer* layer = nullptr;
@@ -64,6 +65,7 @@ struct InsertChange {
   Art* parent = nullptr;
   Art* before = nullptr;
   std::unique_ptr<Art> owned;
+  uint64_t serial = 0;  // the art's
 };
 // `art` left `parent` in front of `before`; `owned` holds it while done.
 struct RemoveChange {
@@ -71,6 +73,7 @@ struct RemoveChange {
   Art* parent = nullptr;
   Art* before = nullptr;
   std::unique_ptr<Art> owned;
+  uint64_t serial = 0;  // the art's
 };
 struct MoveChange {
   Art* art = nullptr;
