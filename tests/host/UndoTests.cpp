@@ -166,6 +166,40 @@ TEST_F(UndoTest, ArtMadeInACommandComesBackAsItWasLeft) {
   EXPECT_EQ(NameOf(marked), "at the mark");
 }
 
+// Art moved right after it is made: an undo back to a mark or to the
+// command's start set between the two takes back the move alone.
+TEST_F(UndoTest, AMoveRightAfterMakingGoesBackToWhereTheArtWasMade) {
+  const json start = doc.Dump();
+  AIArtHandle made = nullptr;
+  ASSERT_EQ(art->NewArt(kPathArt, kPlaceAboveAll, nullptr, &made), kNoErr);
+  ASSERT_EQ(art->ReorderArt(made, kPlaceInsideOnTop, group), kNoErr);
+  ASSERT_EQ(Undo(), kNoErr);  // inside the command: all of it
+  EXPECT_EQ(doc.Dump(), start);
+  EXPECT_FALSE(Valid(made));
+  EndCommand();
+
+  ASSERT_EQ(art->NewArt(kPathArt, kPlaceAboveAll, nullptr, &made), kNoErr);
+  const json atMark = doc.Dump();
+  ASSERT_EQ(undo->SetMark(), kNoErr);
+  ASSERT_EQ(art->ReorderArt(made, kPlaceInsideOnTop, group), kNoErr);
+  ASSERT_EQ(Undo(), kNoErr);
+  EXPECT_EQ(doc.Dump(), atMark);
+  EXPECT_TRUE(Valid(made));
+  EndCommand();
+  const json made1 = doc.Dump();
+
+  ASSERT_EQ(art->ReorderArt(made, kPlaceInsideOnBottom, group), kNoErr);  // the next command
+  const json moved = doc.Dump();
+  EndCommand();
+  ASSERT_EQ(Undo(), kNoErr);
+  EXPECT_EQ(doc.Dump(), made1);
+  ASSERT_EQ(Undo(), kNoErr);
+  EXPECT_EQ(doc.Dump(), start);
+  ASSERT_EQ(Redo(), kNoErr);
+  ASSERT_EQ(Redo(), kNoErr);
+  EXPECT_EQ(doc.Dump(), moved);
+}
+
 TEST_F(UndoTest, ArtACommandMadeAndDisposedIsFreedAndStaysStale) {
   // Made and disposed within one command, such art is dead before and after
   // it: it is freed when the command ends, unless a record that stays needs

@@ -191,7 +191,25 @@ void UndoHistory::RecordMove(Art& art, Art* fromParent, Art* fromBefore) {
     return;
   }
   BeforeChange();
-  Running().changes.emplace_back(MoveChange{&art, fromParent, fromBefore, art.parent, art.nextSibling});
+  UndoTransaction& running = Running();
+  if (InsertChange* insert = LastInsertOf(art)) {
+    // Art made by the record just before goes straight where it ends up:
+    // nothing happened in between that a replay could see.
+    insert->parent = art.parent;
+    insert->before = art.nextSibling;
+    return;
+  }
+  running.changes.emplace_back(MoveChange{&art, fromParent, fromBefore, art.parent, art.nextSibling});
+}
+
+InsertChange* UndoHistory::LastInsertOf(const Art& art) {
+  if (!running_ || running_->changes.empty()) return nullptr;
+  // Undo inside the command, or back to a mark, reverts from there: a
+  // record before that point must keep what it says.
+  const size_t last = running_->changes.size() - 1;
+  if (last < commandStart_ || (marked_ && last < mark_)) return nullptr;
+  auto* insert = std::get_if<InsertChange>(&running_->changes.back());
+  return insert != nullptr && insert->art == &art ? insert : nullptr;
 }
 
 void UndoHistory::SetTag(const std::string& tag, int32_t integer) {

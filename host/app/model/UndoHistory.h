@@ -173,6 +173,9 @@ class UndoHistory {
   // True when `part` is first changed in the running transaction: it is to
   // be copied now.
   bool FirstTouch(const void* part);
+  // The running command's newest record when it is `art`'s insert (and not
+  // before a mark): a move right after it can join it.
+  InsertChange* LastInsertOf(const Art& art);
   // Where a stretch starts that an undo reverts whole: the running
   // transaction, a command reopening it, a mark.
   void StartStretch();
