@@ -13,18 +13,6 @@
 namespace hostapp {
 namespace {
 
-// The art a record moves in or out of the tree, or whose content it keeps.
-const Art* SubjectOf(const UndoChange& change) {
-  if (const auto* content = std::get_if<ArtContentChange>(&change)) return content->art;
-  if (const auto* insert = std::get_if<InsertChange>(&change)) return insert->art;
-  if (const auto* removal = std::get_if<RemoveChange>(&change)) return removal->art;
-  if (const auto* move = std::get_if<MoveChange>(&change)) return move->art;
-  return nullptr;
-}
-
-// The art a record needs where it was: the containers it links its
-// subject into or out of, a story's frames, the document's editing
-// pointers. (The siblings it links next to are mended instead, below.)
 // The subject's creation number; most records carry it, so the art
 // itself (cold by the end of a long command) is not read for it.
 uint64_t SubjectSerialOf(const UndoChange& change) {
@@ -35,6 +23,9 @@ uint64_t SubjectSerialOf(const UndoChange& change) {
   return 0;
 }
 
+// The art a record needs where it was: the containers it links its
+// subject into or out of, a story's frames, the document's editing
+// pointers. (The siblings it links next to are mended instead, below.)
 template <typename Visit>
 void ForEachHeld(const UndoChange& change, Visit&& visit) {
   if (const auto* insert = std::get_if<InsertChange>(&change)) {
@@ -70,16 +61,18 @@ void ForEachSibling(const UndoChange& change, Visit&& visit) {
 // that is depends on the tree as the record met it, so the transaction is
 // run back and forth on the tree's links alone (contents untouched), each
 // record read just before it runs forward; both ends are as they were.
-template <typename Records, typename Goes>
-void MendSiblings(Records records, Goes&& goes) {
+// `subjectGoes` answers for the record at an index whether its own art goes.
+template <typename Records, typename SubjectGoes, typename Goes>
+void MendSiblings(Records records, SubjectGoes&& subjectGoes, Goes&& goes) {
   const auto staying = [&](Art* at, const Art* leaving) {
     while (at != nullptr && (goes(at) || at == leaving)) at = at->nextSibling;
     return at;
   };
   bool in = false;
   for (auto it = records.end(); it != records.begin();) Relink(*--it, false, in);
+  size_t index = 0;
   for (UndoChange& change : records) {
-    if (goes(SubjectOf(change))) {
+    if (subjectGoes(index++)) {
       Relink(change, true, in);
       continue;
     }
@@ -228,7 +221,7 @@ TransientArt TakeTransientArt(UndoTransaction& transaction, size_t from, const D
     if (goesTop(subjectTop[index++])) continue;
     ForEachSibling(change, [&](const Art* sibling) { mend = mend || goes(sibling); });
   }
-  if (mend) MendSiblings(records(), goes);
+  if (mend) MendSiblings(records(), [&](size_t at) { return goesTop(subjectTop[at]); }, goes);
 
   TransientArt gone;
   auto staying = first;  // the records that stay close up in place
