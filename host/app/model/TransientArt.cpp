@@ -157,9 +157,18 @@ TransientArt TakeTransientArt(UndoTransaction& transaction, size_t from, const D
   std::vector<size_t> topArtStart;    // where each top's run of `topArt` begins
   std::vector<bool> topSelected;      // a selected bit is set somewhere in it
   CandidateTops candidateOf(newerThan);
+  std::vector<const RemoveChange*> removals;  // each owning its art
   for (const UndoChange& change : records()) {
-    const auto* removal = std::get_if<RemoveChange>(&change);
-    if (removal == nullptr || !removal->owned) continue;
+    if (const auto* removal = std::get_if<RemoveChange>(&change); removal != nullptr && removal->owned) {
+      removals.push_back(removal);
+    }
+  }
+  // The tops are far apart in memory: the next few are fetched while one
+  // is walked.
+  constexpr size_t kFetchAhead = 4;
+  for (size_t r = 0; r < removals.size(); ++r) {
+    if (r + kFetchAhead < removals.size()) PrefetchArt(removals[r + kFetchAhead]->owned.get());
+    const RemoveChange* removal = removals[r];
     const size_t start = topArt.size();
     bool fits = true, selected = false;
     ForEachInSubtree(*removal->owned, [&](Art& a) {
