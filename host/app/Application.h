@@ -141,6 +141,13 @@ class Application {
   std::string StringBytes(AIUnicodeStringRef string) const;
   // Replaces the text of an existing string; false for an unknown one.
   bool AssignString(AIUnicodeStringRef string, std::string_view utf8);
+  // The same for text known to be valid UTF-8, checked when it was stored.
+  bool AssignValidString(AIUnicodeStringRef string, std::string_view utf8) {
+    HostString* s = strings_.Resolve(string);
+    if (s == nullptr) return false;
+    SetValidHostString(*s, utf8);
+    return true;
+  }
 
   // Parameter blocks of actions and the record of the actions played.
   ActionRecorder& Actions() { return actions_; }
