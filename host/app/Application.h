@@ -142,10 +142,21 @@ class Application {
   // Replaces the text of an existing string; false for an unknown one.
   bool AssignString(AIUnicodeStringRef string, std::string_view utf8);
   // The same for text known to be valid UTF-8, checked when it was stored.
-  bool AssignValidString(AIUnicodeStringRef string, std::string_view utf8) {
+  // Where the 16 bytes from the text's start may all be read, they are
+  // moved as one block and the string cut to the text's size: no call for
+  // the short texts most tag values are.
+  static constexpr size_t kShortBlock = 16;
+  bool AssignValidString(AIUnicodeStringRef string, std::string_view utf8, bool blockReadable = false) {
     HostString* s = strings_.Resolve(string);
     if (s == nullptr) return false;
-    SetValidHostString(*s, utf8);
+    if (blockReadable && utf8.size() <= kShortBlock) {
+      s->bytes.assign(utf8.data(), kShortBlock);
+      s->bytes.resize(utf8.size());
+      s->bytesValid = true;
+      s->unitsValid = false;
+    } else {
+      SetValidHostString(*s, utf8);
+    }
     return true;
   }
 

@@ -61,6 +61,10 @@ class CompactText {
   // Whether the bytes are valid UTF-8 (read as they are, with no sequence
   // replaced).
   bool IsValidUtf8() const { return IsInline() ? (Marker() & kNotUtf8) == 0 : bytes_[kHeapNotUtf8] == 0; }
+  // A text kept in place lies in a room of kRoom bytes, all of which may be
+  // read (the text, its NUL, and what follows up to the room's end).
+  static constexpr size_t kRoom = 16;
+  bool InPlace() const { return IsInline(); }
   size_t length() const { return size(); }
   bool empty() const { return size() == 0; }
   char operator[](size_t i) const { return data()[i]; }

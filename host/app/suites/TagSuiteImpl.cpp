@@ -64,8 +64,9 @@ AIErr ReadTag(AIArtHandle art, const char* name, const char* type, AIUnicodeStri
   if (position == std::string::npos) return kNotFoundErr;
   const ArtTag& tag = a->tags[position];
   if (!SameType(tag.type, type)) return kBadParameterErr;
-  const bool assigned =
-      tag.value.IsValidUtf8() ? App().AssignValidString(value, tag.value) : App().AssignString(value, tag.value);
+  static_assert(CompactText::kRoom == Application::kShortBlock);
+  const bool assigned = tag.value.IsValidUtf8() ? App().AssignValidString(value, tag.value, tag.value.InPlace())
+                                                : App().AssignString(value, tag.value);
   return assigned ? kNoErr : kBadParameterErr;
 }
 
