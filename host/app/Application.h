@@ -142,10 +142,11 @@ class Application {
   // Replaces the text of an existing string; false for an unknown one.
   bool AssignString(AIUnicodeStringRef string, std::string_view utf8);
   // The same for text known to be valid UTF-8, checked when it was stored.
-  // Where the 16 bytes from the text's start may all be read, they are
-  // moved as one block and the string cut to the text's size: no call for
-  // the short texts most tag values are.
-  static constexpr size_t kShortBlock = 16;
+  // Where the kShortBlock bytes from the text's start may all be read, a
+  // text no longer than that is moved as one block and the string cut to
+  // its size: no call for the short texts most tag values are. The block is
+  // what a string holds in place, so it allocates nothing.
+  static constexpr size_t kShortBlock = 15;
   bool AssignValidString(AIUnicodeStringRef string, std::string_view utf8, bool blockReadable = false) {
     HostString* s = strings_.Resolve(string);
     if (s == nullptr) return false;

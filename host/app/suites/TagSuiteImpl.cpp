@@ -64,7 +64,7 @@ AIErr ReadTag(AIArtHandle art, const char* name, const char* type, AIUnicodeStri
   if (position == std::string::npos) return kNotFoundErr;
   const ArtTag& tag = a->tags[position];
   if (!SameType(tag.type, type)) return kBadParameterErr;
-  static_assert(CompactText::kRoom == Application::kShortBlock);
+  static_assert(Application::kShortBlock <= CompactText::kRoom);
   const bool assigned = tag.value.IsValidUtf8() ? App().AssignValidString(value, tag.value, tag.value.InPlace())
                                                 : App().AssignString(value, tag.value);
   return assigned ? kNoErr : kBadParameterErr;
