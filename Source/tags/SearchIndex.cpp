@@ -42,6 +42,15 @@ struct IndexStorage {
   std::vector<uint32_t> tagStarts;                       // nodes of tag t: tagNodes[tagStarts[t] ..]
   std::vector<int32_t> tagNodes;
   std::vector<std::shared_ptr<const NodeSet>> tagSets;
+  // The UUIDs of the art that hold an asked-about tag, read with their
+  // tags, by ascending node: most of a search's answer, whose ids would
+  // otherwise be read after the document has left the cache.
+  struct HeldUuid {
+    int32_t node = kNoNode;
+    bool read = false;  // the host gave one
+    AIUUID uuid;
+  };
+  std::vector<HeldUuid> uuids;
 
   ArtTree tree;
   bool treeBuilt = false;
@@ -58,6 +67,7 @@ struct IndexStorage {
     tagStarts.clear();
     tagNodes.clear();
     tagSets.clear();
+    uuids.clear();
     treeBuilt = false;
   }
 };
@@ -122,6 +132,16 @@ inline uint64_t HashText(std::string_view text) {
   return i == a.size() || ShortWord(a.data() + i, a.size() - i) == ShortWord(b.data() + i, a.size() - i);
 }
 
+// The art's id from its UUID, as ArtIdReader::IdOf works it out from the
+// art: the checksum of the UUID's text, 0 where the host gives none.
+int32_t IdOfUuid(const AIUUID& uuid, ai::UnicodeString& text) {
+  if (sAIUUID->UUIDToString(&uuid, text.Ref()) != kNoErr) return 0;
+  const char* bytes = nullptr;
+  size_t length = 0;
+  if (sAIUnicodeString->GetAsBytes(text.Ref(), kAIUTF8NamedCharacterEncoding, &bytes, &length) != kNoErr) return 0;
+  return length == 0 ? 0 : static_cast<int32_t>(ComputeCrc32(std::string_view(bytes, length)));
+}
+
 const std::shared_ptr<const NodeSet>& EmptyNodes() {
   static const auto empty = std::make_shared<const NodeSet>();
   return empty;
@@ -174,25 +194,27 @@ inline int32_t SearchIndex::FindTag(std::string_view text, uint64_t hash) const 
 // Build reads every tag of the document through here: inlined, a tag costs
 // a hash, a probe and a store, and no call. With only known texts, a text
 // the table lacks is passed over.
+// True when the tag is kept.
 template <bool kOnlyKnownTexts>
-[[gnu::always_inline]] inline void SearchIndex::IndexTag(std::string_view text, int32_t node) {
+[[gnu::always_inline]] inline bool SearchIndex::IndexTag(std::string_view text, int32_t node) {
   IndexStorage& s = *storage_;
   if constexpr (kOnlyKnownTexts) {
     // Most texts are passed over on their length alone, before their bytes
     // are read.
-    if (text.size() < kLengthBits && (askedLengths_ >> text.size() & 1) == 0) return;
+    if (text.size() < kLengthBits && (askedLengths_ >> text.size() & 1) == 0) return false;
   }
   const uint64_t hash = HashText(text);
   int32_t tag = FindTag(text, hash);
   if (tag == kNoNode) {
-    if constexpr (kOnlyKnownTexts) return;
+    if constexpr (kOnlyKnownTexts) return false;
     tag = AddTag(text, hash);
   }
   IndexStorage::TagTally& tally = s.tallies[static_cast<size_t>(tag)];
-  if (tally.lastNode == node) return;
+  if (tally.lastNode == node) return true;
   tally.lastNode = node;
   ++tally.count;
   s.occurrences.emplace_back(tag, node);
+  return true;
 }
 
 void SearchIndex::Build() { ReadDocument<false>(); }
@@ -236,11 +258,19 @@ void SearchIndex::ReadDocument() {
     ai_int32 count = 0;
     if (!tags.Count(art, count)) continue;
     const auto position = static_cast<int32_t>(i);
+    bool holdsAsked = false;
     for (ai_int32 n = 0; n < count; ++n) {
       const char* name = tags.NamePointerAt(art, n);
       if (name == nullptr || !IsTagName(name)) continue;
       std::string_view value;
-      if (tags.Value(art, name, value)) IndexTag<kOnlyKnownTexts>(value, position);
+      if (tags.Value(art, name, value)) holdsAsked |= IndexTag<kOnlyKnownTexts>(value, position);
+    }
+    if constexpr (kOnlyKnownTexts) {
+      if (holdsAsked) {
+        IndexStorage::HeldUuid& held = storage_->uuids.emplace_back();
+        held.node = position;
+        held.read = sAIUUID->GetArtUUID(art, &held.uuid) == kNoErr;
+      }
     }
   }
   GroupTagOccurrences();
@@ -370,9 +400,18 @@ ArtList SearchIndex::ArtInIdOrder(const NodeSet& nodes) const {
   std::vector<std::pair<int32_t, int32_t>> keyed;  // (id, position)
   keyed.reserve(nodes.size());
   ArtIdReader ids;
+  ai::UnicodeString text;
+  const std::vector<IndexStorage::HeldUuid>& held = storage_->uuids;
+  size_t next = 0;  // both lists ascend by node
   for (int32_t node : nodes) {
     const IndexedArt& art = At(node);
-    if (art.listed) keyed.emplace_back(ids.IdOf(art.art), node);
+    if (!art.listed) continue;
+    while (next < held.size() && held[next].node < node) ++next;
+    if (next < held.size() && held[next].node == node) {
+      keyed.emplace_back(held[next].read ? IdOfUuid(held[next].uuid, text) : 0, node);
+    } else {
+      keyed.emplace_back(ids.IdOf(art.art), node);
+    }
   }
   SortByIdStably(keyed);
   ArtList art;

@@ -4,7 +4,9 @@
 // when no operator looks through all tag texts), and, when an operator
 // needs it, the art tree. Art are told apart by their position in document
 // order, never by id, so that art whose ids collide stay distinct; the id
-// only orders the answer, and only the answer's art have theirs read.
+// only orders the answer, and only the answer's art have theirs worked out
+// (from the UUID read with the art's tags when the art holds a tag the
+// search asks about, while the art is still in the cache; else read then).
 // Nothing of a search outlives it but the capacity of its buffers, which the
 // next search reuses.
 #include <cstdint>
@@ -115,7 +117,7 @@ class SearchIndex {
   template <bool kOnlyKnownTexts>
   void ReadDocument();
   template <bool kOnlyKnownTexts>
-  void IndexTag(std::string_view text, int32_t node);
+  bool IndexTag(std::string_view text, int32_t node);
   int32_t AddTag(std::string_view text, uint64_t hash);
   void GroupTagOccurrences();
   void AppendNodesOfTag(size_t tag, NodeSet& nodes) const;

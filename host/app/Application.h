@@ -141,6 +141,25 @@ class Application {
   std::string StringBytes(AIUnicodeStringRef string) const;
   // Replaces the text of an existing string; false for an unknown one.
   bool AssignString(AIUnicodeStringRef string, std::string_view utf8);
+  // The same for text known to be valid UTF-8, checked when it was stored.
+  // Where the kShortBlock bytes from the text's start may all be read, a
+  // text no longer than that is moved as one block and the string cut to
+  // its size: no call for the short texts most tag values are. The block is
+  // what a string holds in place, so it allocates nothing.
+  static constexpr size_t kShortBlock = 15;
+  bool AssignValidString(AIUnicodeStringRef string, std::string_view utf8, bool blockReadable = false) {
+    HostString* s = strings_.Resolve(string);
+    if (s == nullptr) return false;
+    if (blockReadable && utf8.size() <= kShortBlock) {
+      s->bytes.assign(utf8.data(), kShortBlock);
+      s->bytes.resize(utf8.size());
+      s->bytesValid = true;
+      s->unitsValid = false;
+    } else {
+      SetValidHostString(*s, utf8);
+    }
+    return true;
+  }
 
   // Parameter blocks of actions and the record of the actions played.
   ActionRecorder& Actions() { return actions_; }

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "model/CompactText.h"
 #include "model/SlabPool.h"
+#include "text/Utf.h"
 
 namespace host_tests {
 namespace {
@@ -53,6 +55,39 @@ TEST(CompactTextTest, ComparesAndConcatenatesLikeTheTextItHolds) {
   EXPECT_EQ("<" + name + ">", "<_v_tag_0123abcd>");
   const std::vector<std::string> texts{CompactText("a longer text than fifteen bytes")};
   EXPECT_EQ(texts[0], "a longer text than fifteen bytes");
+}
+
+// Whether a text is valid UTF-8 is found once, when it is set, and every
+// copy keeps the answer, also for 15 bytes, where the text fills the room
+// in place and an invalid one is kept on the heap.
+TEST(CompactTextTest, KnowsWhetherItIsValidUtf8ThroughCopiesAndMoves) {
+  for (size_t length : {1u, 14u, 15u, 16u, 40u}) {
+    for (const char* odd : {"", "\xFF", "\xC3", "\xC3\xA9"}) {
+      std::string text(length, 'v');
+      text.replace(length / 2, std::strlen(odd), odd);
+      text.resize(length);
+      const bool valid = hostapp::IsValidUtf8(text);
+      SCOPED_TRACE(testing::Message() << length << " bytes, " << (valid ? "valid" : "invalid"));
+      const CompactText compact(text);
+      EXPECT_EQ(compact.IsValidUtf8(), valid);
+      EXPECT_EQ(compact.view(), text);
+      EXPECT_EQ(compact.c_str()[length], '\0');
+      CompactText copy(compact);
+      EXPECT_EQ(copy.IsValidUtf8(), valid);
+      CompactText moved(std::move(copy));
+      EXPECT_EQ(moved.IsValidUtf8(), valid);
+      EXPECT_TRUE(copy.IsValidUtf8()) << "left empty";
+      CompactText assigned = "\xFF";
+      assigned = moved;
+      EXPECT_EQ(assigned.IsValidUtf8(), valid);
+      EXPECT_EQ(assigned.view(), text);
+      CompactText taken = "x";
+      taken = std::move(assigned);
+      EXPECT_EQ(taken.IsValidUtf8(), valid);
+      taken.assign("ok");
+      EXPECT_TRUE(taken.IsValidUtf8());
+    }
+  }
 }
 
 TEST(SlabPoolTest, GivesPlacesInOrderAndReusesTheLowestFreedFirst) {

@@ -54,6 +54,29 @@ TEST_F(TagSuiteTest, AnInvalidByteAnywhereInAShortValueReadsAsReplacement) {
   EXPECT_EQ(Value("t"), "caf\xC3\xA9");
 }
 
+// A copy of the art takes its values as they are: an invalid one still
+// reads as U+FFFD there, a valid one byte for byte.
+TEST_F(TagSuiteTest, ACopiedArtReadsItsValuesAsTheOriginalDoes) {
+  const std::vector<std::string> values{"ok", std::string(15, 'v') + "\xff", std::string(14, 'v') + "\xff",
+                                        "caf\xC3\xA9", std::string(40, 'w') + "\xC3"};
+  for (size_t i = 0; i < values.size(); ++i) {
+    ASSERT_EQ(tags->SetTag(path, ("t" + std::to_string(i)).c_str(), "string", values[i].c_str()), kNoErr);
+  }
+  AIArtHandle copy = nullptr;
+  ASSERT_EQ(art->DuplicateArt(path, kPlaceAboveAll, nullptr, &copy), kNoErr);
+  for (size_t i = 0; i < values.size(); ++i) {
+    const std::string name = "t" + std::to_string(i);
+    const std::string original = Value(name.c_str());
+    AIUnicodeStringRef value = String();
+    ASSERT_EQ(tags->GetTag(copy, name.c_str(), "string", value), kNoErr);
+    EXPECT_EQ(Text(value), original) << name;
+    EXPECT_EQ(original.find('\xff'), std::string::npos) << name;
+  }
+  EXPECT_EQ(Value("t0"), "ok");
+  EXPECT_EQ(Value("t3"), "caf\xC3\xA9");
+  EXPECT_EQ(Value("t1"), std::string(15, 'v') + "\xEF\xBF\xBD");
+}
+
 TEST_F(TagSuiteTest, SettingAnExistingNameKeepsItsPlaceAndTakesTheNewTypeAndValue) {
   tags->SetTag(path, "b", "string", "1");
   tags->SetTag(path, "a", "string", "2");

@@ -412,6 +412,10 @@ TEST_F(GroupingTest, ReadingOnlyTheAskedTagsFindsWhatReadingEveryTagFinds) {
   doc.RawTag(doc["D"], MakeTagName("g"), "number", "g");
   doc.RawTag(doc["E"], "_v_tag_12345678", "string", longText);
   doc.Tag(doc["F"], longText + "x");
+  // An art the host gives no UUID (id 0) and two art of one UUID: ids worked
+  // out from UUIDs read with the tags order them as ids read afterwards do.
+  doc["C"].uuid.reset();
+  doc["Q"].uuid = doc["K"].uuid;
   const auto fullReading = [](const std::string& search) {
     SearchIndex index;
     index.Build();

@@ -31,8 +31,11 @@ std::atomic<size_t> liveArt{0};
 
 #if ZAVIK_ART_POOL
 
+// Slabs of two huge pages (the last art reaching a little past them).
+constexpr size_t kArtsPerSlab = 2 * SlabPool::kHugePage / sizeof(Art) + 1;
+
 SlabPool& Pool() {
-  static auto* pool = new SlabPool(sizeof(Art), kArtAlignment, 512);  // outlives every art
+  static auto* pool = new SlabPool(sizeof(Art), kArtAlignment, kArtsPerSlab);  // outlives every art
   return *pool;
 }
 

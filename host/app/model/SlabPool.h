@@ -4,10 +4,14 @@
 // stride, and after a batch is freed the next batch fills the same places
 // in the same order. Slabs are returned only when the pool goes. A new
 // slab's pages are made in one call: art comes by the thousand, and a fault
-// a page costs more than the page.
+// a page costs more than the page. A slab of whole huge pages is placed on
+// them and asks for them: a pass over a large document touches every page
+// its art lie on, and with small pages it waits on address translation as
+// much as on memory.
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -20,9 +24,14 @@ namespace hostapp {
 
 class SlabPool {
  public:
+  static constexpr size_t kHugePage = size_t{2} << 20;
+
   // `stride` must be a multiple of `alignment`.
   SlabPool(size_t stride, std::align_val_t alignment, size_t perSlab)
-      : stride_(stride), alignment_(alignment), slabSize_(stride * perSlab), free_(stride, perSlab) {}
+      : stride_(stride),
+        slabSize_(stride * perSlab),
+        alignment_(slabSize_ >= kHugePage ? std::max(alignment, std::align_val_t{kHugePage}) : alignment),
+        free_(stride, perSlab) {}
   ~SlabPool() {
     for (std::byte* slab : slabs_) ::operator delete(slab, alignment_);
   }
@@ -44,6 +53,7 @@ class SlabPool {
       slabs_.push_back(slab);
       next_ = slab;
       end_ = next_ + slabSize_;
+      AskForHugePages(next_, end_);
       Populate(next_, end_);
     }
     void* place = next_;
@@ -57,6 +67,18 @@ class SlabPool {
   }
 
  private:
+  // The whole huge pages of [begin, end); only a hint.
+  static void AskForHugePages(std::byte* begin, std::byte* end) {
+#ifdef MADV_HUGEPAGE
+    const uintptr_t first = (reinterpret_cast<uintptr_t>(begin) + kHugePage - 1) / kHugePage * kHugePage;
+    const uintptr_t last = reinterpret_cast<uintptr_t>(end) / kHugePage * kHugePage;
+    if (first < last) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+    (void)begin;
+    (void)end;
+#endif
+  }
+
   // The whole pages of [begin, end); nothing where the system can't.
   static void Populate(std::byte* begin, std::byte* end) {
 #ifdef MADV_POPULATE_WRITE
@@ -71,8 +93,8 @@ class SlabPool {
   }
 
   const size_t stride_;
-  const std::align_val_t alignment_;
   const size_t slabSize_;
+  const std::align_val_t alignment_;
   std::mutex mutex_;
   std::vector<std::byte*> slabs_;
   std::byte* next_ = nullptr;

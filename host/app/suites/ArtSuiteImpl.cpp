@@ -52,7 +52,7 @@ void SelectionChanged(bool changed) {
 }
 
 AIErr ArtType(AIArtHandle art, ai_int16* type) {
-  ReadAheadOfArt(art);
+  ReadAheadOfArt<ArtLines::kOwn>(art);
   ReadAheadOfTags(art);
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
@@ -77,7 +77,7 @@ AIErr IsArtLayerGroup(AIArtHandle art, AIBoolean* isLayerGroup) {
 // The four tree steps share one shape: resolve, step, hand out.
 template <Art* (*Step)(const Art&)>
 AIErr StepFrom(AIArtHandle art, AIArtHandle* result) {
-  ReadAheadOfArt(art);
+  ReadAheadOfArt<ArtLines::kOwnAndLinks>(art);
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
   if (result == nullptr) return kBadParameterErr;

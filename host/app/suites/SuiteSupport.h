@@ -17,24 +17,34 @@ inline void BeforeEdit(AIArtHandle art) {
 // query numbers the handles it hands out first in document order; so the
 // questions a plug-in asks of every art in turn (type, parent, UUID) fetch
 // the art a few handles on into the cache. Only a hint: nothing is read
-// through it.
+// through it. An art's hot fields lie on two cache lines (see Art.h): its
+// own (attributes, UUID, tags, type, what the live check reads) and its
+// links; a question fetches ahead only the lines it reads, since a pass
+// over a large document waits on memory traffic more than on any one miss.
 constexpr uintptr_t kArtReadAhead = 8;
 
+enum class ArtLines { kOwn, kOwnAndLinks };
+
+template <ArtLines kLines>
 inline void ReadAheadOfArt(AIArtHandle art) {
   const auto ahead = reinterpret_cast<AIArtHandle>(reinterpret_cast<uintptr_t>(art) + kArtReadAhead);
   if (const Art* next = App().Documents().Handles().art.Resolve(ahead)) {
     __builtin_prefetch(&next->attributes);
-    __builtin_prefetch(&next->nextSibling);
+    if constexpr (kLines == ArtLines::kOwnAndLinks) __builtin_prefetch(&next->nextSibling);
   }
 }
 
 // The same for the tag list of a nearer art, read from that art's fields,
 // which were fetched ahead some calls ago: for the question a reader of
 // every art's tags asks first (the type), with a dozen more calls on each
-// art before the next.
+// art before the next. A group is asked about its links too (whether it is
+// a layer's group).
 inline void ReadAheadOfTags(AIArtHandle art) {
   const auto nearer = reinterpret_cast<AIArtHandle>(reinterpret_cast<uintptr_t>(art) + kArtReadAhead / 2);
-  if (const Art* next = App().Documents().Handles().art.Resolve(nearer)) __builtin_prefetch(next->tags.data());
+  if (const Art* next = App().Documents().Handles().art.Resolve(nearer)) {
+    __builtin_prefetch(next->tags.data());
+    if (next->type == kGroupArt) __builtin_prefetch(&next->layer);
+  }
 }
 
 // The application's tables that colour records and swatch handles are

@@ -64,7 +64,10 @@ AIErr ReadTag(AIArtHandle art, const char* name, const char* type, AIUnicodeStri
   if (position == std::string::npos) return kNotFoundErr;
   const ArtTag& tag = a->tags[position];
   if (!SameType(tag.type, type)) return kBadParameterErr;
-  return App().AssignString(value, tag.value) ? kNoErr : kBadParameterErr;
+  static_assert(Application::kShortBlock <= CompactText::kRoom);
+  const bool assigned = tag.value.IsValidUtf8() ? App().AssignValidString(value, tag.value, tag.value.InPlace())
+                                                : App().AssignString(value, tag.value);
+  return assigned ? kNoErr : kBadParameterErr;
 }
 
 AIErr GetTag(AIArtHandle art, const char* name, const char* type, AIUnicodeStringRef value) {

@@ -8,7 +8,7 @@ namespace hostapp {
 namespace {
 
 AIErr UuidOfArt(AIArtHandle art, AIUUID* uuid) {
-  ReadAheadOfArt(art);
+  ReadAheadOfArt<ArtLines::kOwn>(art);
   Art* a = App().Documents().LiveArt(art);
   if (a == nullptr) return kStaleHandleErr;
   if (uuid == nullptr) return kBadParameterErr;
