@@ -114,6 +114,10 @@ uint32_t ComputeCrc32(std::string_view text) {
 std::string_view ArtIdReader::UuidTextOf(AIArtHandle art) {
   AIUUID uuid;
   if (sAIUUID->GetArtUUID(art, &uuid) != kNoErr) return {};
+  return TextOfUuid(uuid);
+}
+
+std::string_view ArtIdReader::TextOfUuid(const AIUUID& uuid) {
   if (sAIUUID->UUIDToString(&uuid, text_.Ref()) != kNoErr) return {};
   const char* bytes = nullptr;
   size_t length = 0;
@@ -122,7 +126,12 @@ std::string_view ArtIdReader::UuidTextOf(AIArtHandle art) {
 }
 
 int32_t ArtIdReader::IdOf(AIArtHandle art) {
-  const std::string_view text = UuidTextOf(art);
+  AIUUID uuid;
+  return sAIUUID->GetArtUUID(art, &uuid) == kNoErr ? IdOfUuid(uuid) : 0;
+}
+
+int32_t ArtIdReader::IdOfUuid(const AIUUID& uuid) {
+  const std::string_view text = TextOfUuid(uuid);
   return text.empty() ? 0 : static_cast<int32_t>(ComputeCrc32(text));
 }
 

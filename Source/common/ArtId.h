@@ -7,6 +7,7 @@
 
 #include "sdk/UnicodeString.h"
 #include "suites/AITypes.h"
+#include "suites/UUIDSuite.h"
 
 // Reflected CRC-32 table of 0xEDB88320, started at 0x80000000 and not
 // inverted at the end (so "abc" gives 0xCA659850, no bytes 0x80000000).
@@ -22,8 +23,11 @@ int32_t GetArtId(AIArtHandle art);
 class ArtIdReader {
  public:
   int32_t IdOf(AIArtHandle art);
+  // The same for a UUID read from the art before.
+  int32_t IdOfUuid(const AIUUID& uuid);
   // The UUID text, valid until the next call; empty on failure.
   std::string_view UuidTextOf(AIArtHandle art);
+  std::string_view TextOfUuid(const AIUUID& uuid);
 
  private:
   ai::UnicodeString text_;

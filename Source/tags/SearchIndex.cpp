@@ -132,16 +132,6 @@ inline uint64_t HashText(std::string_view text) {
   return i == a.size() || ShortWord(a.data() + i, a.size() - i) == ShortWord(b.data() + i, a.size() - i);
 }
 
-// The art's id from its UUID, as ArtIdReader::IdOf works it out from the
-// art: the checksum of the UUID's text, 0 where the host gives none.
-int32_t IdOfUuid(const AIUUID& uuid, ai::UnicodeString& text) {
-  if (sAIUUID->UUIDToString(&uuid, text.Ref()) != kNoErr) return 0;
-  const char* bytes = nullptr;
-  size_t length = 0;
-  if (sAIUnicodeString->GetAsBytes(text.Ref(), kAIUTF8NamedCharacterEncoding, &bytes, &length) != kNoErr) return 0;
-  return length == 0 ? 0 : static_cast<int32_t>(ComputeCrc32(std::string_view(bytes, length)));
-}
-
 const std::shared_ptr<const NodeSet>& EmptyNodes() {
   static const auto empty = std::make_shared<const NodeSet>();
   return empty;
@@ -400,7 +390,6 @@ ArtList SearchIndex::ArtInIdOrder(const NodeSet& nodes) const {
   std::vector<std::pair<int32_t, int32_t>> keyed;  // (id, position)
   keyed.reserve(nodes.size());
   ArtIdReader ids;
-  ai::UnicodeString text;
   const std::vector<IndexStorage::HeldUuid>& held = storage_->uuids;
   size_t next = 0;  // both lists ascend by node
   for (int32_t node : nodes) {
@@ -408,7 +397,7 @@ ArtList SearchIndex::ArtInIdOrder(const NodeSet& nodes) const {
     if (!art.listed) continue;
     while (next < held.size() && held[next].node < node) ++next;
     if (next < held.size() && held[next].node == node) {
-      keyed.emplace_back(held[next].read ? IdOfUuid(held[next].uuid, text) : 0, node);
+      keyed.emplace_back(held[next].read ? ids.IdOfUuid(held[next].uuid) : 0, node);
     } else {
       keyed.emplace_back(ids.IdOf(art.art), node);
     }
