@@ -116,5 +116,22 @@ TEST(SlabPoolTest, GivesPlacesInOrderAndReusesTheLowestFreedFirst) {
   for (char* place : given) EXPECT_EQ(pool.Take(), place);
 }
 
+TEST(SlabPoolTest, ReusesTheLowestFreedFirstAcrossTheWordsOfOneSlab) {
+  // 300 places a slab: five words of free bits, where the lowest free one
+  // may lie in any of them, before or after the last one taken from.
+  constexpr size_t kStride = 16;
+  hostapp::SlabPool pool(kStride, std::align_val_t{16}, 300);
+  std::vector<char*> places;
+  for (int i = 0; i < 300; ++i) places.push_back(static_cast<char*>(pool.Take()));
+  for (int i : {250, 5, 130, 64}) pool.Give(places[i]);
+  EXPECT_EQ(pool.Take(), places[5]);
+  EXPECT_EQ(pool.Take(), places[64]);
+  pool.Give(places[3]);  // below the word last taken from
+  pool.Give(places[299]);
+  for (int i : {3, 130, 250, 299}) EXPECT_EQ(pool.Take(), places[i]);
+  pool.Give(places[200]);
+  EXPECT_EQ(pool.Take(), places[200]);
+}
+
 }  // namespace
 }  // namespace host_tests

@@ -21,7 +21,7 @@ class SlabFreePlaces {
   void AddSlab(std::byte* begin) {
     const auto at = std::upper_bound(slabs_.begin(), slabs_.end(), begin,
                                      [](std::byte* place, const Slab& slab) { return place < slab.begin; });
-    slabs_.insert(at, Slab{begin, 0, std::vector<uint64_t>(words_)});  // lowest_ stays a bound
+    slabs_.insert(at, Slab{begin, 0, std::vector<uint64_t>(words_), 0});  // lowest_ stays a bound
   }
 
   // A place of one of the slabs, taken before.
@@ -32,6 +32,7 @@ class SlabFreePlaces {
     Slab& slab = *(after - 1);
     const size_t slot = static_cast<size_t>(byte - slab.begin) / stride_;
     slab.bits[slot / 64] |= uint64_t{1} << (slot % 64);
+    slab.lowestWord = std::min(slab.lowestWord, slot / 64);
     ++slab.free;
     ++count_;
     lowest_ = std::min(lowest_, static_cast<size_t>(after - slabs_.begin()) - 1);
@@ -41,8 +42,9 @@ class SlabFreePlaces {
   void* TakeLowest() {
     while (slabs_[lowest_].free == 0) ++lowest_;
     Slab& slab = slabs_[lowest_];
-    size_t word = 0;
+    size_t word = slab.lowestWord;
     while (slab.bits[word] == 0) ++word;
+    slab.lowestWord = word;
     const int bit = std::countr_zero(slab.bits[word]);
     slab.bits[word] &= slab.bits[word] - 1;
     --slab.free;
@@ -55,6 +57,7 @@ class SlabFreePlaces {
     std::byte* begin = nullptr;
     size_t free = 0;
     std::vector<uint64_t> bits;  // bit i set: place i is free
+    size_t lowestWord = 0;       // no word before this one has a bit set
   };
 
   const size_t stride_;
