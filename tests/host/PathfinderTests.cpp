@@ -1,6 +1,7 @@
 // The pathfinder's result takes the place of the selection, and an undo
 // gives the old selection back.
 #include "HostTest.h"
+#include "model/ArtTree.h"
 #include "suites/PathfinderSuite.h"
 
 namespace host_tests {
@@ -97,6 +98,68 @@ TEST_F(PathfinderTest, ClosingTheDocumentFreesSelectedArtTheUndoKept) {
   app.EndCommand();
   ASSERT_TRUE(app.Documents().Close(&doc.Doc()));
   for (AIArtHandle gone : {a, b, c, result}) EXPECT_FALSE(art->ValidArt(gone, true));
+}
+
+// A group's area is the union of its children's; a group of rectangles
+// (barcode modules) must unite to exactly what the same rectangles given
+// one by one do, contour for contour, whichever way each runs.
+TEST_F(PathfinderTest, AGroupOfRectanglesUnitesAsTheRectanglesDo) {
+  using Corners = std::vector<AIRealPoint>;
+  auto box = [](double l, double t, double r, double b) { return Corners{{l, t}, {l, b}, {r, b}, {r, t}}; };
+  auto reversed = [](Corners c) { return Corners(c.rbegin(), c.rend()); };
+  struct Case {
+    const char* name;
+    std::vector<Corners> children;
+  };
+  const Case cases[] = {
+      {"modules: overlapping, touching, meeting at a corner, a hole",
+       {box(0, 10, 10, 0), box(10, 10, 20, 0), reversed(box(20, 20, 30, 10)), box(5, 40, 15, 30), box(0, 60, 30, 50),
+        box(0, 80, 10, 60), box(20, 80, 30, 60), box(0, 90, 30, 80), box(2.0004, 5, 3, 2)}},
+      {"one rectangle, run clockwise", {reversed(box(0, 10, 20, 0))}},
+      {"a rectangle of no width among them", {box(0, 10, 10, 0), box(5, 20, 5, 0), box(8, 12, 30, 2)}},
+      {"a triangle among them", {box(0, 10, 10, 0), Corners{{5, 5}, {25, 5}, {15, 20}}, box(20, 10, 30, 0)}},
+      {"rectangles with five corners", {box(0, 10, 10, 0), Corners{{0, 20}, {0, 15}, {10, 15}, {10, 20}, {0, 20}}}},
+  };
+  auto geometryOf = [&](AIArtHandle result) {
+    std::vector<std::vector<AIRealPoint>> contours;
+    hostapp::WalkSubtree(doc.Model(result), [&](const hostapp::Art& a) {
+      if (const hostapp::PathData* path = a.As<hostapp::PathData>()) {
+        contours.emplace_back();
+        for (const hostapp::PathSegment& s : path->segments) contours.back().push_back(s.anchor);
+      }
+    });
+    return contours;
+  };
+  auto unite = [&](std::vector<AIArtHandle> operands) {
+    AIPathfinderData data;
+    data.fSelectedArt = operands.data();
+    data.fSelectedArtCount = static_cast<ai_int32>(operands.size());
+    AIPathfinderMessage message;
+    EXPECT_EQ(pathfinder->DoUniteEffect(&data, &message), kNoErr);
+    AIArtHandle top = nullptr;
+    EXPECT_EQ(art->GetArtFirstChild(doc.LayerGroup(doc.FirstLayer()), &top), kNoErr);
+    auto contours = geometryOf(top);
+    EXPECT_EQ(art->DisposeArt(top), kNoErr);
+    return contours;
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::vector<AIArtHandle> alone;
+    for (const Corners& c : test.children) alone.push_back(doc.AddPath(doc.FirstLayer(), c, true));
+    const auto expected = unite(alone);
+    ASSERT_FALSE(expected.empty());
+    AIArtHandle group = doc.AddGroup(doc.FirstLayer());
+    for (const Corners& c : test.children) doc.AddPath(group, c, true);
+    const auto united = unite({group});
+    ASSERT_EQ(united.size(), expected.size());
+    for (size_t i = 0; i < united.size(); ++i) {
+      ASSERT_EQ(united[i].size(), expected[i].size()) << "contour " << i;
+      for (size_t k = 0; k < united[i].size(); ++k) {
+        EXPECT_EQ(united[i][k].h, expected[i][k].h) << "contour " << i << " corner " << k;
+        EXPECT_EQ(united[i][k].v, expected[i][k].v) << "contour " << i << " corner " << k;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace hostapp::geometry {
@@ -14,16 +15,11 @@ using ClipperLib::cInt;
 using ClipperLib::IntPoint;
 using ClipperLib::Path;
 
-struct Box {
-  cInt left = 0;
-  cInt bottom = 0;
-  cInt right = 0;
-  cInt top = 0;
-};
+using Box = AxisBox;
 
 // The box of a contour that is one axis-aligned rectangle of some area:
 // four corners whose sides alternate along x and along y, none of length 0.
-std::optional<Box> AxisBoxOf(const Path& p) {
+std::optional<Box> AxisBoxOf(std::span<const IntPoint> p) {
   if (p.size() != 4) return std::nullopt;
   const IntPoint &a = p[0], &b = p[1], &c = p[2], &d = p[3];
   const bool rectangle = a.Y == b.Y ? (b.X == c.X && c.Y == d.Y && d.X == a.X && a.X != b.X && b.Y != c.Y)
@@ -44,7 +40,7 @@ std::optional<Box> AxisBoxOf(const Region& region) {
 // (most of them are scattered, and their grid goes to the clipper).
 class EdgeAxis {
  public:
-  EdgeAxis(const std::vector<Box>& boxes, cInt Box::*low, cInt Box::*high) {
+  EdgeAxis(std::span<const Box> boxes, cInt Box::*low, cInt Box::*high) {
     constexpr size_t kHashedBoxes = 4096;
     if (boxes.size() > kHashedBoxes) {
       values_.reserve(2 * boxes.size());
@@ -246,12 +242,18 @@ Path TraceContour(const CellGrid& grid, Boundary& boundary, size_t i0, size_t j0
 
 }  // namespace
 
+std::optional<AxisBox> AxisBoxOfCorners(std::span<const Point> corners) {
+  if (corners.size() != 4) return std::nullopt;
+  std::array<IntPoint, 4> units;
+  for (size_t i = 0; i < 4; ++i) units[i] = UnitsOf(corners[i]);
+  return AxisBoxOf(units);
+}
+
 bool IsAxisRectangle(const Path& path) { return AxisBoxOf(path).has_value(); }
 
 bool IsAxisRectangle(const Region& region) { return AxisBoxOf(region).has_value(); }
 
 std::optional<Region> UniteRectangles(std::span<const Region> rectangles) {
-  if (rectangles.empty()) return Region{};
   std::vector<Box> boxes;
   boxes.reserve(rectangles.size());
   for (const Region& r : rectangles) {
@@ -259,13 +261,18 @@ std::optional<Region> UniteRectangles(std::span<const Region> rectangles) {
     if (!box) return std::nullopt;
     boxes.push_back(*box);
   }
+  return UniteBoxes(boxes);
+}
+
+std::optional<Region> UniteBoxes(std::span<const AxisBox> boxes) {
+  if (boxes.empty()) return Region{};
   const EdgeAxis xs(boxes, &Box::left, &Box::right);
   const EdgeAxis ys(boxes, &Box::bottom, &Box::top);
   // A grid much larger than the input is the clipper's case.
   constexpr size_t kCellsPerRectangle = 64;
   constexpr size_t kSmallGrid = 4096;
   const size_t cells = (xs.Size() - 1) * (ys.Size() - 1);
-  if (cells > std::max(kSmallGrid, kCellsPerRectangle * rectangles.size())) return std::nullopt;
+  if (cells > std::max(kSmallGrid, kCellsPerRectangle * boxes.size())) return std::nullopt;
 
   CellGrid grid(xs, ys);
   for (const Box& box : boxes) grid.Add(box);

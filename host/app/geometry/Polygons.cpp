@@ -195,6 +195,8 @@ Point PointOfUnits(const IntPoint& p) {
   return {static_cast<double>(p.X) / kPolygonScale, static_cast<double>(p.Y) / kPolygonScale};
 }
 
+IntPoint UnitsOf(const Point& p) { return IntPoint(ToUnits(p.x), ToUnits(p.y)); }
+
 std::vector<std::vector<Point>> Contours(const Region& region) {
   std::vector<std::vector<Point>> contours;
   contours.reserve(region.paths.size());

@@ -42,6 +42,8 @@ std::vector<Region> Pieces(const Region& region);
 std::vector<std::vector<Point>> Contours(const Region& region);
 // One corner of a contour in points.
 Point PointOfUnits(const ClipperLib::IntPoint& p);
+// A point in units, as regions are made of them.
+ClipperLib::IntPoint UnitsOf(const Point& p);
 
 enum class LineCap { Butt, Round, Projecting };
 enum class LineJoin { Miter, Round, Bevel };

@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "geometry/AxisRectangles.h"
 #include "model/ArtBounds.h"
 #include "model/ArtTree.h"
 #include "model/Document.h"
@@ -24,7 +25,39 @@ const Art* ClippingPathOf(const Art& group) {
 
 FillRule RuleOf(const ArtStyle& style) { return PathStyleOf(style).evenOdd ? FillRule::EvenOdd : FillRule::NonZero; }
 
+bool HasStraightSides(const PathData& path) {
+  return std::all_of(path.segments.begin(), path.segments.end(), [](const PathSegment& s) {
+    return s.in.h == s.anchor.h && s.in.v == s.anchor.v && s.out.h == s.anchor.h && s.out.v == s.anchor.v;
+  });
+}
+
+// The boxes of children that are all plain rectangles (barcode modules,
+// frames); nothing when one is not.
+std::optional<std::vector<geometry::AxisBox>> RectangleChildren(const Art& art, const Art* except) {
+  std::vector<geometry::AxisBox> boxes;
+  boxes.reserve(art.children.size());
+  for (const auto& child : art.children) {
+    if (child.get() == except) continue;
+    const PathData* path = child->type == kPathArt ? child->As<PathData>() : nullptr;
+    if (path == nullptr || path->guide || path->segments.size() != 4 || !HasStraightSides(*path)) return std::nullopt;
+    std::array<geometry::Point, 4> corners;
+    for (size_t i = 0; i < 4; ++i) corners[i] = {path->segments[i].anchor.h, path->segments[i].anchor.v};
+    const std::optional<geometry::AxisBox> box = geometry::AxisBoxOfCorners(corners);
+    if (!box) return std::nullopt;
+    boxes.push_back(*box);
+  }
+  return boxes;
+}
+
 std::optional<Region> UnionOfChildren(const Art& art, const Art* except) {
+  // Many rectangles are united from their boxes, with no region made for
+  // each; the union is the one their regions would give. One alone is its
+  // own region, contour as made.
+  if (art.children.size() >= 2) {
+    if (std::optional<std::vector<geometry::AxisBox>> boxes = RectangleChildren(art, except); boxes && boxes->size() > 1) {
+      if (std::optional<Region> united = geometry::UniteBoxes(*boxes)) return united;
+    }
+  }
   std::vector<Region> parts;
   parts.reserve(art.children.size());
   for (const auto& child : art.children) {
@@ -42,12 +75,6 @@ const Art* FrontmostPath(const Art& art) {
     if (const Art* path = FrontmostPath(*child)) return path;
   }
   return nullptr;
-}
-
-bool HasStraightSides(const PathData& path) {
-  return std::all_of(path.segments.begin(), path.segments.end(), [](const PathSegment& s) {
-    return s.in.h == s.anchor.h && s.in.v == s.anchor.v && s.out.h == s.anchor.h && s.out.v == s.anchor.v;
-  });
 }
 
 // The area of a path with straight sides and few corners (rectangles,
