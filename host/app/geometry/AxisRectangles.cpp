@@ -162,27 +162,23 @@ class CellGrid {
   }
   // Once every box is added: whether each cell is covered.
   void Settle() {
+    covered_.assign(cover_.size(), 0);
     for (size_t j = 0; j < height_; ++j) {
       int32_t run = 0;
       int32_t* row = &cover_[At(0, j)];
       const int32_t* below = row - stride_;
+      uint8_t* covered = &covered_[At(0, j)];
       for (size_t i = 0; i < width_; ++i) {
         run += row[i];
         row[i] = run + below[i];
+        covered[i] = row[i] > 0;
       }
     }
-    covered_.assign(cover_.size(), 0);
-    for (size_t j = 0; j < height_; ++j) {
-      for (size_t i = 0; i < width_; ++i) covered_[At(i, j)] = cover_[At(i, j)] > 0;
-    }
   }
-  // Which of the four cells around grid point (i, j) are covered, as
-  // `kStepsOut` takes them.
-  unsigned CellsAround(size_t i, size_t j) const {
-    const uint8_t* north = &covered_[At(i, j)];
-    const uint8_t* south = north - stride_;
-    return north[0] | north[-1] << 1 | south[0] << 2 | south[-1] << 3;
-  }
+  // Row j of the covered cells, from cell 0 (the ring's cells at -1 and
+  // at -stride, the row below).
+  const uint8_t* CoveredRow(size_t j) const { return &covered_[At(0, j)]; }
+  size_t Stride() const { return stride_; }
 
  private:
   size_t At(ptrdiff_t i, ptrdiff_t j) const {
@@ -201,9 +197,16 @@ class CellGrid {
 class Boundary {
  public:
   explicit Boundary(const CellGrid& grid) : stride_(grid.Width() + 1), out_((grid.Width() + 1) * (grid.Height() + 1)) {
+    // Which of the four cells around each grid point are covered, as
+    // `kStepsOut` takes them.
     for (size_t j = 0; j <= grid.Height(); ++j) {
       uint8_t* row = &out_[j * stride_];
-      for (size_t i = 0; i <= grid.Width(); ++i) row[i] = kStepsOut[grid.CellsAround(i, j)];
+      const uint8_t* north = grid.CoveredRow(j);
+      const uint8_t* south = north - grid.Stride();
+      for (size_t i = 0; i <= grid.Width(); ++i) {
+        const auto k = static_cast<ptrdiff_t>(i);
+        row[i] = kStepsOut[north[k] | north[k - 1] << 1 | south[k] << 2 | south[k - 1] << 3];
+      }
     }
   }
   uint8_t& Out(size_t i, size_t j) { return out_[j * stride_ + i]; }

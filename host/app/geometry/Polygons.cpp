@@ -14,22 +14,6 @@ using ClipperLib::IntPoint;
 using ClipperLib::Path;
 using ClipperLib::Paths;
 
-// Far beyond any canvas, and far inside Clipper's integer range.
-constexpr double kCoordinateLimit = 1e9;
-
-// Rounded half away from zero, as llround rounds, without the library
-// call: below 2^52 the fraction left after truncating is exact.
-cInt RoundHalfAway(double v) {
-  const auto whole = static_cast<cInt>(v);
-  const double fraction = v - static_cast<double>(whole);
-  return whole + (fraction >= 0.5) - (fraction <= -0.5);
-}
-
-cInt ToUnits(double v) {
-  if (!std::isfinite(v)) v = 0;
-  return RoundHalfAway(std::clamp(v, -kCoordinateLimit, kCoordinateLimit) * kPolygonScale);
-}
-
 Path ToPath(std::span<const Point> points) {
   Path path;
   path.reserve(points.size());
@@ -194,8 +178,6 @@ std::vector<Region> Pieces(const Region& region) {
 Point PointOfUnits(const IntPoint& p) {
   return {static_cast<double>(p.X) / kPolygonScale, static_cast<double>(p.Y) / kPolygonScale};
 }
-
-IntPoint UnitsOf(const Point& p) { return IntPoint(ToUnits(p.x), ToUnits(p.y)); }
 
 std::vector<std::vector<Point>> Contours(const Region& region) {
   std::vector<std::vector<Point>> contours;

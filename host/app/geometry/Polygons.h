@@ -4,6 +4,8 @@
 // a thousandth of a point, well under the flattening tolerance.
 #include <polyclipping/clipper.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -42,8 +44,19 @@ std::vector<Region> Pieces(const Region& region);
 std::vector<std::vector<Point>> Contours(const Region& region);
 // One corner of a contour in points.
 Point PointOfUnits(const ClipperLib::IntPoint& p);
-// A point in units, as regions are made of them.
-ClipperLib::IntPoint UnitsOf(const Point& p);
+// A coordinate in units, as regions are made of them: clamped far beyond
+// any canvas (far inside Clipper's range), rounded half away from zero.
+// Inline: a barcode's modules take eight each.
+inline ClipperLib::cInt ToUnits(double v) {
+  constexpr double kCoordinateLimit = 1e9;
+  if (!std::isfinite(v)) v = 0;
+  v = std::clamp(v, -kCoordinateLimit, kCoordinateLimit) * kPolygonScale;
+  // Below 2^52 the fraction left after truncating is exact.
+  const auto whole = static_cast<ClipperLib::cInt>(v);
+  const double fraction = v - static_cast<double>(whole);
+  return whole + (fraction >= 0.5) - (fraction <= -0.5);
+}
+inline ClipperLib::IntPoint UnitsOf(const Point& p) { return ClipperLib::IntPoint(ToUnits(p.x), ToUnits(p.y)); }
 
 enum class LineCap { Butt, Round, Projecting };
 enum class LineJoin { Miter, Round, Bevel };

@@ -11,8 +11,13 @@ PathData RectanglePath(const AIRealRect& rect, bool reversed) {
   PathData path;
   path.closed = true;
   const std::array<geometry::Point, 4> corners = geometry::RectangleCorners(ToGeometry(rect), reversed);
-  path.segments.reserve(corners.size());
-  for (const geometry::Point& corner : corners) path.segments.push_back(FromGeometry(geometry::CornerAt(corner)));
+  // Made by the thousand (barcode modules): one allocation, the corners
+  // written in place.
+  const auto cornerAt = [](const geometry::Point& p) {
+    const AIRealPoint at{p.x, p.y};
+    return PathSegment{at, at, at, true};
+  };
+  path.segments = {cornerAt(corners[0]), cornerAt(corners[1]), cornerAt(corners[2]), cornerAt(corners[3])};
   return path;
 }
 
