@@ -2,6 +2,7 @@
 // handles, selection notices), how transactions form and where Undo and
 // Redo move, through the suites as a plug-in calls them.
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "HostTest.h"
@@ -314,6 +315,60 @@ TEST_F(UndoTest, ArtACommandMadeAndDisposedIsFreedAndStaysStale) {
   EXPECT_FALSE(Valid(made));
   ASSERT_EQ(Redo(), kNoErr);
   EXPECT_FALSE(Valid(made));
+}
+
+// Commands that make, move and dispose art at random places, many of it
+// made and disposed in the same command next to art that stays: freeing
+// that art at the command's end must leave every record that stays
+// linking next to art that is still there, so that undo and redo keep
+// giving the same trees.
+TEST_F(UndoTest, RandomCommandsOfMadeMovedAndDisposedArtUndoAndRedoExactly) {
+  const ai_int16 orders[] = {kPlaceAbove, kPlaceBelow, kPlaceInsideOnTop, kPlaceInsideOnBottom, kPlaceAboveAll};
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    const auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
+    std::vector<AIArtHandle> pool = {box, group, inner};
+    const auto live = [&]() {
+      std::vector<AIArtHandle> alive;
+      for (AIArtHandle h : pool) {
+        if (Valid(h)) alive.push_back(h);
+      }
+      return alive;
+    };
+    const json start = doc.Dump();
+    for (int step = 0; step < 80; ++step) {
+      const std::vector<AIArtHandle> alive = live();
+      if (alive.empty()) {
+        AIArtHandle made = nullptr;
+        ASSERT_EQ(art->NewArt(kPathArt, kPlaceAboveAll, nullptr, &made), kNoErr);
+        pool.push_back(made);
+        continue;
+      }
+      AIArtHandle target = alive[pick(alive.size())];
+      const ai_int16 order = orders[pick(std::size(orders))];
+      const size_t what = pick(10);
+      if (what < 4 || alive.size() < 4) {
+        AIArtHandle made = nullptr;
+        if (art->NewArt(pick(3) == 0 ? kGroupArt : kPathArt, order, target, &made) == kNoErr) pool.push_back(made);
+      } else if (what < 7) {
+        art->ReorderArt(alive[pick(alive.size())], order, target);
+      } else {
+        // Mostly art of this command; now and then the fixture's.
+        AIArtHandle gone = alive[alive.size() - 1 - pick(std::min<size_t>(alive.size(), 6))];
+        art->DisposeArt(gone);
+      }
+    }
+    const json changed = doc.Dump();
+    EndCommand();
+    for (int round = 0; round < 2; ++round) {
+      ASSERT_EQ(Undo(), kNoErr);
+      ASSERT_EQ(doc.Dump(), start);
+      ASSERT_EQ(Redo(), kNoErr);
+      ASSERT_EQ(doc.Dump(), changed);
+    }
+    EndCommand();
+  }
 }
 
 TEST_F(UndoTest, NamedTextStylesGoBackAndComeAgainAsTheSameObjects) {

@@ -54,7 +54,8 @@ std::optional<Region> UnionOfChildren(const Art& art, const Art* except) {
   // each; the union is the one their regions would give. One alone is its
   // own region, contour as made.
   if (art.children.size() >= 2) {
-    if (std::optional<std::vector<geometry::AxisBox>> boxes = RectangleChildren(art, except); boxes && boxes->size() > 1) {
+    const std::optional<std::vector<geometry::AxisBox>> boxes = RectangleChildren(art, except);
+    if (boxes && boxes->size() > 1) {
       if (std::optional<Region> united = geometry::UniteBoxes(*boxes)) return united;
     }
   }

@@ -1,6 +1,8 @@
 #include "model/TransientArt.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <iterator>
 #include <cstdint>
 #include <deque>
@@ -56,45 +58,190 @@ void ForEachSibling(const UndoChange& change, Visit&& visit) {
   }
 }
 
-// A record that stays links its art next to a sibling that goes: it is to
-// link next to the first sibling that stays after it instead. Which one
-// that is depends on the tree as the record met it, so the transaction is
-// run back and forth on the tree's links alone (contents untouched), each
-// record read just before it runs forward; both ends are as they were.
-// `subjectGoes` answers for the record at an index whether its own art goes.
-template <typename Records, typename SubjectGoes, typename Goes>
-void MendSiblings(Records records, SubjectGoes&& subjectGoes, Goes&& goes) {
-  const auto staying = [&](Art* at, const Art* leaving) {
-    while (at != nullptr && (goes(at) || at == leaving)) at = at->nextSibling;
-    return at;
-  };
-  bool in = false;
-  for (auto it = records.end(); it != records.begin();) Relink(*--it, false, in);
-  size_t index = 0;
-  for (UndoChange& change : records) {
-    if (subjectGoes(index++)) {
-      Relink(change, true, in);
-      continue;
+// Values kept for art by its address (open addressing, at most half
+// full): the few lists that mending runs and the links it changes.
+template <typename Value>
+class ArtTable {
+ public:
+  explicit ArtTable(size_t expected) { Resize(std::max<size_t>(16, std::bit_ceil(4 * expected))); }
+
+  Value* Find(const Art* key) {
+    Slot& slot = slots_[Home(key)];
+    return slot.key == key ? &slot.value : nullptr;
+  }
+  // The key's value, `fresh` telling whether it was just added.
+  Value& At(const Art* key, bool& fresh) {
+    if (2 * (count_ + 1) > slots_.size()) Resize(2 * slots_.size());
+    Slot& slot = slots_[Home(key)];
+    fresh = slot.key == nullptr;
+    if (fresh) {
+      slot.key = key;
+      ++count_;
     }
-    // Read on the tree as it was, which each record then moves on as it
-    // was recorded; the mended places count once the art that goes is gone.
-    if (auto* insert = std::get_if<InsertChange>(&change)) {
-      Art* before = staying(insert->before, nullptr);
-      Relink(change, true, in);
-      insert->before = before;
-    } else if (auto* removal = std::get_if<RemoveChange>(&change)) {
-      Art* before = staying(removal->before, nullptr);
-      Relink(change, true, in);
-      removal->before = before;
-    } else if (auto* move = std::get_if<MoveChange>(&change)) {
-      Art* fromBefore = staying(move->fromBefore, nullptr);
-      // Where it goes is read past the art itself, which leaves its place.
-      Art* toBefore = staying(move->toBefore, move->art);
-      Relink(change, true, in);
-      move->fromBefore = fromBefore;
-      move->toBefore = toBefore;
+    return slot.value;
+  }
+
+ private:
+  struct Slot {
+    const Art* key = nullptr;
+    Value value{};
+  };
+  size_t Home(const Art* key) const {
+    const size_t mask = slots_.size() - 1;
+    size_t k = static_cast<size_t>((reinterpret_cast<uintptr_t>(key) >> 4) * 0x9E3779B97F4A7C15ull >> shift_);
+    while (slots_[k].key != nullptr && slots_[k].key != key) k = (k + 1) & mask;
+    return k;
+  }
+  void Resize(size_t capacity) {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(capacity, Slot{});
+    shift_ = 64 - static_cast<unsigned>(std::countr_zero(capacity));
+    for (Slot& slot : old) {
+      if (slot.key != nullptr) slots_[Home(slot.key)] = std::move(slot);
     }
   }
+  std::vector<Slot> slots_;
+  unsigned shift_ = 64;
+  size_t count_ = 0;
+};
+
+// One child list run back in time beside the tree, which stays as it is:
+// the links records change are kept here, the others read from the art.
+// An art's own links are right for this list until a record of the list
+// moves it or a neighbour, and that record is met first going back.
+class ListReplay {
+ public:
+  ListReplay(const Art& list, size_t records)
+      : first_(list.children.front().get()), last_(list.children.back().get()), links_(2 * records + 2) {}
+
+  Art* Next(Art* art) {
+    const Links* links = links_.Find(art);
+    return links != nullptr ? links->next : art->nextSibling;
+  }
+  void Unlink(Art* art) {
+    Links& own = Of(art);
+    Art* prior = own.prior;
+    Art* next = own.next;
+    (prior != nullptr ? Of(prior).next : first_) = next;
+    (next != nullptr ? Of(next).prior : last_) = prior;
+    Of(art) = Links{};
+  }
+  void Link(Art* art, Art* before) {
+    Art* prior = before != nullptr ? Of(before).prior : last_;
+    Of(art) = Links{prior, before};
+    (prior != nullptr ? Of(prior).next : first_) = art;
+    (before != nullptr ? Of(before).prior : last_) = art;
+  }
+
+ private:
+  struct Links {
+    Art* prior = nullptr;
+    Art* next = nullptr;
+  };
+  Links& Of(Art* art) {
+    bool fresh = false;
+    Links& links = links_.At(art, fresh);
+    if (fresh) links = Links{art->priorSibling, art->nextSibling};
+    return links;
+  }
+  Art* first_;
+  Art* last_;
+  ArtTable<Links> links_;
+};
+
+// A record that stays links its art next to a sibling that goes: it is to
+// link next to the first sibling that stays after it instead. Which one
+// that is depends on the list as the record met it. Each list holding such
+// a sibling is run back beside the tree, from its state now through the
+// records that touch it, to the first of them that needs mending; each is
+// mended as the list stood before it ran. The tree is not touched, and the
+// places found are written once all lists are done, the records read
+// going back being as recorded.
+// `toMend` tells for each record from `records.begin()` on whether one of
+// its siblings goes while its own art stays.
+template <typename Records, typename Goes>
+void MendSiblings(Records records, const std::vector<bool>& toMend, Goes&& goes) {
+  // The lists to run, each from its first record to mend on.
+  struct Record {
+    UndoChange* change;
+    uint32_t at;  // its place among `records`
+  };
+  struct Run {
+    const Art* list = nullptr;
+    size_t firstToMend = 0;
+    std::vector<Record> records;  // touching the list, from that one on
+  };
+  std::vector<Run> runs;
+  ArtTable<uint32_t> runOf(64);
+  const auto addList = [&](const Art* list, size_t at) {
+    bool fresh = false;
+    uint32_t& run = runOf.At(list, fresh);
+    if (!fresh) return;
+    run = static_cast<uint32_t>(runs.size());
+    runs.push_back(Run{list, at, {}});
+  };
+  const auto addRecord = [&](const Art* list, uint32_t at, UndoChange& change) {
+    if (const uint32_t* run = runOf.Find(list); run != nullptr && at >= runs[*run].firstToMend) {
+      runs[*run].records.push_back({&change, at});
+    }
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    uint32_t at = 0;
+    for (UndoChange& change : records) {
+      const uint32_t index = at++;
+      if (pass == 0 && !toMend[index]) continue;
+      if (const auto* insert = std::get_if<InsertChange>(&change)) {
+        pass == 0 ? addList(insert->parent, index) : addRecord(insert->parent, index, change);
+      } else if (const auto* removal = std::get_if<RemoveChange>(&change)) {
+        pass == 0 ? addList(removal->parent, index) : addRecord(removal->parent, index, change);
+      } else if (const auto* move = std::get_if<MoveChange>(&change)) {
+        if (pass == 0) {
+          if (goes(move->fromBefore)) addList(move->fromParent, index);
+          if (goes(move->toBefore)) addList(move->toParent, index);
+        } else {
+          addRecord(move->fromParent, index, change);
+          if (move->toParent != move->fromParent) addRecord(move->toParent, index, change);
+        }
+      }
+    }
+  }
+
+  struct Mended {
+    Art** place;
+    Art* before;
+  };
+  std::vector<Mended> mended;
+  for (Run& run : runs) {
+    ListReplay list(*run.list, run.records.size());
+    const auto staying = [&](Art* at, const Art* leaving) {
+      while (at != nullptr && (goes(at) || at == leaving)) at = list.Next(at);
+      return at;
+    };
+    // Back through the list's records: each is taken back, and then the
+    // list is as the record met it.
+    for (auto it = run.records.rbegin(); it != run.records.rend(); ++it) {
+      UndoChange& change = *it->change;
+      const bool mend = toMend[it->at];
+      if (auto* insert = std::get_if<InsertChange>(&change)) {
+        list.Unlink(insert->art);
+        if (mend) mended.push_back({&insert->before, staying(insert->before, nullptr)});
+      } else if (auto* removal = std::get_if<RemoveChange>(&change)) {
+        list.Link(removal->art, removal->before);
+        if (mend) mended.push_back({&removal->before, staying(removal->before, nullptr)});
+      } else if (auto* move = std::get_if<MoveChange>(&change)) {
+        if (move->toParent == run.list) list.Unlink(move->art);
+        if (move->fromParent == run.list) list.Link(move->art, move->fromBefore);
+        if (mend && move->fromParent == run.list && goes(move->fromBefore)) {
+          mended.push_back({&move->fromBefore, staying(move->fromBefore, nullptr)});
+        }
+        // Where it goes is read past the art itself, which leaves its place.
+        if (mend && move->toParent == run.list && goes(move->toBefore)) {
+          mended.push_back({&move->toBefore, staying(move->toBefore, move->art)});
+        }
+      }
+    }
+  }
+  for (const Mended& m : mended) *m.place = m.before;
 }
 
 // Text frames (stories and path objects name them) and layer groups
@@ -224,13 +371,17 @@ TransientArt TakeTransientArt(UndoTransaction& transaction, size_t from, const D
   const auto goes = [&](const Art* art) { return goesTop(candidateOf.Find(art)); };
   if (std::find(stays.begin(), stays.end(), false) == stays.end()) return {};
 
+  std::vector<bool> toMend(subjectTop.size(), false);
   bool mend = false;
   size_t index = 0;
   for (const UndoChange& change : records()) {
-    if (goesTop(subjectTop[index++])) continue;
-    ForEachSibling(change, [&](const Art* sibling) { mend = mend || goes(sibling); });
+    const size_t at = index++;
+    if (goesTop(subjectTop[at])) continue;
+    ForEachSibling(change, [&](const Art* sibling) {
+      if (goes(sibling)) toMend[at] = mend = true;
+    });
   }
-  if (mend) MendSiblings(records(), [&](size_t at) { return goesTop(subjectTop[at]); }, goes);
+  if (mend) MendSiblings(records(), toMend, goes);
 
   TransientArt gone;
   auto staying = first;  // the records that stay close up in place
