@@ -71,11 +71,13 @@ ArtList WithinBounds(const std::vector<MeasuredArt>& list, const AIRealRect& rec
 
 ArtList ArtsWithinBounds(const ArtList& list, const AIRealRect& rect) { return WithinBounds(Measure(list), rect); }
 
-bool SplitQrFinderAndData(const BarcodeOptions& options, AIArtHandle symbolPart, AIArtHandle& finder,
-                          AIArtHandle& data, double& module) {
-  const ArtList children = ArtChildren(symbolPart);
-  if (children.empty()) return false;
-  const std::vector<MeasuredArt> measuredChildren = Measure(children);
+bool SplitQrFinderAndData(const BarcodeOptions& options, const std::vector<DrawnModule>& modules,
+                          AIArtHandle& finder, AIArtHandle& data, double& module) {
+  if (modules.empty()) return false;
+  // The part's children, first to last: the module drawn last is on top.
+  std::vector<MeasuredArt> measuredChildren;
+  measuredChildren.reserve(modules.size());
+  for (auto it = modules.rbegin(); it != modules.rend(); ++it) measuredChildren.push_back({it->art, it->rect, true});
   double m = 0;
   bool measured = false;
   // The symbol part holds nothing but its modules: its bounds are theirs.
@@ -114,8 +116,8 @@ bool SplitQrFinderAndData(const BarcodeOptions& options, AIArtHandle symbolPart,
   NameBarcodePart(options, kFinderPart, finder);
 
   ArtList dataList;
-  for (AIArtHandle child : children) {
-    if (inFinder.count(child) == 0) dataList.push_back(child);
+  for (const MeasuredArt& child : measuredChildren) {
+    if (inFinder.count(child.art) == 0) dataList.push_back(child.art);
   }
   data = GroupArt(dataList);
   if (data == nullptr) return false;
