@@ -88,7 +88,7 @@ std::vector<MeasuredArt> Measure(const ArtList& list) {
 ArtList WithinBounds(const std::vector<MeasuredArt>& list, const AIRealRect& rect) {
   ArtList within;
   for (const MeasuredArt& entry : list) {
-    if (entry.measured && sAIRealMath->AIRealRectInAIRect(&entry.bounds, &rect)) within.push_back(entry.art);
+    if (entry.measured && RectWithin(entry.bounds, rect)) within.push_back(entry.art);
   }
   return within;
 }
@@ -112,11 +112,7 @@ bool SplitQrFinderAndData(const BarcodeOptions& options, const std::vector<Drawn
     if (!child.measured) continue;
     const double side = std::min(RectWidth(child.bounds), RectHeight(child.bounds));
     m = measured ? std::min(m, side) : side;
-    if (measured) {
-      sAIRealMath->AIRealRectUnion(&sb, &child.bounds, &sb);
-    } else {
-      sb = child.bounds;
-    }
+    sb = measured ? RectUnion(sb, child.bounds) : child.bounds;
     measured = true;
   }
   if (m == 0) return false;
