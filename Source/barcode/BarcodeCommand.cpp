@@ -30,7 +30,9 @@ bool RunBarcode(const json& request, bool dryRun, zint_symbol* symbol, json& rep
 
 }  // namespace
 
-std::string TeskUtilsPlugin::Barcode(std::string payload) {
+std::string TeskUtilsPlugin::Barcode(std::string payload) { return DumpReply(BarcodeReply(payload)); }
+
+json TeskUtilsPlugin::BarcodeReply(const std::string& payload) {
   const json request = ParsePayload(payload);
   json reply = NewReply("Barcode", request);
   bool dryRun = false;
@@ -40,12 +42,12 @@ std::string TeskUtilsPlugin::Barcode(std::string payload) {
   ZintSymbolGuard symbol;
   if (!symbol) {
     reply["error"] = "Can't create symbol";
-    return DumpReply(reply);
+    return reply;
   }
   try {
     reply["OK"] = RunBarcode(request, dryRun, symbol.get(), reply);
   } catch (...) {
     reply["OK"] = false;
   }
-  return DumpReply(reply);
+  return reply;
 }

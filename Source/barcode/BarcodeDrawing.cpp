@@ -1,5 +1,6 @@
 #include "barcode/BarcodeDrawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "barcode/BarcodePaint.h"
@@ -39,8 +40,9 @@ AIArtHandle DrawBarcodeBackground(const BarcodeOptions& options, const zint_symb
 }
 
 AIArtHandle DrawBarcodeSymbol(const BarcodeOptions& options, const zint_symbol* symbol, AIArtHandle group,
-                              bool& complete) {
+                              bool& complete, std::vector<DrawnModule>& modules) {
   complete = true;
+  modules.clear();
   if (symbol->vector->rectangles == nullptr) return nullptr;
   AIArtHandle symbolGroup = nullptr;
   try {
@@ -60,6 +62,9 @@ AIArtHandle DrawBarcodeSymbol(const BarcodeOptions& options, const zint_symbol* 
         complete = false;
         return symbolGroup;
       }
+      // As the host measures it, corners in any order.
+      modules.push_back({art, AIRealRect{std::min(rect.left, rect.right), std::max(rect.top, rect.bottom),
+                                         std::max(rect.left, rect.right), std::min(rect.top, rect.bottom)}});
       painter.Paint(art);
     }
     NameBarcodePart(options, kSymbolPart, symbolGroup);
@@ -80,12 +85,12 @@ namespace {
 
 // The QR Code's finder patterns redrawn and its data modules united; any
 // failure leaves the symbol part as far as it got.
-void DrawQrParts(const BarcodeOptions& options, AIArtHandle symbolPart) {
+void DrawQrParts(const BarcodeOptions& options, const std::vector<DrawnModule>& modules) {
   try {
     AIArtHandle finder = nullptr;
     AIArtHandle data = nullptr;
     double module = 0;
-    if (!SplitQrFinderAndData(options, symbolPart, finder, data, module)) return;
+    if (!SplitQrFinderAndData(options, modules, finder, data, module)) return;
     RedrawQrFinders(options, finder, module);
     UnitePartArt({data});
   } catch (...) {
@@ -110,8 +115,9 @@ bool DrawBarcode(const BarcodeOptions& options, const zint_symbol* symbol, Barco
   }
   try {
     bool symbolComplete = true;
+    std::vector<DrawnModule> modules;
     drawing.background = DrawBarcodeBackground(options, symbol, drawing.group);
-    drawing.symbol = DrawBarcodeSymbol(options, symbol, drawing.group, symbolComplete);
+    drawing.symbol = DrawBarcodeSymbol(options, symbol, drawing.group, symbolComplete, modules);
     drawing.text = DrawBarcodeText(options, symbol, drawing.group);
     // A code with modules missing reads wrong or not at all: no barcode.
     if (!symbolComplete) {
@@ -126,7 +132,7 @@ bool DrawBarcode(const BarcodeOptions& options, const zint_symbol* symbol, Barco
       } catch (...) {
       }
     }
-    if (symbol->symbology == kQrCodeSymbology && drawing.symbol != nullptr) DrawQrParts(options, drawing.symbol);
+    if (symbol->symbology == kQrCodeSymbology && drawing.symbol != nullptr) DrawQrParts(options, modules);
     if (drawing.symbol != nullptr && options.uniteBars) drawing.symbol = UnitePartArt({drawing.symbol});
     if (drawing.text != nullptr && options.uniteText) drawing.text = UnitePartArt({drawing.text});
     NameBarcodePart(options, kBarcodePart, drawing.group);

@@ -3,10 +3,19 @@
 // rectangle, the "Symbol" group of module rectangles and the "Text" group
 // of human-readable texts, bottom to top, at the places BarcodeScale.h
 // gives zint's points.
+#include <vector>
+
 #include <zint.h>
 
 #include "barcode/BarcodeOptions.h"
 #include "common/ArtCollection.h"
+
+// A module rectangle as drawn. An unstroked rectangle's bounds are the
+// rectangle itself, so they need not be asked for.
+struct DrawnModule {
+  AIArtHandle art = nullptr;
+  AIRealRect rect{};
+};
 
 struct BarcodeDrawing {
   AIArtHandle group = nullptr;
@@ -21,9 +30,10 @@ bool DrawBarcode(const BarcodeOptions& options, const zint_symbol* symbol, Barco
 
 AIArtHandle DrawBarcodeBackground(const BarcodeOptions& options, const zint_symbol* symbol, AIArtHandle group);
 // `complete` is false when a module could not be drawn: the group then
-// holds the modules so far, neither named nor tagged.
+// holds the modules so far, neither named nor tagged. `modules` are the
+// group's children in drawing order, each on top of the one before.
 AIArtHandle DrawBarcodeSymbol(const BarcodeOptions& options, const zint_symbol* symbol, AIArtHandle group,
-                              bool& complete);
+                              bool& complete, std::vector<DrawnModule>& modules);
 // A rectangle path (left, top, right, bottom) inside the group on top.
 AIArtHandle AddRectToGroup(AIArtHandle group, const AIRealRect& rect);
 // One art the pathfinder's unite made of the list, carrying their tags.

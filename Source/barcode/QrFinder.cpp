@@ -9,8 +9,9 @@
 #include "core/Suites.h"
 #include "objects/ArtBounds.h"
 #include "objects/RectMath.h"
-#include "objects/CompoundPaths.h"
 #include "objects/FrameArt.h"
+#include "paint/ArtStyleParsing.h"
+#include "paint/StyleHandles.h"
 
 namespace {
 
@@ -24,6 +25,31 @@ AIArtHandle NewRectangle(const AIRealRect& r) {
   AIArtHandle art = nullptr;
   if (sAIShapeConstruction->NewRect(r.top, r.left, r.bottom, r.right, false, &art) != kNoErr) return nullptr;
   return art;
+}
+
+// The ring of a pattern: `inner` (just above `outer`, two unpainted
+// rectangles) and `outer` in a compound path in inner's place, painted as
+// outer is, with the even-odd rule cutting the hole. The general compound
+// path maker gives the same for these two; it first orders, checks and
+// outlines its art, which two fresh rectangles never need.
+AIArtHandle MakeRing(AIArtHandle outer, AIArtHandle inner) {
+  AIArtStyleHandle appearance = nullptr;
+  OwnedStyleParser parser;
+  if (!parser || sAIArtStyle->GetArtStyle(outer, &appearance) != kNoErr || appearance == nullptr ||
+      sAIArtStyleParser->ParseStyle(parser.get(), appearance) != kNoErr) {
+    return nullptr;
+  }
+  AIArtHandle compound = nullptr;
+  if (sAIArt->NewArt(kCompoundPathArt, kPlaceAbove, inner, &compound) != kNoErr || compound == nullptr) {
+    return nullptr;
+  }
+  for (AIArtHandle member : {inner, outer}) sAIArt->ReorderArt(member, kPlaceInsideOnBottom, compound);
+  if (!SetArtStyleFromParser(parser.get(), compound) || parser.Dispose() != kNoErr) return nullptr;
+  AIPathStyle style;
+  if (sAIPathStyle->GetPathStyle(compound, &style) != kNoErr) return nullptr;
+  style.evenodd = true;
+  if (sAIPathStyle->SetPathStyle(compound, &style) != kNoErr) return nullptr;
+  return compound;
 }
 
 }  // namespace
@@ -62,7 +88,7 @@ std::vector<MeasuredArt> Measure(const ArtList& list) {
 ArtList WithinBounds(const std::vector<MeasuredArt>& list, const AIRealRect& rect) {
   ArtList within;
   for (const MeasuredArt& entry : list) {
-    if (entry.measured && sAIRealMath->AIRealRectInAIRect(&entry.bounds, &rect)) within.push_back(entry.art);
+    if (entry.measured && RectWithin(entry.bounds, rect)) within.push_back(entry.art);
   }
   return within;
 }
@@ -71,11 +97,13 @@ ArtList WithinBounds(const std::vector<MeasuredArt>& list, const AIRealRect& rec
 
 ArtList ArtsWithinBounds(const ArtList& list, const AIRealRect& rect) { return WithinBounds(Measure(list), rect); }
 
-bool SplitQrFinderAndData(const BarcodeOptions& options, AIArtHandle symbolPart, AIArtHandle& finder,
-                          AIArtHandle& data, double& module) {
-  const ArtList children = ArtChildren(symbolPart);
-  if (children.empty()) return false;
-  const std::vector<MeasuredArt> measuredChildren = Measure(children);
+bool SplitQrFinderAndData(const BarcodeOptions& options, const std::vector<DrawnModule>& modules,
+                          AIArtHandle& finder, AIArtHandle& data, double& module) {
+  if (modules.empty()) return false;
+  // The part's children, first to last: the module drawn last is on top.
+  std::vector<MeasuredArt> measuredChildren;
+  measuredChildren.reserve(modules.size());
+  for (auto it = modules.rbegin(); it != modules.rend(); ++it) measuredChildren.push_back({it->art, it->rect, true});
   double m = 0;
   bool measured = false;
   // The symbol part holds nothing but its modules: its bounds are theirs.
@@ -84,11 +112,7 @@ bool SplitQrFinderAndData(const BarcodeOptions& options, AIArtHandle symbolPart,
     if (!child.measured) continue;
     const double side = std::min(RectWidth(child.bounds), RectHeight(child.bounds));
     m = measured ? std::min(m, side) : side;
-    if (measured) {
-      sAIRealMath->AIRealRectUnion(&sb, &child.bounds, &sb);
-    } else {
-      sb = child.bounds;
-    }
+    sb = measured ? RectUnion(sb, child.bounds) : child.bounds;
     measured = true;
   }
   if (m == 0) return false;
@@ -114,8 +138,8 @@ bool SplitQrFinderAndData(const BarcodeOptions& options, AIArtHandle symbolPart,
   NameBarcodePart(options, kFinderPart, finder);
 
   ArtList dataList;
-  for (AIArtHandle child : children) {
-    if (inFinder.count(child) == 0) dataList.push_back(child);
+  for (const MeasuredArt& child : measuredChildren) {
+    if (inFinder.count(child.art) == 0) dataList.push_back(child.art);
   }
   data = GroupArt(dataList);
   if (data == nullptr) return false;
@@ -159,8 +183,7 @@ AIArtHandle DrawFinderPattern(const BarcodeOptions& options, AIArtHandle group, 
   for (AIArtHandle square : {outer, inner, centre}) {
     if (sAIArt->ReorderArt(square, kPlaceInsideOnTop, pattern) != kNoErr) return nullptr;
   }
-  // Even-odd: the inner square cuts the ring's hole.
-  MakeCompoundPathFromArt({outer, inner});
+  MakeRing(outer, inner);
   BarcodeModulePainter painter(options.colors.moduleColor);
   for (AIArtHandle square : {outer, inner, centre}) painter.Paint(square);
   return pattern;

@@ -29,19 +29,26 @@ json RunBatchItem(TeskUtilsPlugin& plugin, const json& item) {
     return itemReply;
   }
   const std::string text = item["data"].dump();
+  json parsed;
   std::string result;
+  const Command* found = FindCommand(command, &Entries::batch);
+  if (found == nullptr) {
+    itemReply["error"] = "Unknown eventType: " + command;
+    return itemReply;
+  }
   try {
-    if (const Command* found = FindCommand(command, &Entries::batch)) {
-      result = (plugin.*found->handler)(text);
+    // A reply given as a value is taken as its text would read back, so the
+    // batch's text stays what it is through the text.
+    if (found->replyHandler != nullptr) {
+      parsed = ReplyAsReadBack((plugin.*found->replyHandler)(text));
     } else {
-      itemReply["error"] = "Unknown eventType: " + command;
-      return itemReply;
+      result = (plugin.*found->handler)(text);
     }
   } catch (...) {
     itemReply["error"] = DescribeCurrentFailure();
     return itemReply;
   }
-  json parsed = json::parse(result, nullptr, false);
+  if (found->replyHandler == nullptr) parsed = json::parse(result, nullptr, false);
   if (parsed.is_discarded()) {
     itemReply["error"] = "Invalid reply: not JSON";
     return itemReply;

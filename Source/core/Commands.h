@@ -13,6 +13,9 @@
 
 // Payload text in, reply text out.
 using CommandHandler = std::string (TeskUtilsPlugin::*)(std::string payload);
+// The same reply as a value, where a command has it: the batch embeds it
+// without printing it and reading it back.
+using ReplyHandler = nlohmann::json (TeskUtilsPlugin::*)(const std::string& payload);
 // Panel commands answered as a payload result (host strings).
 using PayloadResultHandler = ai::UnicodeString (TeskUtilsPlugin::*)(std::string payload);
 
@@ -39,6 +42,8 @@ inline constexpr Entries kPanelOnly{.script = false, .batch = false};
 struct Command {
   const char* name = nullptr;
   CommandHandler handler = nullptr;
+  // When set, `handler` must answer DumpReply of its value.
+  ReplyHandler replyHandler = nullptr;
   Road road = Road::UndoStep;
   Entries on = {};
   PanelAnswer panelAnswer = PanelAnswer::ResultEvent;
@@ -89,7 +94,8 @@ inline constexpr Command kCommands[] = {
     {.name = "editTextStyle", .handler = &P::EditTextStyle, .road = Road::UndoStep, .on = kAllEntries},
     {.name = "checkTextOverset", .handler = &P::CheckTextOverset, .road = Road::UndoStep, .on = kAllEntries},
     {.name = "getFontList", .handler = &P::GetFontList, .road = Road::UndoStep, .on = kAllEntries},
-    {.name = "barcode", .handler = &P::Barcode, .road = Road::UndoStep, .on = kAllEntries},
+    {.name = "barcode", .handler = &P::Barcode, .replyHandler = &P::BarcodeReply, .road = Road::UndoStep,
+      .on = kAllEntries},
     {.name = "remove", .handler = &P::Remove, .road = Road::UndoStep, .on = kAllEntries},
     {.name = "revert", .handler = &P::Revert, .road = Road::UndoStep, .on = kAllEntries},
     {.name = "arrange", .handler = &P::Arrange, .road = Road::UndoStep, .on = kAllEntries},

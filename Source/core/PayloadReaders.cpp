@@ -4,6 +4,27 @@
 
 namespace {
 
+bool KeyIsAscii(const std::string& key) {
+  for (const char c : key) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+bool ReadsBackAsItself(const json& value) {
+  if (value.is_discarded()) return false;
+  if (value.is_object()) {
+    for (const auto& [key, member] : value.items()) {
+      if (!KeyIsAscii(key) || !ReadsBackAsItself(member)) return false;
+    }
+  } else if (value.is_array()) {
+    for (const json& member : value) {
+      if (!ReadsBackAsItself(member)) return false;
+    }
+  }
+  return true;
+}
+
 [[noreturn]] void WrongType(const std::string& key, const char* type) {
   throw PayloadError("\"" + key + "\" must be " + type);
 }
@@ -87,6 +108,11 @@ std::optional<json> ReadStrictObject(const json& request, const std::string& key
 }
 
 std::string DumpReply(const json& reply) { return reply.dump(-1, ' ', false, json::error_handler_t::replace); }
+
+json ReplyAsReadBack(json reply) {
+  if (ReadsBackAsItself(reply)) return reply;
+  return json::parse(DumpReply(reply), nullptr, false);
+}
 
 json NewReply(const std::string& command, const json& request) {
   json reply = {{"eventType", command}};

@@ -35,5 +35,11 @@ std::optional<json> ReadStrictObject(const json& request, const std::string& key
 
 // A reply dumped compact; invalid UTF-8 inside it is replaced, never thrown.
 std::string DumpReply(const json& reply);
+// The value DumpReply's text of `reply` reads back as (discarded when the
+// text is not JSON), without making the text where it needn't: every value
+// prints as it reads back. Only a key with a byte past ASCII may be invalid
+// UTF-8, whose replacement can move it among its siblings or make it equal
+// another, and a discarded value prints as no JSON; those take the text.
+json ReplyAsReadBack(json reply);
 // {"eventType": command} plus the request's "uid" (read strictly).
 json NewReply(const std::string& command, const json& request);

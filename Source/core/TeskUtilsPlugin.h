@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "sdk/Plugin.h"
 #include "sdk/UnicodeString.h"
 
@@ -53,6 +55,9 @@ class TeskUtilsPlugin : public Plugin {
   std::string AlignObjects(std::string payload);
   std::string Arrange(std::string payload);
   std::string Barcode(std::string payload);
+  // The reply as a value, for the batch to take without printing it; Barcode
+  // prints it.
+  nlohmann::json BarcodeReply(const std::string& payload);
   std::string BatchCall(std::string payload);
   std::string CheckTextOverset(std::string payload);
   std::string CleanDocument(std::string payload);

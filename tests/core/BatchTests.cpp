@@ -1,8 +1,10 @@
 // "batchCall": item order, failing items, the flags and nested replies.
 #include <gtest/gtest.h>
 
+#include "DocumentBuilder.h"
 #include "PluginHost.h"
 
+using testing_support::DocumentBuilder;
 using testing_support::json;
 using testing_support::PluginHost;
 
@@ -81,4 +83,52 @@ TEST(Batch, SameRepliesOnThePanelRoad) {
   PluginHost host;
   const json payload = {{"data", json::array({Item("com.zavik.event.comment", {{"uid", "z"}})})}};
   EXPECT_EQ(host.PanelReply("batchCall", payload), host.ScriptReply("batchCall", payload));
+}
+
+// Items whose handler hands its reply over as a value print in the batch's
+// text exactly as their own replies do, one by one, on an equal document.
+TEST(Batch, ItemRepliesPrintAsTheCommandsOwnReplies) {
+  struct Case {
+    const char* command;
+    json data;
+    const char* failure = nullptr;  // the item's error when its handler throws
+  };
+  const Case cases[] = {
+      {"barcode", {{"format", "QR Code"}, {"ecLevel", "H"}, {"data", "ITEM-0001"}, {"uid", "q"}}},
+      {"comment", {{"uid", "c"}}},
+      {"barcode", {{"format", "Code 128"}, {"data", "HELLO"}, {"tagSearch", "t"}, {"rotation", 12.5},
+                   {"parts", {{"Text", {{"name", "Caption"}}}, {"Symbol", {{"name", "Bars"}, {"tags", {"x"}}}}}}}},
+      {"barcode", {{"format", "EAN-13"}, {"data", "12AB"}}},
+      {"barcode", {{"format", "QR Code"}, {"data", "HELLO"}, {"dryRun", true}, {"x", 1e300}}},
+      {"barcode", {{"data", "A"}, {"uid", 5}}, "Invalid payload: \"uid\" must be a string"},
+      {"barcode", {{"format", "DX Film Edge"}, {"data", "77-2"}}},
+  };
+  const auto makeDocument = [](PluginHost& host) {
+    DocumentBuilder doc(host.App());
+    doc.Tag(doc.AddRect(doc.FirstLayer(), {0, 100, 100, 0}, "first"), "t");
+    AIArtHandle second = doc.AddRect(doc.FirstLayer(), {200, 100, 400, 0}, "second");
+    doc.Tag(second, "t").Tag(second, "u");
+  };
+  json items = json::array();
+  std::string expected = R"({"data":[)";
+  {
+    // One loaded plug-in at a time: this host goes before the batch's.
+    PluginHost oneByOne;
+    makeDocument(oneByOne);
+    for (const Case& c : cases) {
+      const std::string eventType = std::string("com.zavik.event.") + c.command;
+      items.push_back(Item(eventType, c.data));
+      if (items.size() > 1) expected += ",";
+      if (c.failure != nullptr) {
+        expected += std::string(R"({"error":)") + json(c.failure).dump() + R"(,"eventType":")" + eventType + R"("})";
+      } else {
+        expected += R"({"data":)" + oneByOne.ScriptText(c.command, c.data.dump()) + R"(,"eventType":")" +
+                    eventType + R"("})";
+      }
+    }
+  }
+  expected += R"(],"errorsPresent":true,"eventType":"batchCall","warningsPresent":false})";
+  PluginHost batchHost;
+  makeDocument(batchHost);
+  EXPECT_EQ(batchHost.ScriptText("batchCall", json{{"data", items}}.dump()), expected);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include "KitSuites.h"
 #include "core/JsonFields.h"
@@ -93,4 +94,33 @@ TEST(Preferences, ReadOnlyWhatExists) {
   flag = false;
   EXPECT_FALSE(GetBooleanPreference("tools", "snap", &flag));
   EXPECT_FALSE(flag);
+}
+
+// A reply handed over as a value must print, inside the batch's reply, as the
+// text it would read back from. Keys with invalid UTF-8 reorder or merge once
+// replaced; values print the same either way.
+TEST(DumpReply, AReplyValueReadsBackAsItsText) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const json discarded(json::value_t::discarded);
+  const std::vector<json> replies = {
+      {{"b", 1}, {"a", {{"d", -0.0}, {"c", 0.1}}}, {"e", json::array({1e300, 5, -7, 3.0})}},
+      {{"n", nan}, {"i", -inf}, {"u", std::numeric_limits<uint64_t>::max()},
+       {"m", std::numeric_limits<int64_t>::min()}},
+      {{"name", "x\xff" "y"}, {"cut", "\xE2\x82"}, {"list", json::array({"\xC3", "\xC3\xA9"})}},
+      {{"\xC0", 1}, {"\xE2\x82\xAC", 2}},          // U+FFFD sorts after the euro sign
+      {{"a\xFF", 1}, {"a\xFE", 2}, {"a", 3}},       // the two become one key
+      {{"deep", {{"caf\xC3\xA9", {{"\xF0\x28", true}}}}}},
+      {{"caf\xC3\xA9", "ok"}},
+      {{"list", json::array({1, discarded})}},
+      json::array({json::object(), json::array(), nullptr, "s"}),
+  };
+  for (const json& reply : replies) {
+    const json viaText = json::parse(DumpReply(reply), nullptr, false);
+    const json value = ReplyAsReadBack(reply);
+    ASSERT_EQ(value.is_discarded(), viaText.is_discarded()) << DumpReply(reply);
+    if (viaText.is_discarded()) continue;
+    EXPECT_EQ(DumpReply(json{{"data", value}, {"x", 1}}), DumpReply(json{{"data", viaText}, {"x", 1}}))
+        << DumpReply(reply);
+  }
 }
