@@ -8,10 +8,9 @@
 #include "barcode/BarcodePaint.h"
 #include "core/Suites.h"
 #include "objects/ArtBounds.h"
+#include "objects/CompoundPaths.h"
 #include "objects/RectMath.h"
 #include "objects/FrameArt.h"
-#include "paint/ArtStyleParsing.h"
-#include "paint/StyleHandles.h"
 
 namespace {
 
@@ -29,28 +28,10 @@ AIArtHandle NewRectangle(const AIRealRect& r) {
 
 // The ring of a pattern: `inner` (just above `outer`, two unpainted
 // rectangles) and `outer` in a compound path in inner's place, painted as
-// outer is, with the even-odd rule cutting the hole. The general compound
-// path maker gives the same for these two; it first orders, checks and
-// outlines its art, which two fresh rectangles never need.
-AIArtHandle MakeRing(AIArtHandle outer, AIArtHandle inner) {
-  AIArtStyleHandle appearance = nullptr;
-  OwnedStyleParser parser;
-  if (!parser || sAIArtStyle->GetArtStyle(outer, &appearance) != kNoErr || appearance == nullptr ||
-      sAIArtStyleParser->ParseStyle(parser.get(), appearance) != kNoErr) {
-    return nullptr;
-  }
-  AIArtHandle compound = nullptr;
-  if (sAIArt->NewArt(kCompoundPathArt, kPlaceAbove, inner, &compound) != kNoErr || compound == nullptr) {
-    return nullptr;
-  }
-  for (AIArtHandle member : {inner, outer}) sAIArt->ReorderArt(member, kPlaceInsideOnBottom, compound);
-  if (!SetArtStyleFromParser(parser.get(), compound) || parser.Dispose() != kNoErr) return nullptr;
-  AIPathStyle style;
-  if (sAIPathStyle->GetPathStyle(compound, &style) != kNoErr) return nullptr;
-  style.evenodd = true;
-  if (sAIPathStyle->SetPathStyle(compound, &style) != kNoErr) return nullptr;
-  return compound;
-}
+// outer is, with the even-odd rule cutting the hole: the compound path
+// maker's last step, without the ordering, checks and outlining that two
+// fresh rectangles never need.
+AIArtHandle MakeRing(AIArtHandle outer, AIArtHandle inner) { return JoinIntoCompoundPath({inner, outer}, outer); }
 
 }  // namespace
 

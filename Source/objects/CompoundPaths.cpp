@@ -29,19 +29,25 @@ AIArtHandle MakeCompoundPathFromArt(ArtList art) {
   const ArtList tree = GetArtTree(art.back());
   if (tree.empty()) return nullptr;
 
-  // The appearance of the last art of the tree goes to the compound path,
-  // whole (effects and all paint fields), through a parser.
+  // The appearance of the last art of the tree goes to the compound path.
+  return JoinIntoCompoundPath(art, tree.back());
+}
+
+AIArtHandle JoinIntoCompoundPath(const ArtList& members, AIArtHandle paintedAs) {
+  if (members.empty()) return nullptr;
+  // The appearance goes whole (effects and all paint fields), through a
+  // parser.
   AIArtStyleHandle appearance = nullptr;
   OwnedStyleParser parser;
-  if (!parser || sAIArtStyle->GetArtStyle(tree.back(), &appearance) != kNoErr || appearance == nullptr ||
+  if (!parser || sAIArtStyle->GetArtStyle(paintedAs, &appearance) != kNoErr || appearance == nullptr ||
       sAIArtStyleParser->ParseStyle(parser.get(), appearance) != kNoErr) {
     return nullptr;
   }
   AIArtHandle compound = nullptr;
-  if (sAIArt->NewArt(kCompoundPathArt, kPlaceAbove, art.front(), &compound) != kNoErr || compound == nullptr) {
+  if (sAIArt->NewArt(kCompoundPathArt, kPlaceAbove, members.front(), &compound) != kNoErr || compound == nullptr) {
     return nullptr;
   }
-  for (AIArtHandle member : art) sAIArt->ReorderArt(member, kPlaceInsideOnBottom, compound);
+  for (AIArtHandle member : members) sAIArt->ReorderArt(member, kPlaceInsideOnBottom, compound);
   if (!SetArtStyleFromParser(parser.get(), compound) || parser.Dispose() != kNoErr) return nullptr;
   AIPathStyle style;
   if (sAIPathStyle->GetPathStyle(compound, &style) != kNoErr) return nullptr;

@@ -8,3 +8,8 @@
 // compound paths and text, which is outlined first), painted as the last
 // art of the last art's tree, with the even-odd fill rule; null on failure.
 AIArtHandle MakeCompoundPathFromArt(ArtList art);
+// The second half of it: the listed art, front first and ready as it is
+// (in one container, no text left to outline), moved into a new compound
+// path in the first one's place, painted as `paintedAs`, even-odd; null on
+// failure.
+AIArtHandle JoinIntoCompoundPath(const ArtList& members, AIArtHandle paintedAs);
