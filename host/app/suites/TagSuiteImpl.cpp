@@ -15,7 +15,7 @@ Art* Live(AIArtHandle art) { return App().Documents().LiveArt(art); }
 // its bytes and the NUL after them against as many bytes of `other`, read
 // at once where they lie within one page (past a shorter text's NUL, as a
 // string search reads; the sanitizer is told not to check that load).
-__attribute__((no_sanitize_address)) bool SameType(const CompactText& type, const char* other) {
+[[gnu::always_inline]] __attribute__((no_sanitize_address)) inline bool SameType(const CompactText& type, const char* other) {
   constexpr uintptr_t kPage = 4096;
   const size_t size = type.size();
   if (size < 8 && (reinterpret_cast<uintptr_t>(other) & (kPage - 1)) <= kPage - 8) {
@@ -36,14 +36,16 @@ __attribute__((no_sanitize_address)) bool SameType(const CompactText& type, cons
 
 // The tag named `name`. A name that GetNthTag handed out points into the
 // art's own tag list and is found without comparing text.
+const ArtTag* TagByAddress(const Art& art, const char* name) {
+  const auto first = reinterpret_cast<uintptr_t>(art.tags.data());
+  const auto offset = reinterpret_cast<uintptr_t>(name) - first;  // wraps for an address below the list
+  if (offset >= art.tags.size() * sizeof(ArtTag)) return nullptr;
+  const ArtTag& tag = art.tags[offset / sizeof(ArtTag)];
+  return tag.name.c_str() == name ? &tag : nullptr;
+}
+
 size_t TagPosition(const Art& art, const char* name) {
-  const auto* first = reinterpret_cast<const char*>(art.tags.data());
-  const auto* last = reinterpret_cast<const char*>(art.tags.data() + art.tags.size());
-  const auto address = reinterpret_cast<uintptr_t>(name);
-  if (address >= reinterpret_cast<uintptr_t>(first) && address < reinterpret_cast<uintptr_t>(last)) {
-    const size_t position = (address - reinterpret_cast<uintptr_t>(first)) / sizeof(ArtTag);
-    if (art.tags[position].name.c_str() == name) return position;
-  }
+  if (const ArtTag* tag = TagByAddress(art, name)) return static_cast<size_t>(tag - art.tags.data());
   return FindArtTag(art, name);
 }
 
@@ -56,7 +58,7 @@ AIErr SetTag(AIArtHandle art, const char* name, const char* type, const char* va
   return kNoErr;
 }
 
-AIErr ReadTag(AIArtHandle art, const char* name, const char* type, AIUnicodeStringRef value) {
+[[gnu::noinline]] AIErr ReadTagSlowly(AIArtHandle art, const char* name, const char* type, AIUnicodeStringRef value) {
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
   if (name == nullptr || type == nullptr) return kBadParameterErr;
@@ -64,10 +66,26 @@ AIErr ReadTag(AIArtHandle art, const char* name, const char* type, AIUnicodeStri
   if (position == std::string::npos) return kNotFoundErr;
   const ArtTag& tag = a->tags[position];
   if (!SameType(tag.type, type)) return kBadParameterErr;
-  static_assert(Application::kShortBlock <= CompactText::kRoom);
-  const bool assigned = tag.value.IsValidUtf8() ? App().AssignValidString(value, tag.value, tag.value.InPlace())
-                                                : App().AssignString(value, tag.value);
+  const bool assigned =
+      tag.value.IsValidUtf8() ? App().AssignValidString(value, tag.value) : App().AssignString(value, tag.value);
   return assigned ? kNoErr : kBadParameterErr;
+}
+
+// A search reads every tag of every art: the usual case (a name GetNthTag
+// handed out, a short valid value) calls nothing and keeps no registers;
+// anything else goes the whole way.
+AIErr ReadTag(AIArtHandle art, const char* name, const char* type, AIUnicodeStringRef value) {
+  const Art* a = Live(art);
+  if (a == nullptr || name == nullptr || type == nullptr) [[unlikely]] return ReadTagSlowly(art, name, type, value);
+  const ArtTag* tag = TagByAddress(*a, name);
+  HostString* string = App().Strings().Resolve(value);
+  static_assert(CompactText::kRoom == HostString::kShortRoom);
+  if (tag == nullptr || string == nullptr || !tag->value.InPlace() || !tag->value.IsValidUtf8()) [[unlikely]] {
+    return ReadTagSlowly(art, name, type, value);
+  }
+  if (!SameType(tag->type, type)) return kBadParameterErr;
+  SetShortValidHostString(*string, tag->value.data(), tag->value.size());
+  return kNoErr;
 }
 
 AIErr GetTag(AIArtHandle art, const char* name, const char* type, AIUnicodeStringRef value) {
