@@ -188,11 +188,6 @@ inline int32_t SearchIndex::FindTag(std::string_view text, uint64_t hash) const 
 template <bool kOnlyKnownTexts>
 [[gnu::always_inline]] inline bool SearchIndex::IndexTag(std::string_view text, int32_t node) {
   IndexStorage& s = *storage_;
-  if constexpr (kOnlyKnownTexts) {
-    // Most texts are passed over on their length alone, before their bytes
-    // are read.
-    if (text.size() < kLengthBits && (askedLengths_ >> text.size() & 1) == 0) return false;
-  }
   const uint64_t hash = HashText(text);
   int32_t tag = FindTag(text, hash);
   if (tag == kNoNode) {
@@ -251,9 +246,16 @@ void SearchIndex::ReadDocument() {
     bool holdsAsked = false;
     for (ai_int32 n = 0; n < count; ++n) {
       const char* name = tags.NamePointerAt(art, n);
-      if (name == nullptr || !IsTagName(name)) continue;
+      if (name == nullptr) continue;
       std::string_view value;
-      if (tags.Value(art, name, value)) holdsAsked |= IndexTag<kOnlyKnownTexts>(value, position);
+      if constexpr (kOnlyKnownTexts) {
+        // A value the search does not ask about is passed over whatever
+        // its name; so the name is checked only for the few that are left.
+        if (!tags.Value(art, name, value) || !MayBeAsked(value) || !IsTagName(name)) continue;
+      } else {
+        if (!IsTagName(name) || !tags.Value(art, name, value)) continue;
+      }
+      holdsAsked |= IndexTag<kOnlyKnownTexts>(value, position);
     }
     if constexpr (kOnlyKnownTexts) {
       if (holdsAsked) {
