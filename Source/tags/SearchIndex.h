@@ -116,8 +116,8 @@ class SearchIndex {
  private:
   template <bool kOnlyKnownTexts>
   void ReadDocument();
-  template <bool kOnlyKnownTexts>
-  bool IndexTag(std::string_view text, int32_t node);
+  void IndexTag(std::string_view text, int32_t node);
+  void CountTag(int32_t tag, int32_t node);
   // After BuildFor: false for a text of a length no asked text has, which
   // most texts are passed over on, before their bytes are read.
   bool MayBeAsked(std::string_view text) const {
