@@ -37,14 +37,12 @@ inline void ReadAheadOfArt(AIArtHandle art) {
 // The same for the tag list of a nearer art, read from that art's fields,
 // which were fetched ahead some calls ago: for the question a reader of
 // every art's tags asks first (the type), with a dozen more calls on each
-// art before the next. A group is asked about its links too (whether it is
-// a layer's group).
+// art before the next. (A group's links, asked about whether it is a
+// layer's group, are not fetched: waiting on the type to tell a group
+// costs more than the miss.)
 inline void ReadAheadOfTags(AIArtHandle art) {
   const auto nearer = reinterpret_cast<AIArtHandle>(reinterpret_cast<uintptr_t>(art) + kArtReadAhead / 2);
-  if (const Art* next = App().Documents().Handles().art.Resolve(nearer)) {
-    __builtin_prefetch(next->tags.data());
-    if (next->type == kGroupArt) __builtin_prefetch(&next->layer);
-  }
+  if (const Art* next = App().Documents().Handles().art.Resolve(nearer)) __builtin_prefetch(next->tags.data());
 }
 
 // The application's tables that colour records and swatch handles are
