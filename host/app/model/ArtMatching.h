@@ -81,7 +81,10 @@ bool MatchesEverything(const std::vector<MatchSpec>& specs);
 
 // Every art of the subtree, in document order, for a query every art
 // matches. Nothing of an art but its links is read, so the walk fetches
-// only the links line: half the memory of a walk that tests each art.
+// only the links line: half the memory of a walk that tests each art, and
+// twice as many art on in the same time.
+constexpr uintptr_t kLinksFetchAhead = 2 * kFetchAhead;
+
 template <typename Visit>
 void VisitAll(Art& top, Visit& visit) {
   const auto fetchLinks = [](const Art* art) {
@@ -89,7 +92,7 @@ void VisitAll(Art& top, Visit& visit) {
   };
   Art* at = &top;
   for (;;) {
-    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(&at->nextSibling) + kFetchAhead));
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(&at->nextSibling) + kLinksFetchAhead));
     Art* child = at->children.front().get();
     fetchLinks(child);
     fetchLinks(at->nextSibling);
