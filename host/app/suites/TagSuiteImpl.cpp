@@ -10,23 +10,29 @@ namespace {
 
 Art* Live(AIArtHandle art) { return App().Documents().LiveArt(art); }
 
+struct __attribute__((packed, may_alias)) UnalignedWord {
+  uint64_t value;
+};
+
+// Eight bytes from `bytes`, which may run past a shorter text's NUL within
+// its page, as a string search reads: the sanitizer is told not to check
+// the load, so this is never forced inline into a function it checks.
+__attribute__((no_sanitize_address)) inline uint64_t WordInPage(const char* bytes) {
+  return reinterpret_cast<const UnalignedWord*>(bytes)->value;
+}
+
 // The stored type against the caller's C string. A type is short
 // ("string"), kept in place with zeros after it, and compared as one word:
 // its bytes and the NUL after them against as many bytes of `other`, read
-// at once where they lie within one page (past a shorter text's NUL, as a
-// string search reads; the sanitizer is told not to check that load).
-[[gnu::always_inline]] __attribute__((no_sanitize_address)) inline bool SameType(const CompactText& type, const char* other) {
+// at once where they lie within one page. Inlined into GetTag.
+[[gnu::always_inline]] inline bool SameType(const CompactText& type, const char* other) {
   constexpr uintptr_t kPage = 4096;
   const size_t size = type.size();
   if (size < 8 && (reinterpret_cast<uintptr_t>(other) & (kPage - 1)) <= kPage - 8) {
-    struct __attribute__((packed, may_alias)) Word {
-      uint64_t value;
-    };
-    const uint64_t stored = reinterpret_cast<const Word*>(type.data())->value;  // in place: sixteen bytes are there
-    const uint64_t given = reinterpret_cast<const Word*>(other)->value;
+    const uint64_t stored = reinterpret_cast<const UnalignedWord*>(type.data())->value;  // in place: 16 bytes are there
     const size_t compared = size + 1;
     const uint64_t mask = ((uint64_t{1} << (4 * compared)) << (4 * compared)) - 1;
-    return ((stored ^ given) & mask) == 0;
+    return ((stored ^ WordInPage(other)) & mask) == 0;
   }
   for (size_t i = 0; i < size; ++i) {
     if (type[i] != other[i]) return false;
