@@ -21,7 +21,9 @@ inline void BeforeEdit(AIArtHandle art) {
 // own (attributes, UUID, tags, type, what the live check reads) and its
 // links; a question fetches ahead only the lines it reads, since a pass
 // over a large document waits on memory traffic more than on any one miss.
-constexpr uintptr_t kArtReadAhead = 8;
+// Sixteen handles on: the art's own line is not in the cache from the
+// query's walk, which reads only links when the query takes every art.
+constexpr uintptr_t kArtReadAhead = 16;
 
 enum class ArtLines { kOwn, kOwnAndLinks };
 
