@@ -80,7 +80,8 @@ AIErr SetTag(AIArtHandle art, const char* name, const char* type, const char* va
 // A search reads every tag of every art: the usual case (a name GetNthTag
 // handed out, a short valid value) calls nothing and keeps no registers;
 // anything else goes the whole way. Inlined into GetTag.
-[[gnu::always_inline]] inline AIErr ReadTag(AIArtHandle art, const char* name, const char* type, AIUnicodeStringRef value) {
+[[gnu::always_inline]] inline AIErr ReadTag(AIArtHandle art, const char* name, const char* type,
+                                            AIUnicodeStringRef value) {
   const Art* a = Live(art);
   if (a == nullptr || name == nullptr || type == nullptr) [[unlikely]] return ReadTagSlowly(art, name, type, value);
   const ArtTag* tag = TagByAddress(*a, name);
