@@ -181,30 +181,23 @@ inline int32_t SearchIndex::FindTag(std::string_view text, uint64_t hash) const 
   }
 }
 
-// Build reads every tag of the document through here: inlined, a tag costs
-// a hash, a probe and a store, and no call. With only known texts, a text
-// the table lacks is passed over.
-// True when the tag is kept.
-template <bool kOnlyKnownTexts>
-[[gnu::always_inline]] inline bool SearchIndex::IndexTag(std::string_view text, int32_t node) {
+// An art that holds a text twice, under two names, counts once.
+[[gnu::always_inline]] inline void SearchIndex::CountTag(int32_t tag, int32_t node) {
   IndexStorage& s = *storage_;
-  if constexpr (kOnlyKnownTexts) {
-    // Most texts are passed over on their length alone, before their bytes
-    // are read.
-    if (text.size() < kLengthBits && (askedLengths_ >> text.size() & 1) == 0) return false;
-  }
-  const uint64_t hash = HashText(text);
-  int32_t tag = FindTag(text, hash);
-  if (tag == kNoNode) {
-    if constexpr (kOnlyKnownTexts) return false;
-    tag = AddTag(text, hash);
-  }
   IndexStorage::TagTally& tally = s.tallies[static_cast<size_t>(tag)];
-  if (tally.lastNode == node) return true;
+  if (tally.lastNode == node) return;
   tally.lastNode = node;
   ++tally.count;
   s.occurrences.emplace_back(tag, node);
-  return true;
+}
+
+// Build reads every tag of the document through here: inlined, a tag costs
+// a hash, a probe and a store, and no call.
+[[gnu::always_inline]] inline void SearchIndex::IndexTag(std::string_view text, int32_t node) {
+  const uint64_t hash = HashText(text);
+  int32_t tag = FindTag(text, hash);
+  if (tag == kNoNode) tag = AddTag(text, hash);
+  CountTag(tag, node);
 }
 
 void SearchIndex::Build() { ReadDocument<false>(); }
@@ -251,9 +244,20 @@ void SearchIndex::ReadDocument() {
     bool holdsAsked = false;
     for (ai_int32 n = 0; n < count; ++n) {
       const char* name = tags.NamePointerAt(art, n);
-      if (name == nullptr || !IsTagName(name)) continue;
+      if (name == nullptr) continue;
       std::string_view value;
-      if (tags.Value(art, name, value)) holdsAsked |= IndexTag<kOnlyKnownTexts>(value, position);
+      if constexpr (kOnlyKnownTexts) {
+        // A value the search does not ask about is passed over whatever
+        // its name, so the name is checked only for the asked ones; most
+        // values go on their length alone, before their bytes are read.
+        if (!tags.Value(art, name, value) || !MayBeAsked(value)) continue;
+        const int32_t tag = FindTag(value, HashText(value));
+        if (tag == kNoNode || !IsTagName(name)) continue;
+        CountTag(tag, position);
+        holdsAsked = true;
+      } else {
+        if (IsTagName(name) && tags.Value(art, name, value)) IndexTag(value, position);
+      }
     }
     if constexpr (kOnlyKnownTexts) {
       if (holdsAsked) {

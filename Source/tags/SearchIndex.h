@@ -116,8 +116,13 @@ class SearchIndex {
  private:
   template <bool kOnlyKnownTexts>
   void ReadDocument();
-  template <bool kOnlyKnownTexts>
-  bool IndexTag(std::string_view text, int32_t node);
+  void IndexTag(std::string_view text, int32_t node);
+  void CountTag(int32_t tag, int32_t node);
+  // After BuildFor: false for a text of a length no asked text has, which
+  // most texts are passed over on, before their bytes are read.
+  bool MayBeAsked(std::string_view text) const {
+    return text.size() >= kLengthBits || (askedLengths_ >> text.size() & 1) != 0;
+  }
   int32_t AddTag(std::string_view text, uint64_t hash);
   void GroupTagOccurrences();
   void AppendNodesOfTag(size_t tag, NodeSet& nodes) const;

@@ -52,10 +52,11 @@ __attribute__((no_sanitize_address)) inline bool IsTagNameBlock(const char* name
   const __m128i letter = _mm_sub_epi8(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
   const __m128i hex = _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(digit, _mm_set1_epi8(9)), digit),
                                    _mm_cmpeq_epi8(_mm_min_epu8(letter, _mm_set1_epi8(5)), letter));
-  const int nul = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128()));
-  const int same = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, prefix));
-  const int hexDigits = _mm_movemask_epi8(hex);
-  return nul == 0x8000 && (same & 0x7F) == 0x7F && (hexDigits & 0x7F80) == 0x7F80;
+  // The prefix's seven bytes and the closing NUL match the pattern; the
+  // eight between are hex digits.
+  const int same = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, prefix)) & 0x807F;
+  const int hexDigits = _mm_movemask_epi8(hex) & 0x7F80;
+  return (same | hexDigits) == 0xFFFF;
 }
 #endif
 }  // namespace tag_names

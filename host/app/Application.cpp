@@ -227,12 +227,13 @@ void SetHostString(HostString& string, std::string_view utf8) {
     string.units = Utf8ToUtf16(utf8);
     string.unitsValid = true;
     string.bytesValid = false;
+    string.shortValid = false;
   }
 }
 
 const std::u16string& HostStringUnits(HostString& string) {
   if (!string.unitsValid) {
-    string.units = Utf8ToUtf16(string.bytes);
+    string.units = Utf8ToUtf16(HostStringByteView(string));
     string.unitsValid = true;
   }
   return string.units;
@@ -241,11 +242,16 @@ const std::u16string& HostStringUnits(HostString& string) {
 std::u16string& MutableUnits(HostString& string) {
   HostStringUnits(string);
   string.bytesValid = false;
+  string.shortValid = false;
   return string.units;
 }
 
 const std::string& MakeHostStringBytes(HostString& string) {
-  string.bytes = Utf16ToUtf8(string.units);
+  if (string.shortValid) {
+    string.bytes.assign(string.shortBytes, string.shortSize);
+  } else {
+    string.bytes = Utf16ToUtf8(string.units);
+  }
   string.bytesValid = true;
   return string.bytes;
 }

@@ -2,6 +2,8 @@
 // The stand-in application: the state behind every suite, the plug-in
 // loader and the notifications. One Application is current at a time; the
 // suites' C functions reach it through App().
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,10 +30,17 @@ namespace hostapp {
 
 // A host string keeps whichever form it was given (UTF-8 bytes or UTF-16
 // units) and makes the other when it is asked for, once per change, so
-// handing out text that a plug-in reads as bytes converts nothing.
+// handing out text that a plug-in reads as bytes converts nothing. A short
+// valid UTF-8 text may also be given as a block of kShortRoom bytes (a tag
+// value handed out for every tag a search reads): that is kept as it came,
+// with no string's bookkeeping, and the other forms are made from it.
 struct HostString {
+  static constexpr size_t kShortRoom = 16;
   std::u16string units;  // valid while unitsValid
   std::string bytes;     // valid UTF-8 while bytesValid
+  char shortBytes[kShortRoom] = {};  // NUL-terminated valid UTF-8 while shortValid
+  uint8_t shortSize = 0;
+  bool shortValid = false;
   bool unitsValid = true;
   bool bytesValid = true;
 };
@@ -43,15 +52,31 @@ inline void SetValidHostString(HostString& string, std::string_view utf8) {
   string.bytes.assign(utf8);  // reuses the string's buffer
   string.bytesValid = true;
   string.unitsValid = false;
+  string.shortValid = false;
+}
+// The same for a valid text of `size` bytes, size < kShortRoom, at the
+// start of `room`: kShortRoom readable bytes with a NUL at `size`.
+inline void SetShortValidHostString(HostString& string, const char* room, size_t size) {
+  std::memcpy(string.shortBytes, room, HostString::kShortRoom);
+  string.shortSize = static_cast<uint8_t>(size);
+  string.shortValid = true;
+  string.bytesValid = false;
+  string.unitsValid = false;
 }
 // The UTF-16 form, for reading.
 const std::u16string& HostStringUnits(HostString& string);
-// The UTF-16 form, for changing in place: the byte form is dropped.
+// The UTF-16 form, for changing in place: the byte forms are dropped.
 std::u16string& MutableUnits(HostString& string);
 // The UTF-8 form; inline, since plug-ins read most strings as bytes.
 const std::string& MakeHostStringBytes(HostString& string);
 inline const std::string& HostStringBytes(HostString& string) {
   return string.bytesValid ? string.bytes : MakeHostStringBytes(string);
+}
+// The UTF-8 form as handed to a plug-in: NUL-terminated, valid until the
+// string changes.
+inline std::string_view HostStringByteView(HostString& string) {
+  if (string.shortValid) return {string.shortBytes, string.shortSize};
+  return HostStringBytes(string);
 }
 
 struct HostFilePath {
@@ -142,22 +167,10 @@ class Application {
   // Replaces the text of an existing string; false for an unknown one.
   bool AssignString(AIUnicodeStringRef string, std::string_view utf8);
   // The same for text known to be valid UTF-8, checked when it was stored.
-  // Where the kShortBlock bytes from the text's start may all be read, a
-  // text no longer than that is moved as one block and the string cut to
-  // its size: no call for the short texts most tag values are. The block is
-  // what a string holds in place, so it allocates nothing.
-  static constexpr size_t kShortBlock = 15;
-  bool AssignValidString(AIUnicodeStringRef string, std::string_view utf8, bool blockReadable = false) {
+  bool AssignValidString(AIUnicodeStringRef string, std::string_view utf8) {
     HostString* s = strings_.Resolve(string);
     if (s == nullptr) return false;
-    if (blockReadable && utf8.size() <= kShortBlock) {
-      s->bytes.assign(utf8.data(), kShortBlock);
-      s->bytes.resize(utf8.size());
-      s->bytesValid = true;
-      s->unitsValid = false;
-    } else {
-      SetValidHostString(*s, utf8);
-    }
+    SetValidHostString(*s, utf8);
     return true;
   }
 

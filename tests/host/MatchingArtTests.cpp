@@ -66,6 +66,8 @@ TEST_F(MatchingArtTest, SpecificationsFilterByTypeAndAttributes) {
       {{kAnyArt, kArtLocked, kArtLocked}, {"B", "T"}},
       {{kPathArt, kArtLocked | kArtHidden, 0}, {"A", "S1", "C"}},
       {{kRasterArt, 0, 0}, {}},
+      {{kAnyArt, 0, 0}, {"Layer 1", "G", "A", "B", "Sub", "S1", "C", "Layer 2", "T", "D"}},
+      {{kAnyArt, 0, kArtLocked}, {}},
   };
   for (const Row& row : rows) {
     EXPECT_EQ(doc.NamesOf(Matching(row.spec)), row.names) << "type " << row.spec.type << " mask " << row.spec.whichAttr;
@@ -80,6 +82,14 @@ TEST_F(MatchingArtTest, SeveralSpecificationsMatchWhenAnyOfThemDoes) {
   ASSERT_EQ(matching->GetMatchingArt(specs, 2, &block, &count), kNoErr);
   ASSERT_EQ(count, 2);
   EXPECT_EQ(doc.NamesOf({(*block)[0], (*block)[1]}), (Names{"C", "T"}));
+  EXPECT_EQ(memory->MdMemoryDisposeHandle(block), kNoErr);
+  // A specification any art meets takes every art once, in document order,
+  // beside one that tests the selection.
+  doc.Select(b);
+  const AIMatchingArtSpec withAny[] = {{kPathArt, kArtSelected, kArtSelected}, {kAnyArt, 0, 0}};
+  ASSERT_EQ(matching->GetMatchingArt(withAny, 2, &block, &count), kNoErr);
+  EXPECT_EQ(doc.NamesOf(std::vector<AIArtHandle>(*block, *block + count)),
+            (Names{"Layer 1", "G", "A", "B", "Sub", "S1", "C", "Layer 2", "T", "D"}));
   EXPECT_EQ(memory->MdMemoryDisposeHandle(block), kNoErr);
 }
 

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "HostTest.h"
+#include "suites/UnicodeStringSuite.h"
+#include "text/Utf.h"
 
 namespace host_tests {
 namespace {
@@ -22,6 +24,17 @@ class TagSuiteTest : public HostTest {
       names.push_back(name);
     }
     return names;
+  }
+  // The name as GetNthTag hands it out: a pointer into the art's own list.
+  const char* HandedOutName(const char* name) {
+    for (size_t i = 0; i < Names().size(); ++i) {
+      const char* handed = nullptr;
+      if (tags->GetNthTag(path, static_cast<ai_int32>(i), &handed) == kNoErr && std::strcmp(handed, name) == 0) {
+        return handed;
+      }
+    }
+    ADD_FAILURE() << "no tag " << name;
+    return name;
   }
   std::string Value(const char* name, const char* type = kAITagTypeString) {
     AIUnicodeStringRef value = String("untouched");
@@ -105,23 +118,79 @@ TEST_F(TagSuiteTest, AValueIsReadOnlyUnderItsExactType) {
       {"a type longer than sixteen bytes", "a type longer than sixteen bytes", true},
       {"a type longer than sixteen bytes", "a type longer than sixteen byte", false},
   };
-  for (const Case& c : cases) {
-    tags->SetTag(path, "t", c.stored, "v");
-    AIUnicodeStringRef value = String("untouched");
-    EXPECT_EQ(tags->GetTag(path, "t", c.asked, value), c.read ? kNoErr : kBadParameterErr)
-        << c.stored << " / " << c.asked;
-    EXPECT_EQ(Text(value), c.read ? "v" : "untouched") << c.stored << " / " << c.asked;
+  // By a name of the caller's own and by the name GetNthTag handed out.
+  for (bool handedOut : {false, true}) {
+    for (const Case& c : cases) {
+      tags->SetTag(path, "t", c.stored, "v");
+      const char* name = handedOut ? HandedOutName("t") : "t";
+      AIUnicodeStringRef value = String("untouched");
+      EXPECT_EQ(tags->GetTag(path, name, c.asked, value), c.read ? kNoErr : kBadParameterErr)
+          << c.stored << " / " << c.asked << (handedOut ? ", handed-out name" : "");
+      EXPECT_EQ(Text(value), c.read ? "v" : "untouched") << c.stored << " / " << c.asked;
+    }
+    constexpr size_t kPage = 4096;
+    auto* pages = static_cast<char*>(std::aligned_alloc(kPage, 2 * kPage));
+    tags->SetTag(path, "t", "string", "v");
+    const char* name = handedOut ? HandedOutName("t") : "t";
+    for (const char* asked : {"string", "strin"}) {
+      char* atEnd = pages + kPage - (std::strlen(asked) + 1);
+      std::strcpy(atEnd, asked);
+      AIUnicodeStringRef value = String("untouched");
+      EXPECT_EQ(tags->GetTag(path, name, atEnd, value), std::strlen(asked) == 6 ? kNoErr : kBadParameterErr)
+          << asked;
+    }
+    std::free(pages);
   }
-  constexpr size_t kPage = 4096;
-  auto* pages = static_cast<char*>(std::aligned_alloc(kPage, 2 * kPage));
-  tags->SetTag(path, "t", "string", "v");
-  for (const char* asked : {"string", "strin"}) {
-    char* atEnd = pages + kPage - (std::strlen(asked) + 1);
-    std::strcpy(atEnd, asked);
-    AIUnicodeStringRef value = String("untouched");
-    EXPECT_EQ(tags->GetTag(path, "t", atEnd, value), std::strlen(asked) == 6 ? kNoErr : kBadParameterErr) << asked;
+}
+
+// Values read by handed-out names into one string, one after another: each
+// reads the same as bytes (NUL-terminated), as UTF-16 and after a change of
+// the string, whatever the string held before (a short value after a long
+// one and back, an invalid one between), and stays the string's own when
+// the tag changes.
+TEST_F(TagSuiteTest, AValueReadIntoAStringIsThatStringsTextInEveryForm) {
+  const auto* strings = Acquire<AIUnicodeStringSuite>(kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion);
+  const std::vector<std::pair<std::string, std::string>> values{
+      {"", ""},
+      {"a", "a"},
+      {std::string(40, 'w'), std::string(40, 'w')},
+      {"caf\xC3\xA9", "caf\xC3\xA9"},
+      {std::string(15, 'f'), std::string(15, 'f')},
+      {std::string(13, 'e') + "\xC3\xA9", std::string(13, 'e') + "\xC3\xA9"},
+      {std::string(14, 'x') + "\xff", std::string(14, 'x') + "\xEF\xBF\xBD"},
+      {std::string(16, 's'), std::string(16, 's')},
+      {"b", "b"},
+  };
+  for (size_t i = 0; i < values.size(); ++i) {
+    ASSERT_EQ(tags->SetTag(path, ("t" + std::to_string(i)).c_str(), "string", values[i].first.c_str()), kNoErr);
   }
-  std::free(pages);
+  AIUnicodeStringRef value = String("what it held before");
+  AIUnicodeStringRef copy = String();
+  AIUnicodeStringRef bang = String("!");
+  for (size_t i = 0; i < values.size(); ++i) {
+    const std::string name = "t" + std::to_string(i);
+    const std::string& expected = values[i].second;
+    ASSERT_EQ(tags->GetTag(path, HandedOutName(name.c_str()), "string", value), kNoErr) << name;
+    const char* bytes = nullptr;
+    size_t length = 0;
+    ASSERT_EQ(strings->GetAsBytes(value, kAIUTF8CharacterEncoding, &bytes, &length), kNoErr);
+    EXPECT_EQ(std::string(bytes, length), expected) << name;
+    EXPECT_EQ(bytes[length], '\0') << name;
+    const uint16_t* units = nullptr;
+    ASSERT_EQ(strings->GetUTF16(value, &units, &length), kNoErr);
+    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(units), length), hostapp::Utf8ToUtf16(expected))
+        << name;
+    ASSERT_EQ(strings->Assign(copy, value), kNoErr);
+    ASSERT_EQ(tags->GetTag(path, HandedOutName(name.c_str()), "string", value), kNoErr);
+    ASSERT_EQ(strings->Append(value, bang), kNoErr);
+    ASSERT_EQ(strings->GetAsBytes(value, kAIUTF8CharacterEncoding, &bytes, &length), kNoErr);
+    EXPECT_EQ(std::string(bytes, length), expected + "!") << name;
+    EXPECT_EQ(Text(copy), expected) << name;
+  }
+  ASSERT_EQ(tags->GetTag(path, HandedOutName("t1"), "string", value), kNoErr);
+  ASSERT_EQ(tags->SetTag(path, "t1", "string", "changed"), kNoErr);
+  EXPECT_EQ(Text(value), "a");
+  EXPECT_EQ(Value("t1"), "changed");
 }
 
 TEST_F(TagSuiteTest, RemovingATagShiftsTheLaterOnesDown) {

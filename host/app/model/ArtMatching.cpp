@@ -37,6 +37,12 @@ bool TestsSelection(const std::vector<MatchSpec>& specs) {
   return false;
 }
 
+bool MatchesEverything(const std::vector<MatchSpec>& specs) {
+  return std::any_of(specs.begin(), specs.end(), [](const MatchSpec& spec) {
+    return spec.type == kAnyArt && spec.whichAttr == 0 && spec.attr == 0;
+  });
+}
+
 bool FullySelected(const Art& art) {
   if (!art.IsLayerGroup() && !art.Has(kArtSelected)) return false;
   bool all = !art.children.empty() || !art.IsLayerGroup();

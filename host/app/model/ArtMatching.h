@@ -75,6 +75,38 @@ void VisitMatches(Art& top, const std::vector<MatchSpec>& specs, bool testsSelec
   });
 }
 
+// Whether some specification takes any art whatever its type and
+// attributes: then every art matches, and none needs testing.
+bool MatchesEverything(const std::vector<MatchSpec>& specs);
+
+// Every art of the subtree, in document order, for a query every art
+// matches. Nothing of an art but its links is read, so the walk fetches
+// only the links line: half the memory of a walk that tests each art, and
+// twice as many art on in the same time.
+constexpr uintptr_t kLinksFetchAhead = 2 * kFetchAhead;
+
+template <typename Visit>
+void VisitAll(Art& top, Visit& visit) {
+  const auto fetchLinks = [](const Art* art) {
+    if (art != nullptr) __builtin_prefetch(&art->nextSibling);
+  };
+  Art* at = &top;
+  for (;;) {
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(&at->nextSibling) + kLinksFetchAhead));
+    Art* child = at->children.front().get();
+    fetchLinks(child);
+    fetchLinks(at->nextSibling);
+    visit(*at);
+    if (child != nullptr) {
+      at = child;
+      continue;
+    }
+    while (at != &top && at->nextSibling == nullptr) at = at->parent;
+    if (at == &top) return;
+    at = at->nextSibling;
+  }
+}
+
 }  // namespace matching
 
 // The document's matching art, layer groups included, each handed to
@@ -95,8 +127,13 @@ void VisitDocumentMatches(const Document& document, const std::vector<MatchSpec>
     for (Art* art : matching::MatchSelection(document, specs)) visit(*art);
     return;
   }
+  const bool everything = matching::MatchesEverything(specs);
   for (const auto& layerGroup : document.root->children) {
-    matching::VisitMatches(*layerGroup, specs, testsSelection, visit);
+    if (everything) {
+      matching::VisitAll(*layerGroup, visit);
+    } else {
+      matching::VisitMatches(*layerGroup, specs, testsSelection, visit);
+    }
   }
 }
 

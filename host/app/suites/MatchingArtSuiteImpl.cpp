@@ -36,6 +36,9 @@ AIErr GetMatchingArt(const AIMatchingArtSpec* specs, ai_int16 numSpecs, AIArtHan
   // Each art's handle is taken as the walk reaches it, while the art is
   // still in the cache.
   std::vector<AIArtHandle> handles;
+  // A query any art matches lists at most every art there is: the list is
+  // made that large at once, not grown and copied a dozen times.
+  if (matching::MatchesEverything(wanted)) handles.reserve(Art::LiveCount());
   VisitDocumentMatches(*d, wanted, [&](Art& a) { handles.push_back(App().Documents().HandleOf(&a)); });
   HandOut(std::move(handles), matches, numMatches);
   return kNoErr;

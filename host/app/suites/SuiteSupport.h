@@ -21,7 +21,9 @@ inline void BeforeEdit(AIArtHandle art) {
 // own (attributes, UUID, tags, type, what the live check reads) and its
 // links; a question fetches ahead only the lines it reads, since a pass
 // over a large document waits on memory traffic more than on any one miss.
-constexpr uintptr_t kArtReadAhead = 8;
+// Sixteen handles on: the art's own line is not in the cache from the
+// query's walk, which reads only links when the query takes every art.
+constexpr uintptr_t kArtReadAhead = 16;
 
 enum class ArtLines { kOwn, kOwnAndLinks };
 
@@ -37,14 +39,12 @@ inline void ReadAheadOfArt(AIArtHandle art) {
 // The same for the tag list of a nearer art, read from that art's fields,
 // which were fetched ahead some calls ago: for the question a reader of
 // every art's tags asks first (the type), with a dozen more calls on each
-// art before the next. A group is asked about its links too (whether it is
-// a layer's group).
+// art before the next. (A group's links, asked about whether it is a
+// layer's group, are not fetched: waiting on the type to tell a group
+// costs more than the miss.)
 inline void ReadAheadOfTags(AIArtHandle art) {
   const auto nearer = reinterpret_cast<AIArtHandle>(reinterpret_cast<uintptr_t>(art) + kArtReadAhead / 2);
-  if (const Art* next = App().Documents().Handles().art.Resolve(nearer)) {
-    __builtin_prefetch(next->tags.data());
-    if (next->type == kGroupArt) __builtin_prefetch(&next->layer);
-  }
+  if (const Art* next = App().Documents().Handles().art.Resolve(nearer)) __builtin_prefetch(next->tags.data());
 }
 
 // The application's tables that colour records and swatch handles are

@@ -10,23 +10,29 @@ namespace {
 
 Art* Live(AIArtHandle art) { return App().Documents().LiveArt(art); }
 
+struct __attribute__((packed, may_alias)) UnalignedWord {
+  uint64_t value;
+};
+
+// Eight bytes from `bytes`, which may run past a shorter text's NUL within
+// its page, as a string search reads: the sanitizer is told not to check
+// the load, so this is never forced inline into a function it checks.
+__attribute__((no_sanitize_address)) inline uint64_t WordInPage(const char* bytes) {
+  return reinterpret_cast<const UnalignedWord*>(bytes)->value;
+}
+
 // The stored type against the caller's C string. A type is short
 // ("string"), kept in place with zeros after it, and compared as one word:
 // its bytes and the NUL after them against as many bytes of `other`, read
-// at once where they lie within one page (past a shorter text's NUL, as a
-// string search reads; the sanitizer is told not to check that load).
-__attribute__((no_sanitize_address)) bool SameType(const CompactText& type, const char* other) {
+// at once where they lie within one page. Inlined into GetTag.
+[[gnu::always_inline]] inline bool SameType(const CompactText& type, const char* other) {
   constexpr uintptr_t kPage = 4096;
   const size_t size = type.size();
   if (size < 8 && (reinterpret_cast<uintptr_t>(other) & (kPage - 1)) <= kPage - 8) {
-    struct __attribute__((packed, may_alias)) Word {
-      uint64_t value;
-    };
-    const uint64_t stored = reinterpret_cast<const Word*>(type.data())->value;  // in place: sixteen bytes are there
-    const uint64_t given = reinterpret_cast<const Word*>(other)->value;
+    const uint64_t stored = reinterpret_cast<const UnalignedWord*>(type.data())->value;  // in place: 16 bytes are there
     const size_t compared = size + 1;
     const uint64_t mask = ((uint64_t{1} << (4 * compared)) << (4 * compared)) - 1;
-    return ((stored ^ given) & mask) == 0;
+    return ((stored ^ WordInPage(other)) & mask) == 0;
   }
   for (size_t i = 0; i < size; ++i) {
     if (type[i] != other[i]) return false;
@@ -36,14 +42,16 @@ __attribute__((no_sanitize_address)) bool SameType(const CompactText& type, cons
 
 // The tag named `name`. A name that GetNthTag handed out points into the
 // art's own tag list and is found without comparing text.
+const ArtTag* TagByAddress(const Art& art, const char* name) {
+  const auto first = reinterpret_cast<uintptr_t>(art.tags.data());
+  const auto offset = reinterpret_cast<uintptr_t>(name) - first;  // wraps for an address below the list
+  if (offset >= art.tags.size() * sizeof(ArtTag)) return nullptr;
+  const ArtTag& tag = art.tags[offset / sizeof(ArtTag)];
+  return tag.name.c_str() == name ? &tag : nullptr;
+}
+
 size_t TagPosition(const Art& art, const char* name) {
-  const auto* first = reinterpret_cast<const char*>(art.tags.data());
-  const auto* last = reinterpret_cast<const char*>(art.tags.data() + art.tags.size());
-  const auto address = reinterpret_cast<uintptr_t>(name);
-  if (address >= reinterpret_cast<uintptr_t>(first) && address < reinterpret_cast<uintptr_t>(last)) {
-    const size_t position = (address - reinterpret_cast<uintptr_t>(first)) / sizeof(ArtTag);
-    if (art.tags[position].name.c_str() == name) return position;
-  }
+  if (const ArtTag* tag = TagByAddress(art, name)) return static_cast<size_t>(tag - art.tags.data());
   return FindArtTag(art, name);
 }
 
@@ -56,7 +64,7 @@ AIErr SetTag(AIArtHandle art, const char* name, const char* type, const char* va
   return kNoErr;
 }
 
-AIErr ReadTag(AIArtHandle art, const char* name, const char* type, AIUnicodeStringRef value) {
+[[gnu::noinline]] AIErr ReadTagSlowly(AIArtHandle art, const char* name, const char* type, AIUnicodeStringRef value) {
   Art* a = Live(art);
   if (a == nullptr) return kStaleHandleErr;
   if (name == nullptr || type == nullptr) return kBadParameterErr;
@@ -64,10 +72,27 @@ AIErr ReadTag(AIArtHandle art, const char* name, const char* type, AIUnicodeStri
   if (position == std::string::npos) return kNotFoundErr;
   const ArtTag& tag = a->tags[position];
   if (!SameType(tag.type, type)) return kBadParameterErr;
-  static_assert(Application::kShortBlock <= CompactText::kRoom);
-  const bool assigned = tag.value.IsValidUtf8() ? App().AssignValidString(value, tag.value, tag.value.InPlace())
-                                                : App().AssignString(value, tag.value);
+  const bool assigned =
+      tag.value.IsValidUtf8() ? App().AssignValidString(value, tag.value) : App().AssignString(value, tag.value);
   return assigned ? kNoErr : kBadParameterErr;
+}
+
+// A search reads every tag of every art: the usual case (a name GetNthTag
+// handed out, a short valid value) calls nothing and keeps no registers;
+// anything else goes the whole way. Inlined into GetTag.
+[[gnu::always_inline]] inline AIErr ReadTag(AIArtHandle art, const char* name, const char* type,
+                                            AIUnicodeStringRef value) {
+  const Art* a = Live(art);
+  if (a == nullptr || name == nullptr || type == nullptr) [[unlikely]] return ReadTagSlowly(art, name, type, value);
+  const ArtTag* tag = TagByAddress(*a, name);
+  HostString* string = App().Strings().Resolve(value);
+  static_assert(CompactText::kRoom == HostString::kShortRoom);
+  if (tag == nullptr || string == nullptr || !tag->value.InPlace() || !tag->value.IsValidUtf8()) [[unlikely]] {
+    return ReadTagSlowly(art, name, type, value);
+  }
+  if (!SameType(tag->type, type)) return kBadParameterErr;
+  SetShortValidHostString(*string, tag->value.data(), tag->value.size());
+  return kNoErr;
 }
 
 AIErr GetTag(AIArtHandle art, const char* name, const char* type, AIUnicodeStringRef value) {

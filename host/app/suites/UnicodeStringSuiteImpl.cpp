@@ -75,12 +75,22 @@ AIErr GetUTF16(AIUnicodeStringRef string, const uint16_t** units, size_t* length
   return kNoErr;
 }
 
+void HandOutBytes(std::string_view utf8, const char** bytes, size_t* length) {
+  *bytes = utf8.data();
+  *length = utf8.size();
+}
+
+// Out of line: a string a plug-in reads as bytes mostly holds them already.
+[[gnu::noinline]] AIErr HandOutMadeBytes(HostString& string, const char** bytes, size_t* length) {
+  HandOutBytes(HostStringBytes(string), bytes, length);
+  return kNoErr;
+}
+
 AIErr BytesOf(AIUnicodeStringRef string, ai_int32 encoding, const char** bytes, size_t* length) {
   HostString* s = Get(string);
   if (s == nullptr || bytes == nullptr || length == nullptr || !KnownEncoding(encoding)) return kBadParameterErr;
-  const std::string& utf8 = HostStringBytes(*s);
-  *bytes = utf8.c_str();
-  *length = utf8.size();
+  if (!s->shortValid && !s->bytesValid) return HandOutMadeBytes(*s, bytes, length);
+  HandOutBytes(HostStringByteView(*s), bytes, length);
   return kNoErr;
 }
 
