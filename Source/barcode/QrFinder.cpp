@@ -48,53 +48,28 @@ ArtList ArtChildren(AIArtHandle art) {
 
 namespace {
 
-// An art with its bounds, measured once however often they are compared.
-struct MeasuredArt {
-  AIArtHandle art = nullptr;
-  AIRealRect bounds{};
-  bool measured = false;
-};
-
-std::vector<MeasuredArt> Measure(const ArtList& list) {
-  std::vector<MeasuredArt> measured;
-  measured.reserve(list.size());
-  for (AIArtHandle art : list) {
-    MeasuredArt entry{art};
-    entry.measured = GetArtBoundsOf(art, false, entry.bounds);
-    measured.push_back(entry);
-  }
-  return measured;
-}
-
-ArtList WithinBounds(const std::vector<MeasuredArt>& list, const AIRealRect& rect) {
+// The modules whose rectangles lie within `rect`, in list order.
+ArtList WithinBounds(const std::vector<DrawnModule>& modules, const AIRealRect& rect) {
   ArtList within;
-  for (const MeasuredArt& entry : list) {
-    if (entry.measured && RectWithin(entry.bounds, rect)) within.push_back(entry.art);
+  for (const DrawnModule& entry : modules) {
+    if (RectWithin(entry.rect, rect)) within.push_back(entry.art);
   }
   return within;
 }
 
 }  // namespace
 
-ArtList ArtsWithinBounds(const ArtList& list, const AIRealRect& rect) { return WithinBounds(Measure(list), rect); }
-
 bool SplitQrFinderAndData(const BarcodeOptions& options, const std::vector<DrawnModule>& modules,
                           AIArtHandle& finder, AIArtHandle& data, double& module) {
   if (modules.empty()) return false;
   // The part's children, first to last: the module drawn last is on top.
-  std::vector<MeasuredArt> measuredChildren;
-  measuredChildren.reserve(modules.size());
-  for (auto it = modules.rbegin(); it != modules.rend(); ++it) measuredChildren.push_back({it->art, it->rect, true});
-  double m = 0;
-  bool measured = false;
+  const std::vector<DrawnModule> children(modules.rbegin(), modules.rend());
   // The symbol part holds nothing but its modules: its bounds are theirs.
-  AIRealRect sb{};
-  for (const MeasuredArt& child : measuredChildren) {
-    if (!child.measured) continue;
-    const double side = std::min(RectWidth(child.bounds), RectHeight(child.bounds));
-    m = measured ? std::min(m, side) : side;
-    sb = measured ? RectUnion(sb, child.bounds) : child.bounds;
-    measured = true;
+  double m = std::min(RectWidth(children.front().rect), RectHeight(children.front().rect));
+  AIRealRect sb = children.front().rect;
+  for (const DrawnModule& child : children) {
+    m = std::min(m, std::min(RectWidth(child.rect), RectHeight(child.rect)));
+    sb = RectUnion(sb, child.rect);
   }
   if (m == 0) return false;
 
@@ -108,7 +83,7 @@ bool SplitQrFinderAndData(const BarcodeOptions& options, const std::vector<Drawn
   ArtList finderList;
   std::unordered_set<AIArtHandle> inFinder;
   for (const AIRealRect& corner : corners) {
-    const ArtList found = WithinBounds(measuredChildren, corner);
+    const ArtList found = WithinBounds(children, corner);
     if (found.empty()) return false;
     for (AIArtHandle art : found) {
       if (inFinder.insert(art).second) finderList.push_back(art);
@@ -119,7 +94,7 @@ bool SplitQrFinderAndData(const BarcodeOptions& options, const std::vector<Drawn
   NameBarcodePart(options, kFinderPart, finder);
 
   ArtList dataList;
-  for (const MeasuredArt& child : measuredChildren) {
+  for (const DrawnModule& child : children) {
     if (inFinder.count(child.art) == 0) dataList.push_back(child.art);
   }
   data = GroupArt(dataList);

@@ -22,5 +22,3 @@ AIArtHandle DrawFinderPattern(const BarcodeOptions& options, AIArtHandle group, 
 
 // Direct children, first to last.
 ArtList ArtChildren(AIArtHandle art);
-// The listed art whose bounds lie within the rectangle, in list order.
-ArtList ArtsWithinBounds(const ArtList& list, const AIRealRect& rect);

@@ -9,6 +9,14 @@
 namespace host_tests {
 namespace {
 
+// "t0", "t1", ...: built by appending, which GCC 12 does not misread as an
+// overlapping copy the way it does "t" + std::string.
+std::string NumberedName(size_t i, const char* prefix = "t") {
+  std::string name = prefix;
+  name += std::to_string(i);
+  return name;
+}
+
 class TagSuiteTest : public HostTest {
  protected:
   DocumentBuilder doc{app};
@@ -73,12 +81,12 @@ TEST_F(TagSuiteTest, ACopiedArtReadsItsValuesAsTheOriginalDoes) {
   const std::vector<std::string> values{"ok", std::string(15, 'v') + "\xff", std::string(14, 'v') + "\xff",
                                         "caf\xC3\xA9", std::string(40, 'w') + "\xC3"};
   for (size_t i = 0; i < values.size(); ++i) {
-    ASSERT_EQ(tags->SetTag(path, ("t" + std::to_string(i)).c_str(), "string", values[i].c_str()), kNoErr);
+    ASSERT_EQ(tags->SetTag(path, NumberedName(i).c_str(), "string", values[i].c_str()), kNoErr);
   }
   AIArtHandle copy = nullptr;
   ASSERT_EQ(art->DuplicateArt(path, kPlaceAboveAll, nullptr, &copy), kNoErr);
   for (size_t i = 0; i < values.size(); ++i) {
-    const std::string name = "t" + std::to_string(i);
+    const std::string name = NumberedName(i);
     const std::string original = Value(name.c_str());
     AIUnicodeStringRef value = String();
     ASSERT_EQ(tags->GetTag(copy, name.c_str(), "string", value), kNoErr);
@@ -162,13 +170,13 @@ TEST_F(TagSuiteTest, AValueReadIntoAStringIsThatStringsTextInEveryForm) {
       {"b", "b"},
   };
   for (size_t i = 0; i < values.size(); ++i) {
-    ASSERT_EQ(tags->SetTag(path, ("t" + std::to_string(i)).c_str(), "string", values[i].first.c_str()), kNoErr);
+    ASSERT_EQ(tags->SetTag(path, NumberedName(i).c_str(), "string", values[i].first.c_str()), kNoErr);
   }
   AIUnicodeStringRef value = String("what it held before");
   AIUnicodeStringRef copy = String();
   AIUnicodeStringRef bang = String("!");
   for (size_t i = 0; i < values.size(); ++i) {
-    const std::string name = "t" + std::to_string(i);
+    const std::string name = NumberedName(i);
     const std::string& expected = values[i].second;
     ASSERT_EQ(tags->GetTag(path, HandedOutName(name.c_str()), "string", value), kNoErr) << name;
     const char* bytes = nullptr;
@@ -209,12 +217,12 @@ TEST_F(TagSuiteTest, RemovingATagShiftsTheLaterOnesDown) {
 TEST_F(TagSuiteTest, ManyTagsStayFindableThroughSetsRemovalsAndAppends) {
   constexpr int kCount = 300;
   for (int i = 0; i < kCount; ++i) {
-    const std::string name = "n" + std::to_string(i);
+    const std::string name = NumberedName(static_cast<size_t>(i), "n");
     ASSERT_EQ(tags->SetTag(path, name.c_str(), "string", name.c_str()), kNoErr);
   }
   EXPECT_EQ(tags->SetTag(path, "n7", "string", "seven"), kNoErr);
   EXPECT_EQ(tags->RemoveTag(path, "n3"), kNoErr);                           // from the middle
-  EXPECT_EQ(tags->RemoveTag(path, ("n" + std::to_string(kCount - 1)).c_str()), kNoErr);  // the last
+  EXPECT_EQ(tags->RemoveTag(path, NumberedName(kCount - 1, "n").c_str()), kNoErr);  // the last
   doc.Model(path).tags.push_back(hostapp::ArtTag{"direct", "string", "appended"});
   const std::vector<std::string> names = Names();
   ASSERT_EQ(names.size(), static_cast<size_t>(kCount - 1));
