@@ -67,25 +67,28 @@ class SlabPool {
   }
 
  private:
-  // The whole huge pages of [begin, end); only a hint.
+  // Advice for the whole pages of [begin, end), pages of `page` bytes.
+  static void AdviseWholePages(std::byte* begin, std::byte* end, uintptr_t page, int advice) {
+    const uintptr_t first = (reinterpret_cast<uintptr_t>(begin) + page - 1) / page * page;
+    const uintptr_t last = reinterpret_cast<uintptr_t>(end) / page * page;
+    if (first < last) ::madvise(reinterpret_cast<void*>(first), last - first, advice);
+  }
+
+  // Huge pages where they fit whole; only a hint.
   static void AskForHugePages(std::byte* begin, std::byte* end) {
 #ifdef MADV_HUGEPAGE
-    const uintptr_t first = (reinterpret_cast<uintptr_t>(begin) + kHugePage - 1) / kHugePage * kHugePage;
-    const uintptr_t last = reinterpret_cast<uintptr_t>(end) / kHugePage * kHugePage;
-    if (first < last) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    AdviseWholePages(begin, end, kHugePage, MADV_HUGEPAGE);
 #else
     (void)begin;
     (void)end;
 #endif
   }
 
-  // The whole pages of [begin, end); nothing where the system can't.
+  // Every whole page made at once; nothing where the system can't.
   static void Populate(std::byte* begin, std::byte* end) {
 #ifdef MADV_POPULATE_WRITE
     static const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const uintptr_t first = (reinterpret_cast<uintptr_t>(begin) + page - 1) / page * page;
-    const uintptr_t last = reinterpret_cast<uintptr_t>(end) / page * page;
-    if (first < last) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+    AdviseWholePages(begin, end, page, MADV_POPULATE_WRITE);
 #else
     (void)begin;
     (void)end;
